@@ -1,0 +1,105 @@
+// Reading and writing the program's text files: Windows-1252 (or UTF-8) on disk, UTF-8 in
+// memory, CR LF line ends, atomic replacement of the target.
+#include "core/text_file.hpp"
+
+#include "core/utf8_text.hpp"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace ondavia {
+
+namespace fs = std::filesystem;
+
+std::string texte_chemin(const fs::path& chemin) {
+    const auto u8 = chemin.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+std::string decode_octets(std::string_view octets, bool* etait_utf8) {
+    bool utf8 = false;
+    if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
+        octets.remove_prefix(3);
+        utf8 = true;
+    } else {
+        utf8 = est_utf8_non_ascii(octets);
+    }
+    if (etait_utf8) *etait_utf8 = utf8;
+    return utf8 ? std::string(octets) : cp1252_vers_utf8(octets);
+}
+
+std::vector<std::string> decoupe_lignes(std::string_view texte) {
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c != '\n' && c != '\r') continue;
+        lignes.emplace_back(texte.substr(debut, i - debut));
+        if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < texte.size()) lignes.emplace_back(texte.substr(debut));
+    return lignes;
+}
+
+resultat<fichier_texte> lit_lignes_texte(const fs::path& chemin) {
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in) return resultat<fichier_texte>::echec("Le fichier <" + texte_chemin(chemin) + "> ne peut pas être lu");
+    std::ostringstream tampon;
+    tampon << in.rdbuf();
+    if (in.bad())
+        return resultat<fichier_texte>::echec("Erreur de lecture du fichier <" + texte_chemin(chemin) + ">");
+    fichier_texte f;
+    const std::string octets = tampon.str();
+    f.lignes = decoupe_lignes(decode_octets(octets, &f.etait_utf8));
+    return f;
+}
+
+statut ecrit_octets_atomique(const fs::path& chemin, std::string_view octets) {
+    static std::atomic<unsigned> compteur{0};
+    const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+    const fs::path temporaire =
+        dossier / ("." + texte_chemin(chemin.filename()) + ".~" +
+                   std::to_string(compteur++) + "~tmp");
+    {
+        std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return statut::echec("Le fichier <" + texte_chemin(chemin) +
+                                 "> ne peut pas être écrit (dossier protégé ou absent)");
+        out.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignore;
+            fs::remove(temporaire, ignore);
+            return statut::echec("Écriture incomplète du fichier <" + texte_chemin(chemin) +
+                                 "> (disque plein ?) ; le fichier précédent est conservé");
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporaire, chemin, ec);
+    if (ec) {
+        std::error_code ignore;
+        fs::remove(temporaire, ignore);
+        return statut::echec("Le fichier <" + texte_chemin(chemin) +
+                             "> ne peut pas être remplacé : " + ec.message());
+    }
+    return statut::succes();
+}
+
+statut ecrit_lignes_texte(const fs::path& chemin, const std::vector<std::string>& lignes) {
+    std::string utf8;
+    std::size_t taille = 0;
+    for (const auto& l : lignes) taille += l.size() + 2;
+    utf8.reserve(taille);
+    for (const auto& l : lignes) {
+        utf8 += l;
+        utf8 += "\r\n";
+    }
+    if (auto cp = utf8_vers_cp1252(utf8)) return ecrit_octets_atomique(chemin, *cp);
+    return ecrit_octets_atomique(chemin, utf8);
+}
+
+} // namespace ondavia

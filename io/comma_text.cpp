@@ -1,0 +1,83 @@
+// Comma text: one table row per line, cells joined by commas and quoted when needed.
+#include "io/comma_text.hpp"
+
+namespace ondavia {
+
+namespace {
+
+bool est_blanc(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 1 && u <= ' ';
+}
+
+bool doit_etre_cite(std::string_view cellule) {
+    for (const char c : cellule) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= ' ' || c == '"' || c == ',') return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string ecrit_comma_text(const std::vector<std::string>& cellules) {
+    if (cellules.size() == 1 && cellules[0].empty()) return "\"\"";
+    std::string ligne;
+    for (std::size_t i = 0; i < cellules.size(); ++i) {
+        if (i) ligne.push_back(',');
+        const std::string& cellule = cellules[i];
+        if (!doit_etre_cite(cellule)) {
+            ligne += cellule;
+            continue;
+        }
+        ligne.push_back('"');
+        for (const char c : cellule) {
+            if (c == '"')
+                ligne += "\"\"";
+            else if (c == '\r' || c == '\n')
+                ligne.push_back(' ');
+            else
+                ligne.push_back(c);
+        }
+        ligne.push_back('"');
+    }
+    return ligne;
+}
+
+std::vector<std::string> lit_comma_text(std::string_view ligne) {
+    std::vector<std::string> cellules;
+    const std::size_t n = ligne.size();
+    std::size_t i = 0;
+    while (i < n && est_blanc(ligne[i])) ++i;
+    while (i < n && ligne[i] != '\0') {
+        std::string cellule;
+        if (ligne[i] == '"') {
+            ++i;
+            while (i < n) {
+                if (ligne[i] == '"') {
+                    if (i + 1 < n && ligne[i + 1] == '"') {
+                        cellule.push_back('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                cellule.push_back(ligne[i++]);
+            }
+        } else {
+            const std::size_t debut = i;
+            while (i < n && !est_blanc(ligne[i]) && ligne[i] != ',' && ligne[i] != '\0') ++i;
+            cellule.assign(ligne.substr(debut, i - debut));
+        }
+        cellules.push_back(std::move(cellule));
+        while (i < n && est_blanc(ligne[i])) ++i;
+        if (i < n && ligne[i] == ',') {
+            ++i;
+            while (i < n && est_blanc(ligne[i])) ++i;
+        }
+    }
+    return cellules;
+}
+
+} // namespace ondavia

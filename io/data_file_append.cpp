@@ -1,0 +1,99 @@
+// Adding the analyses of a data file at the end of the table.
+#include "core/cell_numbers.hpp"
+#include "core/cell_text.hpp"
+#include "core/text_file.hpp"
+#include "core/utf8_text.hpp"
+#include "io/comma_text.hpp"
+#include "io/data_file.hpp"
+
+#include <filesystem>
+
+namespace ondavia {
+
+namespace fs = std::filesystem;
+
+resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, document_ondavia& doc) {
+    using R = resultat<lecture_donnees>;
+    const fs::path p = fs::u8path(chemin);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec))
+        return R::echec("Le fichier <" + chemin + "> " + "\n" +
+                        " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" +
+                        "\n" + "  ->  Tentez l'ouverture par le menu ou les boutons");
+    auto fichier = lit_lignes_texte(p);
+    if (!fichier) return R::echec(fichier.message());
+    const auto& l = fichier->lignes;
+
+    // The rows: the whole file in the legacy form, the "~DONNEES" section in the sectioned
+    // form (the form every save writes).
+    std::size_t entete = 0;
+    std::size_t fin = l.size();
+    if (l.size() > 2 && l[0].rfind("~DONNEES", 0) == 0 && l[2].find("n,Nom,Libellé") != std::string::npos) {
+        entete = 2;
+        const std::string compte = coupe_espaces(l[1]);
+        const int lignes = lire_entier(compte);
+        if (compte.empty() || compte.find_first_not_of("0123456789") != std::string::npos ||
+            static_cast<std::size_t>(lignes) > l.size() - 2)
+            return R::echec("Le fichier <" + chemin + ">, ligne 2 : section ~DONNEES tronquée ou nombre de lignes illisible");
+        fin = 2 + static_cast<std::size_t>(lignes);
+    } else if (l.empty() || l[0].find("n,Nom,Libellé") == std::string::npos) {
+        return R::echec("Le fichier " + chemin + " semble ne pas avoir été créé avec Ondavia " + "\n\r" +
+                        "en première ligne, il n'y pas <n,Nom,Libellé,Groupe...(1)");
+    }
+    for (std::size_t i = entete; i < fin; ++i) {
+        if (l[i].find('\0') != std::string::npos || l[i].size() > longueur_ligne_max)
+            return R::echec("Le fichier <" + chemin + ">, ligne " + std::to_string(i + 1) +
+                            " : ligne illisible (octet nul ou ligne trop longue)");
+    }
+
+    const std::vector<std::string> noms_fichier = lit_comma_text(l[entete]);
+    std::vector<std::string> noms_haut;
+    for (const auto& nom : noms_fichier) noms_haut.push_back(majuscules(coupe_espaces(nom)));
+
+    table_analyses table = doc.table;
+    // Columns of the file that the table lacks are added, so that no field is dropped.
+    const bool automatique = table.ajout_automatique();
+    table.definit_ajout_automatique(true);
+    for (std::size_t k = 0; k < noms_fichier.size(); ++k) {
+        if (noms_haut[k].empty()) continue;
+        bool trouve = false;
+        for (int c = 0; c < table.nb_colonnes() && !trouve; ++c)
+            trouve = majuscules(coupe_espaces(table.nom_colonne(c))) == noms_haut[k];
+        if (!trouve) table.indice_colonne(noms_fichier[k]);
+    }
+    table.definit_ajout_automatique(automatique);
+
+    // For each column of the table, the position of its name in the file (first match).
+    const int col_n = table.cherche_colonne("n");
+    std::vector<int> source(static_cast<std::size_t>(table.nb_colonnes()), -1);
+    for (int c = 0; c < table.nb_colonnes(); ++c) {
+        if (c == col_n) continue;
+        const std::string nom = majuscules(coupe_espaces(table.nom_colonne(c)));
+        if (nom.empty()) continue;
+        for (std::size_t k = 0; k < noms_haut.size(); ++k) {
+            if (noms_haut[k] == nom) {
+                source[static_cast<std::size_t>(c)] = static_cast<int>(k);
+                break;
+            }
+        }
+    }
+
+    for (std::size_t i = entete + 1; i < fin; ++i) {
+        if (l[i] == "~") break;
+        if (l[i].empty()) continue;
+        const auto champs = lit_comma_text(l[i]);
+        const int ligne = table.ajoute_analyse();
+        for (int c = 0; c < table.nb_colonnes(); ++c) {
+            const int k = source[static_cast<std::size_t>(c)];
+            if (k >= 0 && static_cast<std::size_t>(k) < champs.size())
+                table.ecrit(c, ligne, champs[static_cast<std::size_t>(k)]);
+        }
+        if (col_n >= 0) table.ecrit(col_n, ligne, formate_nombre(table.nb_analyses(), 4, 0));
+    }
+    doc.table = std::move(table);
+    lecture_donnees lecture;
+    lecture.lu = true;
+    return lecture;
+}
+
+} // namespace ondavia

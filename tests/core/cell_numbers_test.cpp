@@ -1,0 +1,94 @@
+// Number parsing and formatting of cells, with both decimal separators.
+#include "core/cell_numbers.hpp"
+#include "core/questions.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ondavia {
+namespace {
+
+class nombres : public ::testing::TestWithParam<char> {
+protected:
+    void SetUp() override {
+        definit_separateur_decimal(GetParam());
+        definit_questions_courantes(&boite);
+    }
+    void TearDown() override {
+        definit_separateur_decimal('.');
+        definit_questions_courantes(nullptr);
+    }
+    reponses_scriptees boite;
+};
+
+TEST_P(nombres, lire_nombre_suit_les_regles_de_la_cellule) {
+    const struct {
+        const char* texte;
+        long double attendu;
+    } cas[] = {
+        {"12,5", 12.5L},  {"12.5", 12.5L},     {"<0,5", 0.5L},       {"<0.05", 0.05L},
+        {"12,5 | 0,5", 12.5L}, {"n.a.", 0},    {"1.5e3", 1.5L},      {"1.5E3", 1500},
+        {"-", 0},         {"+", 0},            {"E", 0},             {".", 0},
+        {",", 0},         {"", 0},             {"  -3,25  ", -3.25L}, {"1E-5", 1e-5L},
+        {"42 mg/L", 42},  {"<", 0},
+    };
+    for (const auto& c : cas) EXPECT_DOUBLE_EQ(static_cast<double>(lire_nombre(c.texte)),
+                                               static_cast<double>(c.attendu)) << c.texte;
+    EXPECT_TRUE(boite.messages.empty());
+}
+
+TEST_P(nombres, un_prefixe_mal_forme_est_signale_et_vaut_zero) {
+    for (const char* texte : {"E5", "--1", "1-2", "1E"}) {
+        boite.messages.clear();
+        EXPECT_EQ(lire_nombre(texte), 0) << texte;
+        ASSERT_EQ(boite.messages.size(), 1u) << texte;
+        EXPECT_NE(boite.messages[0].find("EConvertError\n\r"), std::string::npos);
+    }
+}
+
+TEST_P(nombres, est_nombre) {
+    EXPECT_TRUE(est_nombre("1/2"));
+    EXPECT_TRUE(est_nombre(" 12,5 "));
+    EXPECT_TRUE(est_nombre("3.5E2"));
+    EXPECT_TRUE(est_nombre("2*3"));
+    EXPECT_FALSE(est_nombre("1/12/1960"));
+    EXPECT_FALSE(est_nombre("12 mg"));
+    EXPECT_FALSE(est_nombre(""));
+    EXPECT_FALSE(est_nombre("-"));
+    EXPECT_FALSE(est_nombre("1.2.3")); // only the first separator is replaced
+}
+
+TEST_P(nombres, formate_nombre_arrondit_et_cadre) {
+    const char s = GetParam();
+    const auto sep = [s](std::string t) {
+        for (char& c : t)
+            if (c == '.') c = s;
+        return t;
+    };
+    EXPECT_EQ(formate_nombre(3.14159L, 5, 2), sep("  3.14"));
+    EXPECT_EQ(formate_nombre(12, 4, 0), "    12");
+    EXPECT_EQ(formate_nombre(123.456L, 5, 5), sep("123.46000"));
+    EXPECT_EQ(formate_nombre(-1.5L, 3, 2), sep("-1.50"));
+    EXPECT_EQ(formate_nombre(0.000123456L, 5, 5), sep("0.00012"));
+    EXPECT_EQ(formate_nombre(2.5L, 5, -1), "3");
+    EXPECT_EQ(formate_nombre(2.345L, 5, -3), sep("2.35"));
+    EXPECT_EQ(formate_nombre(0, 5, 2), sep("  0.00"));
+    EXPECT_EQ(formate_nombre(-0.0001L, 5, 2), sep("  0.00"));
+    EXPECT_EQ(formate_nombre(1234567.0L, 5, 2), sep("1.2346E6"));
+}
+
+INSTANTIATE_TEST_SUITE_P(separateurs, nombres, ::testing::Values('.', ','));
+
+TEST(lire_entier, garde_les_chiffres) {
+    EXPECT_EQ(lire_entier("-12"), 12);
+    EXPECT_EQ(lire_entier("Gr 7"), 7);
+    EXPECT_EQ(lire_entier(""), 0);
+    EXPECT_EQ(lire_entier("abc"), 0);
+    EXPECT_EQ(lire_entier("99999999999999"), 2147483647);
+    EXPECT_EQ(lire_entier_signe("-12"), -12);
+    EXPECT_EQ(lire_entier_signe(" -1 "), -1);
+    EXPECT_EQ(lire_entier_signe("-"), 0);
+    EXPECT_EQ(lire_entier_signe("16777215"), 16777215);
+}
+
+} // namespace
+} // namespace ondavia
