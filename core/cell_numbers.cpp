@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <algorithm>
 
 namespace ondavia {
 
@@ -153,46 +155,81 @@ int lire_entier_signe(std::string_view texte) {
     return negatif ? -v : v;
 }
 
+namespace {
+
+// x rounded to `precision` significant digits and written with `decimales` decimals, halves
+// rounded away from zero; nothing when x has more digits before the point than the
+// precision (the caller then uses scientific notation).
+std::optional<std::string> ecriture_fixe(long double x, int precision, int decimales,
+                                         std::string& scientifique) {
+    char tampon[128];
+    std::snprintf(tampon, sizeof tampon, "%.*Le", precision - 1, x);
+    const std::string sci = tampon;
+    const auto e_pos = sci.find('e');
+    const int exposant = std::stoi(sci.substr(e_pos + 1));
+    const bool negatif = sci[0] == '-';
+    std::string chiffres;
+    for (std::size_t i = 0; i < e_pos; ++i)
+        if (sci[i] >= '0' && sci[i] <= '9') chiffres.push_back(sci[i]);
+    if (exposant + 1 > precision) {
+        // Scientific notation, mantissa without trailing zeros.
+        std::string mantisse = sci.substr(0, e_pos);
+        if (mantisse.find('.') != std::string::npos) {
+            while (mantisse.back() == '0') mantisse.pop_back();
+            if (mantisse.back() == '.') mantisse.pop_back();
+        }
+        scientifique = mantisse + "E" + std::to_string(exposant);
+        return std::nullopt;
+    }
+    // The value is 0.chiffres x 10^(exposant + 1); keep exposant + 1 + decimales digits.
+    const long garder = exposant + 1 + decimales;
+    std::string entier_et_decimales; // all kept digits, without the point
+    if (garder <= 0) {
+        // Every significant digit lies beyond the last decimal: 0, or one unit of the last
+        // decimal when the first dropped digit is 5 or more.
+        entier_et_decimales.assign(static_cast<std::size_t>(decimales) + 1, '0');
+        if (garder == 0 && chiffres[0] >= '5') entier_et_decimales.back() = '1';
+    } else {
+        std::string garde = chiffres.substr(0, std::min<std::size_t>(chiffres.size(), static_cast<std::size_t>(garder)));
+        const bool monte = static_cast<std::size_t>(garder) < chiffres.size() &&
+                           chiffres[static_cast<std::size_t>(garder)] >= '5';
+        garde.resize(static_cast<std::size_t>(garder), '0');
+        if (monte) {
+            int i = static_cast<int>(garde.size()) - 1;
+            while (i >= 0 && garde[static_cast<std::size_t>(i)] == '9') garde[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0) ++garde[static_cast<std::size_t>(i)];
+            else garde.insert(garde.begin(), '1');
+        }
+        entier_et_decimales = garde;
+        // Digits before the point when the value is below 1 are zeros.
+        if (static_cast<long>(entier_et_decimales.size()) <= decimales)
+            entier_et_decimales.insert(0, static_cast<std::size_t>(decimales) + 1 - entier_et_decimales.size(), '0');
+    }
+    std::string texte = entier_et_decimales.substr(0, entier_et_decimales.size() - static_cast<std::size_t>(decimales));
+    if (decimales > 0) texte += "." + entier_et_decimales.substr(texte.size());
+    // A value that rounds to zero is written without a sign.
+    if (negatif && texte.find_first_not_of("0.") != std::string::npos) texte.insert(0, "-");
+    return texte;
+}
+
+} // namespace
+
 std::string formate_nombre(long double x, int largeur, int decimales) {
     const int l = x < 0 ? largeur + 1 : largeur;
     const bool remplit = decimales >= 0;
-    const int d = remplit ? decimales : -decimales - 1;
+    const int d = std::min(remplit ? decimales : -decimales - 1, 60);
     std::string texte;
     if (std::isnan(x)) {
         texte = "NAN";
     } else if (std::isinf(x)) {
         texte = x < 0 ? "-INF" : "INF";
     } else if (x == 0) {
-        char tampon[64];
-        std::snprintf(tampon, sizeof tampon, "%.*f", d, 0.0);
-        texte = tampon;
+        texte = d > 0 ? "0." + std::string(static_cast<std::size_t>(d), '0') : "0";
     } else {
         const int precision = l < 1 ? 1 : (l > 30 ? 30 : l);
-        char tampon[128];
-        std::snprintf(tampon, sizeof tampon, "%.*Le", precision - 1, x);
-        const std::string sci = tampon;
-        const auto e_pos = sci.find('e');
-        const int exposant = std::stoi(sci.substr(e_pos + 1));
-        if (exposant + 1 > precision) {
-            // More digits before the point than the precision allows: scientific notation,
-            // mantissa without trailing zeros.
-            std::string mantisse = sci.substr(0, e_pos);
-            if (mantisse.find('.') != std::string::npos) {
-                while (mantisse.back() == '0') mantisse.pop_back();
-                if (mantisse.back() == '.') mantisse.pop_back();
-            }
-            texte = mantisse + "E" + std::to_string(exposant);
-        } else {
-            long double arrondi = 0;
-            std::from_chars(sci.data() + (sci[0] == '-' ? 1 : 0), sci.data() + sci.size(), arrondi);
-            if (sci[0] == '-') arrondi = -arrondi;
-            const int decimales_utiles = d > 60 ? 60 : d;
-            std::snprintf(tampon, sizeof tampon, "%.*Lf", decimales_utiles, arrondi);
-            texte = tampon;
-            // A value that rounds to zero is written without a sign.
-            if (texte[0] == '-' && texte.find_first_not_of("-0.") == std::string::npos)
-                texte.erase(0, 1);
-        }
+        std::string scientifique;
+        auto fixe = ecriture_fixe(x, precision, d, scientifique);
+        texte = fixe ? *fixe : scientifique;
     }
     if (const auto p = texte.find('.'); p != std::string::npos) texte[p] = separateur;
     return remplit ? cadre_gauche(texte, l) : texte;

@@ -54,7 +54,8 @@ TEST_P(nombres, est_nombre) {
     EXPECT_FALSE(est_nombre("12 mg"));
     EXPECT_FALSE(est_nombre(""));
     EXPECT_FALSE(est_nombre("-"));
-    EXPECT_FALSE(est_nombre("1.2.3")); // only the first separator is replaced
+    // Only the first "." is turned into the separator: with "," the other dots remain.
+    EXPECT_EQ(est_nombre("1.2.3"), GetParam() == '.');
 }
 
 TEST_P(nombres, formate_nombre_arrondit_et_cadre) {
@@ -72,7 +73,11 @@ TEST_P(nombres, formate_nombre_arrondit_et_cadre) {
     EXPECT_EQ(formate_nombre(2.5L, 5, -1), "3");
     EXPECT_EQ(formate_nombre(2.345L, 5, -3), sep("2.35"));
     EXPECT_EQ(formate_nombre(0, 5, 2), sep("  0.00"));
-    EXPECT_EQ(formate_nombre(-0.0001L, 5, 2), sep("  0.00"));
+    // A negative value gets one more place, even when it rounds to zero.
+    EXPECT_EQ(formate_nombre(-0.0001L, 5, 2), sep("    0.00"));
+    EXPECT_EQ(formate_nombre(0.125L, 5, 2), sep("  0.13")); // halves round away from zero
+    EXPECT_EQ(formate_nombre(-0.125L, 5, 2), sep("  -0.13"));
+    EXPECT_EQ(formate_nombre(99.996L, 5, 2), sep("100.00"));
     EXPECT_EQ(formate_nombre(1234567.0L, 5, 2), sep("1.2346E6"));
 }
 

@@ -44,7 +44,8 @@ TEST(texte_cellule, remplace_champ) {
     EXPECT_EQ(remplace_champ("a | b | c", 2, "x"), "a|x|c");
     EXPECT_EQ(remplace_champ("oui", 1, "     "), "     ");          // no bar: whole cell
     EXPECT_EQ(remplace_champ("a|b", 4, "x"), "x");                 // fewer than k-1 bars
-    EXPECT_EQ(remplace_champ("a|b", 3, "x"), "a|b|x");             // exactly k-1 bars
+    EXPECT_EQ(remplace_champ("a|b", 3, "x"), "x");                 // one bar, k - 1 = 2
+    EXPECT_EQ(remplace_champ("a|b|", 3, "x"), "a|b|x");            // exactly k-1 bars
     EXPECT_EQ(remplace_champ("oui|2|3", 1, "     "), "     |2|3");
 }
 

@@ -182,7 +182,7 @@ TEST(fichier_donnees, fichiers_defectueux_laissent_la_table_intacte) {
         {"negatif.ond", "~DONNEES\r\n-1\r\nn,Nom,Libell\xE9\r\n", "n'est pas un nombre"},
         {"legendes.ond", debut + "~GROUPES LEGENDES\r\n31\r\nGroupe,L\xE9gende\r\n", "section ~GROUPES LEGENDES tronquée"},
         {"etiquettes.ond", debut + "~& piper \xE9tiquettes xy_i_A\r\n2\r\n1\r\n2\r\n", "tronquée"},
-        {"nul.ond", debut + "a\0b\r\n", "ligne 5, caractère 2 : octet nul"},
+        {"nul.ond", debut + std::string("a\0b\r\n", 5), "ligne 5, caractère 2 : octet nul"},
         {"schoeller.ond", debut + "~SCHOELLER_tableau\r\n1\r\nx\r\n", "~SCHOELLER_tableau tronquée"},
     };
     for (const auto& c : cas) {
@@ -253,7 +253,7 @@ TEST(fichier_donnees, etiquettes_xy_seulement_pour_les_memes_choix) {
 TEST(fichier_donnees, ajout_des_analyses_d_un_fichier) {
     test::dossier_temporaire dossier;
     const auto ancien = dossier.ecrit("ajout.ond",
-        "n,NOM,libell\xE9,Date,Ca,Colonne inconnue\r\n9,A1,x,,12,u\r\n\r\n9,A2,y,,13,v\r\n~\r\n9,Z\r\n");
+        "n,Nom,Libell\xE9,DATE,ca,\"Colonne inconnue\"\r\n9,A1,x,,12,u\r\n\r\n9,A2,y,,13,v\r\n~\r\n9,Z\r\n");
     document_ondavia d = document_exemple();
     auto r = ajoute_fichier_donnees(ancien.string(), d);
     ASSERT_TRUE(r) << r.message();
