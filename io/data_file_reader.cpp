@@ -121,11 +121,12 @@ private:
 };
 
 // Replaces rows 0.. of `grille` by the section's rows; the grid grows when the section has
-// more rows or wider rows, and takes exactly the section's row count when `taille_exacte`.
+// more rows or wider rows. With `defauts`, the grid is rebuilt from those defaults first, so
+// that a section shorter than the table still leaves every group its row.
 void lit_lignes_grille(const lecteur_sections& lecteur, std::size_t premiere, int nombre,
-                       grille_texte& grille, bool taille_exacte) {
-    const int lignes = taille_exacte ? nombre : std::max(nombre, grille.nb_lignes());
-    grille.redimensionne(grille.nb_colonnes(), lignes);
+                       grille_texte& grille, const grille_texte* defauts = nullptr) {
+    if (defauts) grille = *defauts;
+    grille.redimensionne(grille.nb_colonnes(), std::max(nombre, grille.nb_lignes()));
     for (int r = 0; r < nombre; ++r)
         grille.remplace_ligne(r, lit_comma_text(lecteur.ligne(premiere + static_cast<std::size_t>(r))));
 }
@@ -176,7 +177,10 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
         if (!remplace)
             remplace = questions_courantes().boite_message("Groupes", "ON", "\n\n" + texte_message(825),
                                                            texte_message(287), texte_message(286)) == 'N';
-        if (remplace) lit_lignes_grille(lecteur, *l + 1, *n, doc.legendes, true);
+        if (remplace) {
+            const auto defauts = table_legendes_par_defaut();
+            lit_lignes_grille(lecteur, *l + 1, *n, doc.legendes, &defauts);
+        }
         lecteur.place_curseur(*l + static_cast<std::size_t>(*n));
     }
     if (auto l = lecteur.cherche("~PIPER")) {
@@ -190,7 +194,8 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
     if (auto l = lecteur.cherche("~PIPER_tableau")) {
         auto n = lecteur.compte("~PIPER_tableau", *l, 1);
         if (!n) return statut::echec(n.message());
-        lit_lignes_grille(lecteur, *l + 1, *n, doc.piper.style, true);
+        const auto defauts = table_style_par_defaut();
+        lit_lignes_grille(lecteur, *l + 1, *n, doc.piper.style, &defauts);
         lecteur.place_curseur(*l + static_cast<std::size_t>(*n));
     }
     if (auto l = lecteur.cherche("~COULEURS DES GROUPES")) {
@@ -212,7 +217,7 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
         const int places = static_cast<int>(doc.schoeller.places.size());
         auto n = lecteur.compte("~SCHOELLER_tableau", *l, 1, 2 * places + 1);
         if (!n) return statut::echec(n.message());
-        lit_lignes_grille(lecteur, *l + 1, *n, doc.schoeller.style, false);
+        lit_lignes_grille(lecteur, *l + 1, *n, doc.schoeller.style);
         lit_places(lecteur, *l + 1 + static_cast<std::size_t>(*n), places, doc.schoeller.places,
                    doc.schoeller.places_utilisees);
         lecteur.place_curseur(*l + static_cast<std::size_t>(*n + 2 * places + 1));
@@ -248,7 +253,7 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
         if (auto l = lecteur.cherche(noms_xy[t])) {
             auto n = lecteur.compte(noms_xy[t], *l, 1);
             if (!n) return statut::echec(n.message());
-            lit_lignes_grille(lecteur, *l + 1, *n, *tables_xy[t], false);
+            lit_lignes_grille(lecteur, *l + 1, *n, *tables_xy[t]);
             lecteur.place_curseur(*l + static_cast<std::size_t>(*n));
         }
     }

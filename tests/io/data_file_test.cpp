@@ -117,8 +117,10 @@ TEST(fichier_donnees, sections_absentes_sautees_et_entetes_voisines) {
     auto r = lit_fichier_donnees(chemin.string(), true, d);
     ASSERT_TRUE(r) << r.message();
     EXPECT_EQ(d.piper.titre, reglages_piper{}.titre);
-    EXPECT_EQ(d.piper.style.nb_lignes(), 1);
+    // A short style section keeps a row for every group.
+    EXPECT_EQ(d.piper.style.nb_lignes(), 31);
     EXPECT_EQ(d.piper.style.cellule(2, 0), "L");
+    EXPECT_EQ(d.piper.style.ligne(30), table_style_par_defaut().ligne(30));
     EXPECT_EQ(d.xy.titre_x, "Tx");
     EXPECT_EQ(d.xy.choix_x, -1); // integers keep their sign
     EXPECT_EQ(d.xy.choix_y, 3);

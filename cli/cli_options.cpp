@@ -1,0 +1,86 @@
+// Parsing the command line of ondavia-cli into a command and its options.
+#include "cli/cli_options.hpp"
+
+#include <charconv>
+#include <set>
+
+namespace ondavia {
+
+namespace {
+
+const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
+                                                  "export",  "phreeqc", "stats",  "cluster"};
+const std::set<std::string> commandes_disponibles = {"convert", "compute"};
+
+bool lit_reel(const std::string& texte, long double& valeur) {
+    std::string t = texte;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+    valeur = v;
+    return true;
+}
+
+} // namespace
+
+std::string texte_usage() {
+    return "usage :\n"
+           "  ondavia-cli convert INPUT -o OUTPUT      lit et réécrit, sans calcul\n"
+           "  ondavia-cli compute INPUT [-o OUTPUT] [--approximation 0..4] [--sans-h]\n"
+           "              [--table-temperature T] [--tds-sans-sio2]\n"
+           "  options communes : --decimal . | ,\n"
+           "  OUTPUT en .ond : fichier de données ; en .txt ou .tsv : tableau séparé par des\n"
+           "  tabulations ; sans -o, compute écrit le tableau sur la sortie standard.\n";
+}
+
+resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arguments) {
+    using R = resultat<options_cli>;
+    options_cli o;
+    if (arguments.empty()) return R::echec("commande manquante");
+    o.commande = arguments[0];
+    if (!commandes_prevues.count(o.commande)) return R::echec("commande inconnue : " + o.commande);
+    if (!commandes_disponibles.count(o.commande))
+        return R::echec("la commande " + o.commande + " n'est pas encore disponible dans cette version");
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        const auto valeur = [&](std::string& v) {
+            if (i + 1 >= arguments.size()) return false;
+            v = arguments[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "-o") {
+            if (!valeur(v) || v.empty()) return R::echec("-o demande un nom de fichier");
+            o.sortie = v;
+        } else if (a == "--decimal") {
+            if (!valeur(v) || (v != "." && v != ",")) return R::echec("--decimal demande . ou ,");
+            o.decimale = v[0];
+        } else if (a == "--approximation" && o.commande == "compute") {
+            if (!valeur(v) || v.size() != 1 || v[0] < '0' || v[0] > '4')
+                return R::echec("--approximation demande un nombre de 0 à 4");
+            o.approximation = v[0] - '0';
+        } else if (a == "--sans-h" && o.commande == "compute") {
+            o.sans_h = true;
+        } else if (a == "--table-temperature" && o.commande == "compute") {
+            long double t = 0;
+            if (!valeur(v) || !lit_reel(v, t) || t < -5 || t > 350)
+                return R::echec("--table-temperature demande une température en °C (de -5 à 350)");
+            o.temperature_table = t;
+        } else if (a == "--tds-sans-sio2" && o.commande == "compute") {
+            o.tds_sans_sio2 = true;
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            return R::echec("option inconnue pour " + o.commande + " : " + a);
+        } else if (o.entree.empty()) {
+            o.entree = a;
+        } else {
+            return R::echec("argument en trop : " + a);
+        }
+    }
+    if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
+    if (o.commande == "convert" && !o.sortie) return R::echec("convert demande -o OUTPUT");
+    return o;
+}
+
+} // namespace ondavia

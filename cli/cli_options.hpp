@@ -1,0 +1,30 @@
+// Parsing the command line of ondavia-cli into a command and its options.
+#pragma once
+
+#include "core/result.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ondavia {
+
+struct options_cli {
+    std::string commande;          // convert, compute, ...
+    std::string entree;            // INPUT
+    std::optional<std::string> sortie; // -o OUTPUT
+    std::optional<char> decimale;  // --decimal . | ,
+    // Options of the computation pass.
+    std::optional<int> approximation; // --approximation 0..4
+    bool sans_h = false;              // --sans-h
+    std::optional<long double> temperature_table; // --table-temperature T
+    bool tds_sans_sio2 = false;       // --tds-sans-sio2
+};
+
+// The command's options, or a usage message.
+resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arguments);
+
+// The usage text printed for --help and with usage errors.
+std::string texte_usage();
+
+} // namespace ondavia

@@ -1,0 +1,123 @@
+// ondavia-cli end to end: golden files, exit codes, and no output on failure.
+#include "cli/cli_commands.hpp"
+
+#include "tests/support/temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace ondavia {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path fixtures = fs::path(ONDAVIA_FIXTURES) / "cli";
+
+struct execution {
+    int code;
+    std::string sortie, erreurs;
+};
+
+execution lance(std::vector<std::string> arguments) {
+    std::ostringstream sortie, erreurs;
+    const int code = lance_ondavia_cli(arguments, sortie, erreurs);
+    return {code, sortie.str(), erreurs.str()};
+}
+
+// Every case folder holding attendu.ond: convert entree.ond gives exactly attendu.ond, and
+// converting the result again changes nothing.
+TEST(cli, conversions_de_reference) {
+    test::dossier_temporaire dossier;
+    int cas = 0;
+    for (const auto& e : fs::directory_iterator(fixtures)) {
+        if (!fs::exists(e.path() / "attendu.ond")) continue;
+        ++cas;
+        const auto sortie = dossier / (e.path().filename().string() + ".ond");
+        const auto r = lance({"convert", (e.path() / "entree.ond").string(), "-o", sortie.string(), "--decimal", ","});
+        ASSERT_EQ(r.code, 0) << e.path() << r.erreurs;
+        EXPECT_EQ(test::lit_octets(sortie), test::lit_octets(e.path() / "attendu.ond")) << e.path();
+        const auto bis = dossier / "bis.ond";
+        ASSERT_EQ(lance({"convert", sortie.string(), "-o", bis.string()}).code, 0);
+        EXPECT_EQ(test::lit_octets(bis), test::lit_octets(sortie)) << e.path();
+    }
+    EXPECT_GE(cas, 2);
+}
+
+TEST(cli, entrees_illisibles_sortie_intacte) {
+    test::dossier_temporaire dossier;
+    const auto sortie = dossier.ecrit("sortie.ond", "ancien contenu");
+    const struct {
+        std::string entree;
+        const char* message;
+    } cas[] = {
+        {(fixtures / "tronque" / "entree.ond").string(), "ligne 2 : section ~DONNEES tronquée"},
+        {(fixtures / "entete_inconnue" / "entree.ond").string(), "semble ne pas avoir été créé avec Ondavia"},
+        {(dossier / "absent.ond").string(), "n'existe pas"},
+    };
+    for (const auto& c : cas) {
+        const auto r = lance({"compute", c.entree, "-o", sortie.string()});
+        EXPECT_EQ(r.code, 1) << c.entree;
+        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
+        EXPECT_NE(r.erreurs.find(fs::path(c.entree).filename().string()), std::string::npos) << r.erreurs;
+        // One line on standard error.
+        EXPECT_EQ(r.erreurs.find('\n'), r.erreurs.size() - 1) << r.erreurs;
+        EXPECT_EQ(test::lit_octets(sortie), "ancien contenu");
+    }
+}
+
+TEST(cli, erreurs_d_usage) {
+    const std::vector<std::vector<std::string>> cas = {
+        {},
+        {"inconnue", "a.ond"},
+        {"convert", "a.ond"},                       // -o missing
+        {"convert", "a.ond", "-o", "b.xyz"},        // unknown output kind
+        {"compute", "a.ond", "--decimal", ";"},
+        {"compute", "a.ond", "--approximation", "7"},
+        {"compute", "a.ond", "--table-temperature", "chaud"},
+        {"compute", "a.ond", "--inconnue"},
+        {"compute", "a.ond", "b.ond"},
+        {"draw", "Piper", "a.ond", "-o", "p.png"}, // not in this version yet
+    };
+    for (const auto& arguments : cas) {
+        const auto r = lance(arguments);
+        EXPECT_EQ(r.code, 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_NE(r.erreurs.find("usage"), std::string::npos);
+    }
+    EXPECT_EQ(lance({"--help"}).code, 0);
+}
+
+TEST(cli, compute_vers_la_sortie_standard_et_en_texte) {
+    const auto entree = (fixtures / "ancien_format" / "entree.ond").string();
+    const auto r = lance({"compute", entree, "--decimal", ",", "--approximation", "2", "--sans-h",
+                          "--table-temperature", "12,5", "--tds-sans-sio2"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    std::istringstream lignes(r.sortie);
+    std::string entete, premiere;
+    std::getline(lignes, entete);
+    std::getline(lignes, premiere);
+    EXPECT_EQ(entete.rfind("n\tNom\tLibellé\tDate\t", 0), 0u);
+    EXPECT_EQ(premiere.rfind("1\tF1\tSource du Lison, Nans\t12/05/2024\t1\tCAL", 0), 0u);
+
+    test::dossier_temporaire dossier;
+    const auto texte = dossier / "tableau.txt";
+    ASSERT_EQ(lance({"compute", entree, "-o", texte.string()}).code, 0);
+    const std::string octets = test::lit_octets(texte);
+    EXPECT_EQ(octets.rfind("n\tNom\tLibell\xE9\tDate", 0), 0u);
+    EXPECT_NE(octets.find("\r\n1\tF1\t"), std::string::npos);
+}
+
+TEST(cli, executable_et_z_exe) {
+    test::dossier_temporaire dossier;
+    const auto sortie = dossier / "vide.ond";
+    const std::string commande = std::string(ONDAVIA_CLI) + " convert z_exe.ond -o '" + sortie.string() + "'";
+    EXPECT_EQ(std::system(commande.c_str()), 0);
+    // No file read: an empty table with the column catalogue.
+    EXPECT_EQ(test::lit_octets(sortie).rfind("~DONNEES\r\n1\r\nn,Nom,Libell\xE9", 0), 0u);
+    const std::string mauvaise = std::string(ONDAVIA_CLI) + " convert 2>/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(mauvaise.c_str())), 2);
+}
+
+} // namespace
+} // namespace ondavia
