@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace ondavia {
@@ -30,30 +29,42 @@ std::string decode_octets(std::string_view octets, bool* etait_utf8) {
     return utf8 ? std::string(octets) : cp1252_vers_utf8(octets);
 }
 
-std::vector<std::string> decoupe_lignes(std::string_view texte) {
-    std::vector<std::string> lignes;
+std::vector<std::string_view> vues_lignes(std::string_view texte) {
+    std::vector<std::string_view> lignes;
     std::size_t debut = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
         if (c != '\n' && c != '\r') continue;
-        lignes.emplace_back(texte.substr(debut, i - debut));
+        lignes.push_back(texte.substr(debut, i - debut));
         if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
         debut = i + 1;
     }
-    if (debut < texte.size()) lignes.emplace_back(texte.substr(debut));
+    if (debut < texte.size()) lignes.push_back(texte.substr(debut));
     return lignes;
 }
 
+std::vector<std::string> decoupe_lignes(std::string_view texte) {
+    const auto vues = vues_lignes(texte);
+    return std::vector<std::string>(vues.begin(), vues.end());
+}
+
+resultat<std::string> lit_texte_decode(const fs::path& chemin, bool* etait_utf8) {
+    std::ifstream in(chemin, std::ios::binary | std::ios::ate);
+    if (!in) return resultat<std::string>::echec("Le fichier <" + texte_chemin(chemin) + "> ne peut pas être lu");
+    const auto taille = in.tellg();
+    std::string octets(taille > 0 ? static_cast<std::size_t>(taille) : 0, '\0');
+    in.seekg(0);
+    in.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(octets.size()))
+        return resultat<std::string>::echec("Erreur de lecture du fichier <" + texte_chemin(chemin) + ">");
+    return decode_octets(octets, etait_utf8);
+}
+
 resultat<fichier_texte> lit_lignes_texte(const fs::path& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in) return resultat<fichier_texte>::echec("Le fichier <" + texte_chemin(chemin) + "> ne peut pas être lu");
-    std::ostringstream tampon;
-    tampon << in.rdbuf();
-    if (in.bad())
-        return resultat<fichier_texte>::echec("Erreur de lecture du fichier <" + texte_chemin(chemin) + ">");
     fichier_texte f;
-    const std::string octets = tampon.str();
-    f.lignes = decoupe_lignes(decode_octets(octets, &f.etait_utf8));
+    auto texte = lit_texte_decode(chemin, &f.etait_utf8);
+    if (!texte) return resultat<fichier_texte>::echec(texte.message());
+    f.lignes = decoupe_lignes(*texte);
     return f;
 }
 

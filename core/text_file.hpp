@@ -21,6 +21,11 @@ resultat<fichier_texte> lit_lignes_texte(const std::filesystem::path& chemin);
 
 // Splits already decoded text into lines (CR LF, LF or CR).
 std::vector<std::string> decoupe_lignes(std::string_view texte);
+// The same lines as views into `texte`, which must outlive them.
+std::vector<std::string_view> vues_lignes(std::string_view texte);
+
+// A whole file decoded to UTF-8 as lit_lignes_texte does, in one text.
+resultat<std::string> lit_texte_decode(const std::filesystem::path& chemin, bool* etait_utf8 = nullptr);
 
 // Decodes file bytes as lit_lignes_texte does.
 std::string decode_octets(std::string_view octets, bool* etait_utf8 = nullptr);

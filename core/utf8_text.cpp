@@ -121,14 +121,16 @@ bool est_utf8_non_ascii(std::string_view octets) {
 std::string cp1252_vers_utf8(std::string_view octets) {
     std::string out;
     out.reserve(octets.size() + octets.size() / 16);
-    for (const char ch : octets) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out.push_back(ch);
-        else if (c < 0xA0)
-            ajoute_utf8(out, cp1252_haut[c - 0x80]);
-        else
-            ajoute_utf8(out, c);
+    std::size_t i = 0;
+    while (i < octets.size()) {
+        // Runs of ASCII bytes are copied as they are.
+        std::size_t j = i;
+        while (j < octets.size() && static_cast<unsigned char>(octets[j]) < 0x80) ++j;
+        out.append(octets.substr(i, j - i));
+        if (j == octets.size()) break;
+        const auto c = static_cast<unsigned char>(octets[j]);
+        ajoute_utf8(out, c < 0xA0 ? cp1252_haut[c - 0x80] : c);
+        i = j + 1;
     }
     return out;
 }

@@ -1,6 +1,8 @@
 // Comma text: one table row per line, cells joined by commas and quoted when needed.
 #include "io/comma_text.hpp"
 
+#include <algorithm>
+
 namespace ondavia {
 
 namespace {
@@ -46,6 +48,7 @@ std::string ecrit_comma_text(const std::vector<std::string>& cellules) {
 
 std::vector<std::string> lit_comma_text(std::string_view ligne) {
     std::vector<std::string> cellules;
+    cellules.reserve(static_cast<std::size_t>(std::count(ligne.begin(), ligne.end(), ',')) + 1);
     const std::size_t n = ligne.size();
     std::size_t i = 0;
     while (i < n && est_blanc(ligne[i])) ++i;
@@ -53,17 +56,22 @@ std::vector<std::string> lit_comma_text(std::string_view ligne) {
         std::string cellule;
         if (ligne[i] == '"') {
             ++i;
-            while (i < n) {
-                if (ligne[i] == '"') {
-                    if (i + 1 < n && ligne[i + 1] == '"') {
-                        cellule.push_back('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
+            // Copies the quoted text a run at a time up to each quote.
+            while (true) {
+                const std::size_t q = ligne.find('"', i);
+                if (q == std::string_view::npos) {
+                    cellule.append(ligne.substr(i));
+                    i = n;
                     break;
                 }
-                cellule.push_back(ligne[i++]);
+                cellule.append(ligne.substr(i, q - i));
+                if (q + 1 < n && ligne[q + 1] == '"') {
+                    cellule.push_back('"');
+                    i = q + 2;
+                    continue;
+                }
+                i = q + 1;
+                break;
             }
         } else {
             const std::size_t debut = i;

@@ -25,26 +25,32 @@ std::string message_absent(const std::string& chemin) {
 }
 
 // Lines of a data file after the checks every reader makes: the file exists, is not empty,
-// holds no NUL byte and no line beyond the length limit.
-resultat<std::vector<std::string>> charge_lignes(const std::string& chemin) {
-    using R = resultat<std::vector<std::string>>;
+// holds no NUL byte and no line beyond the length limit. The lines are views into `texte`.
+struct lignes_fichier {
+    std::string texte;
+    std::vector<std::string_view> lignes;
+};
+
+statut charge_lignes(const std::string& chemin, lignes_fichier& fichier) {
     const fs::path p = fs::u8path(chemin);
     std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return R::echec(message_absent(chemin));
-    auto fichier = lit_lignes_texte(p);
-    if (!fichier) return R::echec(fichier.message());
-    auto& lignes = fichier->lignes;
-    if (lignes.empty()) return R::echec("Le fichier <" + chemin + "> est vide");
+    if (!fs::is_regular_file(p, ec)) return statut::echec(message_absent(chemin));
+    auto texte = lit_texte_decode(p);
+    if (!texte) return statut::echec(texte.message());
+    fichier.texte = std::move(*texte);
+    fichier.lignes = vues_lignes(fichier.texte);
+    const auto& lignes = fichier.lignes;
+    if (lignes.empty()) return statut::echec("Le fichier <" + chemin + "> est vide");
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         if (lignes[i].size() > longueur_ligne_max)
-            return R::echec("Le fichier <" + chemin + ">, ligne " + std::to_string(i + 1) +
-                            " : ligne trop longue (" + std::to_string(lignes[i].size()) + " octets)");
-        if (const auto nul = lignes[i].find('\0'); nul != std::string::npos)
-            return R::echec("Le fichier <" + chemin + ">, ligne " + std::to_string(i + 1) +
-                            ", caractère " + std::to_string(nul + 1) +
-                            " : octet nul, ce n'est pas un fichier texte");
+            return statut::echec("Le fichier <" + chemin + ">, ligne " + std::to_string(i + 1) +
+                                 " : ligne trop longue (" + std::to_string(lignes[i].size()) + " octets)");
+        if (const auto nul = lignes[i].find('\0'); nul != std::string_view::npos)
+            return statut::echec("Le fichier <" + chemin + ">, ligne " + std::to_string(i + 1) +
+                                 ", caractère " + std::to_string(nul + 1) +
+                                 " : octet nul, ce n'est pas un fichier texte");
     }
-    return std::move(lignes);
+    return statut::succes();
 }
 
 bool commence_par(std::string_view texte, std::string_view debut) {
@@ -52,7 +58,7 @@ bool commence_par(std::string_view texte, std::string_view debut) {
 }
 
 // Rows of the analysis table from comma text lines; the width grows to the widest row.
-grille_texte grille_depuis_lignes(const std::vector<std::string>& lignes, std::size_t debut,
+grille_texte grille_depuis_lignes(const std::vector<std::string_view>& lignes, std::size_t debut,
                                   std::size_t nombre, int largeur_min) {
     std::vector<std::vector<std::string>> rangees;
     rangees.reserve(nombre);
@@ -68,7 +74,7 @@ grille_texte grille_depuis_lignes(const std::vector<std::string>& lignes, std::s
 // Reads the sections of a file in order with a cursor, as the writer wrote them.
 class lecteur_sections {
 public:
-    lecteur_sections(const std::string& chemin, const std::vector<std::string>& lignes)
+    lecteur_sections(const std::string& chemin, const std::vector<std::string_view>& lignes)
         : chemin_(chemin), lignes_(lignes) {}
 
     // Finds the next line from the cursor whose text is the section name (followed by
@@ -76,9 +82,9 @@ public:
     // absent (the cursor then stays).
     std::optional<std::size_t> cherche(std::string_view nom) const {
         for (std::size_t i = curseur_; i < lignes_.size(); ++i) {
-            const std::string& l = lignes_[i];
+            const std::string_view l = lignes_[i];
             if (!commence_par(l, nom)) continue;
-            const std::string_view reste = std::string_view(l).substr(nom.size());
+            const std::string_view reste = l.substr(nom.size());
             if (std::all_of(reste.begin(), reste.end(),
                             [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
                 return i + 1;
@@ -107,7 +113,7 @@ public:
         return n;
     }
 
-    const std::string& ligne(std::size_t i) const { return lignes_[i]; }
+    std::string_view ligne(std::size_t i) const { return lignes_[i]; }
     int entier(std::size_t i) const { return lire_entier_signe(lignes_[i]); }
     void place_curseur(std::size_t i) { curseur_ = i; }
     std::string lieu(std::size_t i) const {
@@ -116,7 +122,7 @@ public:
 
 private:
     const std::string& chemin_;
-    const std::vector<std::string>& lignes_;
+    const std::vector<std::string_view>& lignes_;
     std::size_t curseur_ = 0;
 };
 
@@ -150,7 +156,7 @@ void lit_etiquettes(const lecteur_sections& lecteur, std::size_t premiere, int n
         e.y = lecteur.entier(i + 2);
         e.etiquette_x = lecteur.entier(i + 3);
         e.etiquette_y = lecteur.entier(i + 4);
-        const std::string& m = lecteur.ligne(i + 5);
+        const std::string_view m = lecteur.ligne(i + 5);
         e.marqueur = m.empty() ? ' ' : m.front();
     }
 }
@@ -161,7 +167,7 @@ void lit_places(const lecteur_sections& lecteur, std::size_t premiere, int nombr
     for (int p = 0; p < nombre; ++p) {
         const std::size_t i = premiere + static_cast<std::size_t>(2 * p);
         if (static_cast<std::size_t>(p) < N)
-            places[static_cast<std::size_t>(p)] = {lecteur.ligne(i), lecteur.entier(i + 1)};
+            places[static_cast<std::size_t>(p)] = {std::string(lecteur.ligne(i)), lecteur.entier(i + 1)};
     }
     utilisees = lecteur.entier(premiere + static_cast<std::size_t>(2 * nombre));
 }
@@ -303,9 +309,9 @@ resultat<lecture_donnees> lit_fichier_donnees(const std::string& chemin_demande,
         return R::echec("Le fichier <" + chemin +
                         "> est un fichier texte : il se lit par l'import de tableaux de texte");
 
-    auto lignes = charge_lignes(chemin);
-    if (!lignes) return R::echec(lignes.message());
-    const auto& l = *lignes;
+    lignes_fichier fichier;
+    if (auto s = charge_lignes(chemin, fichier); !s) return R::echec(s.message());
+    const auto& l = fichier.lignes;
 
     const bool ancien_format = commence_par(l[0], "n,Nom,Libellé");
     if (!ancien_format && !(l.size() > 2 && commence_par(l[2], "n,Nom,Libellé")))
