@@ -101,16 +101,27 @@ statut ecrit_octets_atomique(const fs::path& chemin, std::string_view octets) {
 }
 
 statut ecrit_lignes_texte(const fs::path& chemin, const std::vector<std::string>& lignes) {
-    std::string utf8;
     std::size_t taille = 0;
     for (const auto& l : lignes) taille += l.size() + 2;
-    utf8.reserve(taille);
+    std::string octets;
+    octets.reserve(taille);
+    bool cp1252 = true;
     for (const auto& l : lignes) {
-        utf8 += l;
-        utf8 += "\r\n";
+        if (!ajoute_cp1252(octets, l)) {
+            cp1252 = false;
+            break;
+        }
+        octets += "\r\n";
     }
-    if (auto cp = utf8_vers_cp1252(utf8)) return ecrit_octets_atomique(chemin, *cp);
-    return ecrit_octets_atomique(chemin, utf8);
+    if (!cp1252) {
+        // A character that Windows-1252 cannot hold: the whole file is written in UTF-8.
+        octets.clear();
+        for (const auto& l : lignes) {
+            octets += l;
+            octets += "\r\n";
+        }
+    }
+    return ecrit_octets_atomique(chemin, octets);
 }
 
 } // namespace ondavia

@@ -135,16 +135,14 @@ std::string cp1252_vers_utf8(std::string_view octets) {
     return out;
 }
 
-std::optional<std::string> utf8_vers_cp1252(std::string_view texte, std::size_t* position) {
-    std::string out;
-    out.reserve(texte.size());
+bool ajoute_cp1252(std::string& out, std::string_view texte, std::size_t* position) {
     for (std::size_t i = 0; i < texte.size();) {
-        const auto c = static_cast<unsigned char>(texte[i]);
-        if (c < 0x80) {
-            out.push_back(texte[i]);
-            ++i;
-            continue;
-        }
+        // Runs of ASCII characters are copied as they are.
+        std::size_t j = i;
+        while (j < texte.size() && static_cast<unsigned char>(texte[j]) < 0x80) ++j;
+        out.append(texte.substr(i, j - i));
+        i = j;
+        if (i == texte.size()) break;
         char32_t cp = 0;
         const std::size_t n = decode(texte, i, cp);
         int octet = -1;
@@ -158,11 +156,18 @@ std::optional<std::string> utf8_vers_cp1252(std::string_view texte, std::size_t*
         }
         if (octet < 0) {
             if (position) *position = i;
-            return std::nullopt;
+            return false;
         }
         out.push_back(static_cast<char>(octet));
         i += n;
     }
+    return true;
+}
+
+std::optional<std::string> utf8_vers_cp1252(std::string_view texte, std::size_t* position) {
+    std::string out;
+    out.reserve(texte.size());
+    if (!ajoute_cp1252(out, texte, position)) return std::nullopt;
     return out;
 }
 

@@ -28,4 +28,8 @@ std::string cp1252_vers_utf8(std::string_view octets);
 // (the caller then keeps UTF-8); `position` receives the byte offset of the first such one.
 std::optional<std::string> utf8_vers_cp1252(std::string_view texte, std::size_t* position = nullptr);
 
+// Appends `texte` converted to Windows-1252 to `out`; false (with `out` partly written) when
+// a character has no place in that code page.
+bool ajoute_cp1252(std::string& out, std::string_view texte, std::size_t* position = nullptr);
+
 } // namespace ondavia

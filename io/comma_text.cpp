@@ -33,13 +33,13 @@ std::string ecrit_comma_text(const std::vector<std::string>& cellules) {
             continue;
         }
         ligne.push_back('"');
-        for (const char c : cellule) {
-            if (c == '"')
-                ligne += "\"\"";
-            else if (c == '\r' || c == '\n')
-                ligne.push_back(' ');
-            else
-                ligne.push_back(c);
+        std::size_t debut = 0;
+        while (true) {
+            const std::size_t special = cellule.find_first_of("\"\r\n", debut);
+            ligne.append(cellule, debut, special == std::string::npos ? std::string::npos : special - debut);
+            if (special == std::string::npos) break;
+            ligne += cellule[special] == '"' ? "\"\"" : " ";
+            debut = special + 1;
         }
         ligne.push_back('"');
     }
