@@ -39,6 +39,9 @@ resultat<lecture_donnees> lit_fichier_donnees(const std::string& chemin, bool co
 // unchanged on failure.
 resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, document_ondavia& doc);
 
+// The message for a data file that does not exist.
+std::string message_fichier_absent(const std::string& chemin);
+
 // True for a path that the text import reads (".TXT" or ".CSV" in upper case).
 bool est_chemin_texte(const std::string& chemin);
 

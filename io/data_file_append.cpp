@@ -17,9 +17,7 @@ resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, docu
     const fs::path p = fs::u8path(chemin);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec))
-        return R::echec("Le fichier <" + chemin + "> " + "\n" +
-                        " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" +
-                        "\n" + "  ->  Tentez l'ouverture par le menu ou les boutons");
+        return R::echec(message_fichier_absent(chemin));
     auto fichier = lit_lignes_texte(p);
     if (!fichier) return R::echec(fichier.message());
     const auto& l = fichier->lignes;

@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string message_absent(const std::string& chemin) {
-    return "Le fichier <" + chemin + "> " + "\n" +
-           " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" + "\n" +
-           "  ->  Tentez l'ouverture par le menu ou les boutons";
-}
-
 // Lines of a data file after the checks every reader makes: the file exists, is not empty,
 // holds no NUL byte and no line beyond the length limit. The lines are views into `texte`.
 struct lignes_fichier {
@@ -34,7 +28,7 @@ struct lignes_fichier {
 statut charge_lignes(const std::string& chemin, lignes_fichier& fichier) {
     const fs::path p = fs::u8path(chemin);
     std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return statut::echec(message_absent(chemin));
+    if (!fs::is_regular_file(p, ec)) return statut::echec(message_fichier_absent(chemin));
     auto texte = lit_texte_decode(p);
     if (!texte) return statut::echec(texte.message());
     fichier.texte = std::move(*texte);
@@ -291,6 +285,12 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
 }
 
 } // namespace
+
+std::string message_fichier_absent(const std::string& chemin) {
+    return "Le fichier <" + chemin + "> " + "\n" +
+           " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" + "\n" +
+           "  ->  Tentez l'ouverture par le menu ou les boutons";
+}
 
 bool est_chemin_texte(const std::string& chemin) {
     const std::string haut = majuscules(chemin);
