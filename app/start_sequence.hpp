@@ -1,0 +1,24 @@
+// The start of the program without its windows: the session built from the program's
+// directory, then the command line's file or the recovery copy.
+#pragma once
+
+#include "app/session.hpp"
+#include "core/result.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace ondavia {
+
+// The session at start: the settings read (missing keys appended), the analysis table built
+// with the supplementary columns of "colonnes_supplementaires.txt", the reopen list loaded
+// and cleaned. No file is read yet.
+session_ondavia initialise_session(const std::filesystem::path& repertoire);
+
+// After the windows are shown: clears the modified state, then by the command-line name
+// opens nothing ("z_exe.ond"), offers the recovery copy (no name), reads a data file
+// (complete, auto-add mode on), or reports that the spreadsheet import is not available;
+// other names are ignored. Failures come back as messages; the table is then unchanged.
+statut traite_demarrage(session_ondavia& session, const std::string& nom_ligne_commande);
+
+} // namespace ondavia
