@@ -4,6 +4,7 @@
 
 #include "core/utf8_text.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <system_error>
@@ -21,7 +22,11 @@ std::string decode_octets(std::string_view octets, bool* etait_utf8) {
     bool utf8 = false;
     if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
         octets.remove_prefix(3);
-        utf8 = true;
+        // After the mark, bytes that are not valid UTF-8 (a damaged file) are read as
+        // Windows-1252, so that every line is valid UTF-8 text.
+        utf8 = est_utf8_non_ascii(octets) ||
+               std::all_of(octets.begin(), octets.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     } else {
         utf8 = est_utf8_non_ascii(octets);
     }

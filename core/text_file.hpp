@@ -16,7 +16,8 @@ struct fichier_texte {
 };
 
 // Reads a whole text file. UTF-8 is recognised (valid UTF-8 holding non-ASCII characters,
-// or a byte order mark); anything else is Windows-1252. Lines may end with CR LF, LF or CR.
+// or a byte order mark before valid UTF-8); anything else is Windows-1252. Lines may end
+// with CR LF, LF or CR.
 resultat<fichier_texte> lit_lignes_texte(const std::filesystem::path& chemin);
 
 // Splits already decoded text into lines (CR LF, LF or CR).
