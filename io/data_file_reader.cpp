@@ -51,6 +51,14 @@ bool commence_par(std::string_view texte, std::string_view debut) {
     return texte.substr(0, debut.size()) == debut;
 }
 
+// The header row of the analyses: "n,Nom," then a third name beginning with "Libellé",
+// taken as a cell since the writer quotes a name holding a blank or a quote.
+bool est_entete_analyses(std::string_view ligne) {
+    if (!commence_par(ligne, "n,Nom,")) return false;
+    const auto cellules = lit_comma_text(ligne);
+    return cellules.size() >= 3 && commence_par(cellules[2], "Libellé");
+}
+
 // Rows of the analysis table from comma text lines; the width grows to the widest row.
 grille_texte grille_depuis_lignes(const std::vector<std::string_view>& lignes, std::size_t debut,
                                   std::size_t nombre, int largeur_min) {
@@ -109,7 +117,9 @@ public:
 
     std::string_view ligne(std::size_t i) const { return lignes_[i]; }
     int entier(std::size_t i) const { return lire_entier_signe(lignes_[i]); }
-    void place_curseur(std::size_t i) { curseur_ = i; }
+    // The section just read ends at line `derniere`: the next search starts after it, so
+    // that a section's last line (a title, say) is never taken for the next section's name.
+    void place_curseur(std::size_t derniere) { curseur_ = derniere + 1; }
     std::string lieu(std::size_t i) const {
         return "Le fichier <" + chemin_ + ">, ligne " + std::to_string(i + 1) + " : ";
     }
@@ -313,8 +323,8 @@ resultat<lecture_donnees> lit_fichier_donnees(const std::string& chemin_demande,
     if (auto s = charge_lignes(chemin, fichier); !s) return R::echec(s.message());
     const auto& l = fichier.lignes;
 
-    const bool ancien_format = commence_par(l[0], "n,Nom,Libellé");
-    if (!ancien_format && !(l.size() > 2 && commence_par(l[2], "n,Nom,Libellé")))
+    const bool ancien_format = est_entete_analyses(l[0]);
+    if (!ancien_format && !(l.size() > 2 && est_entete_analyses(l[2])))
         return R::echec("Le fichier " + chemin + " semble ne pas avoir été créé avec Ondavia " +
                         "\n\r" + "en première ligne, il n'y pas <n,Nom,Libellé...(2)");
 
@@ -331,8 +341,10 @@ resultat<lecture_donnees> lit_fichier_donnees(const std::string& chemin_demande,
         lu.table.definit_nb_analyses(static_cast<int>(fin) - 1);
     } else {
         lecteur_sections lecteur(chemin, l);
+        // The header row checked above is the section's: "~DONNEES" is the first line.
         const auto debut = lecteur.cherche("~DONNEES");
-        if (!debut) return R::echec(lecteur.lieu(0) + "section ~DONNEES absente");
+        if (!debut || *debut != 1)
+            return R::echec(lecteur.lieu(0) + "section ~DONNEES absente de la première ligne");
         auto n = lecteur.compte("~DONNEES", *debut, 1);
         if (!n) return R::echec(n.message());
         if (*n < 1) return R::echec(lecteur.lieu(*debut) + "section ~DONNEES sans ligne d'en-tête");

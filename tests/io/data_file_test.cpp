@@ -280,5 +280,53 @@ TEST(fichier_donnees, ajout_des_analyses_d_un_fichier) {
     EXPECT_EQ(d.table.nb_analyses(), 8);
 }
 
+// Files that read must save and read back with the same analyses (cases found by fuzzing).
+TEST(fichier_donnees, fichier_lu_se_relit_apres_sauvegarde) {
+    test::dossier_temporaire dossier;
+    const std::string debut = "~DONNEES\r\n2\r\nn,Nom,Libell\xE9,Date\r\n1,A,B,C\r\n";
+    const struct {
+        const char* nom;
+        std::string octets;
+    } cas[] = {
+        // The last Piper title names the next section: it stays a title.
+        {"titre.ond", debut + "~PIPER\r\n4\r\nT\r\nS\r\nC\r\n~PIPER_tableau\r\n~PIPER_tableau\r\n1\r\nG,B,L\r\n"},
+        // A quote in the third name: the writer quotes the cell.
+        {"guillemet.ond", "~DONNEES\r\n2\r\nn,Nom,Libell\xE9\"court\r\n1,A,B\r\n"},
+        {"ancien_guillemet.ond", "n,Nom,Libell\xE9\"court,Date\r\n1,A,B,C\r\n"},
+        // A byte order mark before bytes that are not UTF-8.
+        {"marque.ond", "\xEF\xBB\xBF~DONNEES\r\n2\r\nn,Nom,Libell\xE9\r\n1,\xFF\xE9\r\n"},
+    };
+    for (const auto& c : cas) {
+        const auto chemin = dossier.ecrit(c.nom, c.octets);
+        document_ondavia lu;
+        auto r = lit_fichier_donnees(chemin.string(), true, lu);
+        ASSERT_TRUE(r) << c.nom << ": " << r.message();
+        ASSERT_TRUE(sauve_fichier_donnees(dossier / "copie.ond", lu)) << c.nom;
+        document_ondavia relu;
+        auto r2 = lit_fichier_donnees((dossier / "copie.ond").string(), true, relu);
+        ASSERT_TRUE(r2) << c.nom << ": " << r2.message();
+        EXPECT_TRUE(lu.table == relu.table) << c.nom;
+        EXPECT_EQ(lu.piper.titre_anions, relu.piper.titre_anions) << c.nom;
+    }
+    document_ondavia d;
+    ASSERT_TRUE(lit_fichier_donnees((dossier / "titre.ond").string(), true, d));
+    EXPECT_EQ(d.piper.titre_anions, "~PIPER_tableau");
+    EXPECT_EQ(d.piper.style.cellule(2, 0), "L");
+    ASSERT_TRUE(lit_fichier_donnees((dossier / "guillemet.ond").string(), true, d));
+    EXPECT_EQ(d.table.nom_colonne(2), "Libellé\"court");
+    ASSERT_TRUE(lit_fichier_donnees((dossier / "marque.ond").string(), true, d));
+    EXPECT_EQ(d.table.cellule(1, 1), "ÿé"); // read as Windows-1252
+}
+
+// The header row that makes a file a data file is the one of "~DONNEES", on the first line.
+TEST(fichier_donnees, section_donnees_en_premiere_ligne) {
+    test::dossier_temporaire dossier;
+    const auto chemin = dossier.ecrit("decale.ond", "a\r\nb\r\nn,Nom,Libell\xE9\r\n~DONNEES\r\n1\r\nx\r\n");
+    document_ondavia d;
+    auto r = lit_fichier_donnees(chemin.string(), true, d);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.message().find("ligne 1 : section ~DONNEES absente"), std::string::npos) << r.message();
+}
+
 } // namespace
 } // namespace ondavia
