@@ -161,7 +161,9 @@ void lit_etiquettes(const lecteur_sections& lecteur, std::size_t premiere, int n
         e.etiquette_x = lecteur.entier(i + 3);
         e.etiquette_y = lecteur.entier(i + 4);
         const std::string_view m = lecteur.ligne(i + 5);
-        e.marqueur = m.empty() ? ' ' : m.front();
+        // The marker is one ASCII letter; the first byte of an accented character would be
+        // half a character, which no encoding can write back.
+        e.marqueur = m.empty() || static_cast<unsigned char>(m.front()) >= 0x80 ? ' ' : m.front();
     }
 }
 

@@ -295,6 +295,8 @@ TEST(fichier_donnees, fichier_lu_se_relit_apres_sauvegarde) {
         {"ancien_guillemet.ond", "n,Nom,Libell\xE9\"court,Date\r\n1,A,B,C\r\n"},
         // A byte order mark before bytes that are not UTF-8.
         {"marque.ond", "\xEF\xBB\xBF~DONNEES\r\n2\r\nn,Nom,Libell\xE9\r\n1,\xFF\xE9\r\n"},
+        // An accented label marker: a marker holds one ASCII letter.
+        {"marqueur.ond", debut + "~& piper \xE9tiquettes xy_i_A\r\n1\r\n1\r\n10\r\n20\r\n30\r\n40\r\n\xE9\r\n"},
     };
     for (const auto& c : cas) {
         const auto chemin = dossier.ecrit(c.nom, c.octets);
@@ -316,6 +318,8 @@ TEST(fichier_donnees, fichier_lu_se_relit_apres_sauvegarde) {
     EXPECT_EQ(d.table.nom_colonne(2), "Libellé\"court");
     ASSERT_TRUE(lit_fichier_donnees((dossier / "marque.ond").string(), true, d));
     EXPECT_EQ(d.table.cellule(1, 1), "ÿé"); // read as Windows-1252
+    ASSERT_TRUE(lit_fichier_donnees((dossier / "marqueur.ond").string(), true, d));
+    EXPECT_EQ(d.piper.etiquettes_a.entrees[1], (etiquette_point{10, 20, 0, 30, 40, ' ', true}));
 }
 
 // The header row that makes a file a data file is the one of "~DONNEES", on the first line.
