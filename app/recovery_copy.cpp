@@ -22,10 +22,10 @@ statut entree(session_ondavia& session) {
     if (!fs::exists(copie, ec)) return statut::succes();
     const std::string chemin = texte_chemin(copie);
     const std::string question = texte_message(864) + "  " + chemin + "\n\n" + texte_message(865) + "\n";
-    if (questions_courantes().boite_message("Ondavia", "ON", question) != 'O') {
-        fs::remove(copie, ec);
-        return statut::succes();
-    }
+    const char reponse = questions_courantes().boite_message("Ondavia", "ON", question);
+    // Only an explicit No gives the copy up; a box closed with Escape keeps it for later.
+    if (reponse == 'N') fs::remove(copie, ec);
+    if (reponse != 'O') return statut::succes();
     session.document.table.definit_ajout_automatique(true);
     auto lu = lit_fichier_donnees(chemin, true, session.document);
     if (!lu) return statut::echec(lu.message());

@@ -18,7 +18,7 @@ inline constexpr const char* fichier_copie_secours = "~ondavia.ond";
 // - "entrée" (start without a file): when the copy exists, asks whether to read it back;
 //   Yes reads it completely, shows its path in the titles and sets the modified state (the
 //   save then asks for a new name: the copy itself is never the current file); No deletes
-//   it. A copy that cannot be read is kept and the failure returned;
+//   it; Escape keeps it. A copy that cannot be read is kept and the failure returned;
 // - "sortie" (end of the program): deletes the copy; when it still exists afterwards,
 //   shows message 866 with its path and the result of the deletion.
 // Questions and messages go through questions_courantes(). An unknown mode fails.

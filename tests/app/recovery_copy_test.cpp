@@ -57,6 +57,16 @@ TEST_F(secours_fixture, entree_non_supprime_la_copie) {
     EXPECT_FALSE(s.session.modifie);
 }
 
+TEST_F(secours_fixture, entree_echap_garde_la_copie) {
+    s.session.document = test::document_exemple(2);
+    ASSERT_TRUE(copie_secours(s.session, "sauvegarde"));
+    s.session.document = document_ondavia();
+    test::questions_scriptees q({'E'});
+    ASSERT_TRUE(copie_secours(s.session, "entrée"));
+    EXPECT_TRUE(fs::exists(copie()));
+    EXPECT_EQ(s.session.document.table.nb_analyses(), 0);
+}
+
 TEST_F(secours_fixture, entree_sans_copie_ne_demande_rien_et_copie_illisible_gardee) {
     test::questions_scriptees q({'O'});
     ASSERT_TRUE(copie_secours(s.session, "entrée"));
