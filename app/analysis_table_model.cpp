@@ -1,0 +1,63 @@
+// The Qt model of the analysis table: serves the cells of the document's table directly
+// (no copy), row 0 as the column headings, rows 1..N as the model's rows.
+#include "app/analysis_table_model.hpp"
+
+namespace ondavia {
+
+namespace {
+
+QString texte_qt(const std::string& texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+} // namespace
+
+modele_table_analyses::modele_table_analyses(document_ondavia& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {}
+
+int modele_table_analyses::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return document_.table.nb_lignes() - 1;
+}
+
+int modele_table_analyses::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return document_.table.nb_colonnes();
+}
+
+QVariant modele_table_analyses::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return texte_qt(document_.table.cellule(index.column(), ligne_table(index.row())));
+}
+
+QVariant modele_table_analyses::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return texte_qt(document_.table.nom_colonne(section));
+    return section + 1;
+}
+
+Qt::ItemFlags modele_table_analyses::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+bool modele_table_analyses::setData(const QModelIndex& index, const QVariant& valeur, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    auto& table = document_.table;
+    const int colonne = index.column();
+    const int ligne = ligne_table(index.row());
+    const QByteArray utf8 = valeur.toString().toUtf8();
+    std::string texte(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    if (table.cellule(colonne, ligne) == texte) return true;
+    table.ecrit(colonne, ligne, std::move(texte));
+    if (table.nb_analyses() == 0 && ligne == 1) table.definit_nb_analyses(1);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit cellule_modifiee(colonne, ligne);
+    return true;
+}
+
+void modele_table_analyses::debut_remplacement() { beginResetModel(); }
+
+void modele_table_analyses::fin_remplacement() { endResetModel(); }
+
+} // namespace ondavia

@@ -1,0 +1,240 @@
+// The main window (first version): the analysis table, the file menu with the reopen
+// list, and quitting with its questions. Every decision is taken by the shell's logic.
+#include "app/main_window.hpp"
+
+#include "app/analysis_table_model.hpp"
+#include "app/dedication.hpp"
+#include "app/file_commands.hpp"
+#include "app/quit_sequence.hpp"
+#include "app/recent_files.hpp"
+#include "app/session.hpp"
+#include "app/start_sequence.hpp"
+#include "core/questions.hpp"
+#include "io/message_catalogue.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ondavia {
+
+namespace {
+
+QString texte_qt(const std::string& texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
+
+std::string texte_std(const QString& texte) {
+    const QByteArray utf8 = texte.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+QString message(int n) { return texte_qt(texte_message(n)); }
+
+// The hourglass while a long operation runs.
+struct curseur_attente {
+    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
+    auto* centre = new QWidget(this);
+    auto* disposition = new QVBoxLayout(centre);
+    disposition->setContentsMargins(6, 4, 6, 6);
+    disposition->setSpacing(4);
+
+    dedicace_ = new QLabel(centre);
+    dedicace_->setAlignment(Qt::AlignCenter);
+    if (auto lignes = lit_dedicace(session_.repertoire)) {
+        QStringList texte;
+        for (const auto& l : *lignes) texte << texte_qt(l);
+        dedicace_->setText(texte.join('\n'));
+    } else {
+        dedicace_->hide();
+    }
+    disposition->addWidget(dedicace_);
+
+    etiquette_fichier_ = new QLabel(centre);
+    etiquette_fichier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    disposition->addWidget(etiquette_fichier_);
+
+    modele_ = new modele_table_analyses(session_.document, this);
+    connect(modele_, &modele_table_analyses::cellule_modifiee, this, [this] { session_.modifie = true; });
+    table_ = new QTableView(centre);
+    table_->setModel(modele_);
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(true);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    // Fixed row heights keep scrolling through ten thousand analyses cheap.
+    const int hauteur = table_->fontMetrics().height() + 6;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(hauteur);
+    table_->horizontalHeader()->setHighlightSections(false);
+    disposition->addWidget(table_, 1);
+    setCentralWidget(centre);
+
+    construit_menus();
+    ajuste_largeurs();
+    actualise();
+}
+
+void fenetre_principale::construit_menus() {
+    menu_fichier_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    auto* lire = menu_fichier_->addAction(QStringLiteral("Lire un fichier de données"));
+    lire->setShortcut(QKeySequence::Open);
+    connect(lire, &QAction::triggered, this, [this] { commande_lire(true); });
+    auto* lire_donnees = menu_fichier_->addAction(QStringLiteral("Lire uniquement les données"));
+    connect(lire_donnees, &QAction::triggered, this, [this] { commande_lire(false); });
+    auto* enregistrer = menu_fichier_->addAction(QStringLiteral("Enregistrer le tableau"));
+    enregistrer->setShortcut(QKeySequence::Save);
+    connect(enregistrer, &QAction::triggered, this, [this] { commande_enregistrer(); });
+    avant_recents_ = menu_fichier_->addSeparator();
+    apres_recents_ = menu_fichier_->addSeparator();
+    quitter_ = menu_fichier_->addAction(QStringLiteral("Quitter"));
+    quitter_->setShortcut(QKeySequence::Quit);
+    connect(quitter_, &QAction::triggered, this, &QWidget::close);
+
+    auto* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    auto* quit_direct = options->addAction(QStringLiteral("Quitter sans confirmation"));
+    quit_direct->setCheckable(true);
+    quit_direct->setChecked(session_.reglages.quit_direct);
+    connect(quit_direct, &QAction::toggled, this, [this](bool coche) { session_.reglages.quit_direct = coche; });
+}
+
+void fenetre_principale::reconstruit_recents() {
+    for (QAction* a : recents_) {
+        menu_fichier_->removeAction(a);
+        a->deleteLater();
+    }
+    recents_.clear();
+    avant_recents_->setVisible(!session_.recents.empty());
+    for (std::size_t k = 0; k < session_.recents.size(); ++k) {
+        auto* a = new QAction(texte_qt(nom_court(session_.recents[k])), menu_fichier_);
+        a->setToolTip(texte_qt(session_.recents[k]));
+        const int rang = static_cast<int>(k);
+        connect(a, &QAction::triggered, this, [this, rang] { commande_rouvrir(rang); });
+        menu_fichier_->insertAction(apres_recents_, a);
+        recents_.push_back(a);
+    }
+}
+
+void fenetre_principale::actualise() {
+    setWindowTitle(texte_qt(titre_fenetre_principale(session_)));
+    etiquette_fichier_->setText(texte_qt(session_.chemin_affiche));
+    etiquette_fichier_->setVisible(!session_.chemin_affiche.empty());
+    reconstruit_recents();
+}
+
+void fenetre_principale::affiche() {
+    const QRect zone = screen()->availableGeometry();
+    const QSize taille(std::min(zone.width(), 1920), std::min(zone.height(), 1080));
+    // The geometry is set even when maximising, for desktops without a window manager.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, taille, zone));
+    if (taille == zone.size())
+        showMaximized();
+    else
+        show();
+}
+
+void fenetre_principale::ajuste_largeurs() {
+    // Widths from the heading and the first rows only: measuring every cell of a large
+    // table would take seconds.
+    const QFontMetrics mesure = table_->fontMetrics();
+    const QFontMetrics mesure_entete = table_->horizontalHeader()->fontMetrics();
+    const int minimum = mesure.horizontalAdvance(QStringLiteral("000000"));
+    const int maximum = mesure.horizontalAdvance(QStringLiteral("0")) * 32;
+    const int lignes = std::min(modele_->rowCount(), 60);
+    for (int c = 0; c < modele_->columnCount(); ++c) {
+        int largeur = mesure_entete.horizontalAdvance(modele_->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < lignes; ++r)
+            largeur = std::max(largeur, mesure.horizontalAdvance(modele_->data(modele_->index(r, c)).toString()));
+        table_->setColumnWidth(c, std::clamp(largeur + 14, minimum, maximum));
+    }
+}
+
+template <class F> void fenetre_principale::remplace_table(F&& commande) {
+    modele_->debut_remplacement();
+    statut s = statut::succes();
+    {
+        curseur_attente attente;
+        s = commande();
+    }
+    modele_->fin_remplacement();
+    ajuste_largeurs();
+    actualise();
+    if (!s) questions_courantes().information(s.message());
+}
+
+void fenetre_principale::demarre(const std::string& nom_ligne_commande) {
+    remplace_table([&] { return traite_demarrage(session_, nom_ligne_commande); });
+}
+
+void fenetre_principale::commande_lire(bool complete) {
+    const QString dossier = texte_qt(lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire));
+    const QString filtre =
+        complete ? message(176) + QStringLiteral(" (*.ond *.txt *.csv);;Texte Tab (*.txt);;") + message(682) + QStringLiteral(" (*)")
+                 : message(176) + QStringLiteral(" (*.ond);;Texte Tab (*.txt);;") + message(682) + QStringLiteral(" (*)");
+    const QString choix = QFileDialog::getOpenFileName(this, message(complete ? 178 : 179), dossier, filtre);
+    if (choix.isEmpty()) return;
+    const std::string chemin = complete_nom_ouverture(texte_std(choix));
+    remplace_table([&] {
+        auto lu = ouvre_fichier(session_, chemin, complete);
+        return lu ? statut::succes() : statut::echec(lu.message());
+    });
+}
+
+void fenetre_principale::commande_rouvrir(int rang) {
+    remplace_table([&] {
+        auto lu = rouvre_recent(session_, static_cast<std::size_t>(rang));
+        return lu ? statut::succes() : statut::echec(lu.message());
+    });
+}
+
+bool fenetre_principale::commande_enregistrer() {
+    if (!verifie_enregistrement(session_)) return false;
+    const std::string dossier = lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire);
+    const QString propose = texte_qt(dossier + nom_propose_enregistrement(session_));
+    const QString filtre = message(176) + QStringLiteral(" (*.ond);;") + message(682) + QStringLiteral(" (*)");
+    const QString choix = QFileDialog::getSaveFileName(this, message(175), propose, filtre);
+    if (choix.isEmpty()) return false;
+    statut s = statut::succes();
+    {
+        curseur_attente attente;
+        s = enregistre_tableau(session_, complete_nom_enregistrement(texte_std(choix)));
+    }
+    actualise();
+    if (!s) questions_courantes().information(s.message());
+    return s.ok();
+}
+
+void fenetre_principale::closeEvent(QCloseEvent* evenement) {
+    if (sortie_decidee_) {
+        evenement->accept();
+        return;
+    }
+    // The pointer moves away from the window's centre, where the questions appear.
+    if (const QScreen* ecran = screen()) QCursor::setPos(ecran->geometry().center() - QPoint(150, 0));
+    const issue_sortie issue = sequence_sortie(session_, [this] { return commande_enregistrer(); });
+    if (issue == issue_sortie::reste_ouvert) {
+        evenement->ignore();
+        return;
+    }
+    sortie_decidee_ = true;
+    evenement->accept();
+    QApplication::quit();
+}
+
+} // namespace ondavia
