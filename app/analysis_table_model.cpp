@@ -30,7 +30,8 @@ QVariant modele_table_analyses::data(const QModelIndex& index, int role) const {
     return texte_qt(document_.table.cellule(index.column(), ligne_table(index.row())));
 }
 
-QVariant modele_table_analyses::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant modele_table_analyses::headerData(int section, Qt::Orientation orientation,
+                                           int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) return texte_qt(document_.table.nom_colonne(section));
     return section + 1;
@@ -56,8 +57,12 @@ bool modele_table_analyses::setData(const QModelIndex& index, const QVariant& va
     return true;
 }
 
-void modele_table_analyses::debut_remplacement() { beginResetModel(); }
+void modele_table_analyses::debut_remplacement() {
+    beginResetModel();
+}
 
-void modele_table_analyses::fin_remplacement() { endResetModel(); }
+void modele_table_analyses::fin_remplacement() {
+    endResetModel();
+}
 
 } // namespace ondavia

@@ -10,7 +10,7 @@ namespace ondavia {
 
 class modele_table_analyses : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     // The document must outlive the model; its table may be replaced between
     // debut_remplacement() and fin_remplacement().
     explicit modele_table_analyses(document_ondavia& document, QObject* parent = nullptr);
@@ -18,11 +18,13 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Writes the text into the table cell; typing into the blank row of an empty table
     // makes it the first analysis. Emits cellule_modifiee when the text changed.
-    bool setData(const QModelIndex& index, const QVariant& valeur, int role = Qt::EditRole) override;
+    bool setData(const QModelIndex& index, const QVariant& valeur,
+                 int role = Qt::EditRole) override;
 
     // Around any change of the table's shape (a read, an add, a recovery copy).
     void debut_remplacement();
@@ -31,10 +33,10 @@ public:
     // Table row of a model row, and back.
     static int ligne_table(int ligne_modele) { return ligne_modele + 1; }
 
-signals:
+  signals:
     void cellule_modifiee(int colonne, int ligne);
 
-private:
+  private:
     document_ondavia& document_;
 };
 

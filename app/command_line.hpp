@@ -15,11 +15,11 @@ inline constexpr std::size_t longueur_nom_ligne_commande = 250;
 std::string nom_fichier_ligne_commande(const std::vector<std::string>& arguments);
 
 enum class action_demarrage {
-    aucune,          // "z_exe.ond": nothing is opened and no recovery copy is offered
-    copie_secours,   // no name: the recovery copy is offered
-    lire_donnees,    // ".ond" / ".OND": complete read of the data file
-    import_tableur,  // ".XLS": the spreadsheet import
-    ignorer,         // any other name
+    aucune,         // "z_exe.ond": nothing is opened and no recovery copy is offered
+    copie_secours,  // no name: the recovery copy is offered
+    lire_donnees,   // ".ond" / ".OND": complete read of the data file
+    import_tableur, // ".XLS": the spreadsheet import
+    ignorer,        // any other name
 };
 
 // What the start does with the command-line file name.

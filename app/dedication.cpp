@@ -14,7 +14,8 @@ std::optional<std::vector<std::string>> lit_dedicace(const std::filesystem::path
     if (!lu || lu->lignes.empty()) return std::nullopt;
     auto& lignes = lu->lignes;
     const auto di = lignes[0].find("di");
-    if (di == std::string::npos || nombre_caracteres(std::string_view(lignes[0]).substr(0, di)) != 2)
+    if (di == std::string::npos ||
+        nombre_caracteres(std::string_view(lignes[0]).substr(0, di)) != 2)
         return std::nullopt;
     if (lignes.size() > 3) lignes.resize(3);
     return std::move(lignes);

@@ -61,7 +61,9 @@ bool contient_majuscules(const std::string& chemin, std::string_view extension) 
 
 std::string message_import_indisponible(const std::string& genre, const std::string& chemin) {
     return "Le fichier <" + chemin + "> relève de l'import " +
-           (genre == "texte" ? "des fichiers texte" : genre == "PRN" ? "des fichiers PRN" : "des classeurs") +
+           (genre == "texte" ? "des fichiers texte"
+            : genre == "PRN" ? "des fichiers PRN"
+                             : "des classeurs") +
            ", qui n'est pas encore disponible dans cette version : il n'a pas été lu.";
 }
 
@@ -76,7 +78,8 @@ resultat<issue_lecture> ouvre_fichier(session_ondavia& session, const std::strin
     bool ajoute = false;
     if (session.document.table.nb_analyses() > 0) {
         const char reponse = demande_remplacer(nom, question);
-        if (reponse == 'E' || (reponse == 'N' && question == question_lecture::remplacer_ou_annuler))
+        if (reponse == 'E' ||
+            (reponse == 'N' && question == question_lecture::remplacer_ou_annuler))
             return issue_lecture::rien;
         ajoute = reponse == 'N';
     }
@@ -86,7 +89,8 @@ resultat<issue_lecture> ouvre_fichier(session_ondavia& session, const std::strin
     if (!lu->lu) return issue_lecture::rien;
     if (!lu->avertissements.empty()) {
         std::string texte;
-        for (const auto& a : lu->avertissements) texte += a + "\n";
+        for (const auto& a : lu->avertissements)
+            texte += a + "\n";
         questions_courantes().information(texte);
     }
     devient_fichier_courant(session, chemin_complet(nom), true);
@@ -98,13 +102,16 @@ resultat<issue_lecture> rouvre_recent(session_ondavia& session, std::size_t rang
     using R = resultat<issue_lecture>;
     if (rang >= session.recents.size()) return issue_lecture::rien;
     const std::string chemin = session.recents[rang];
-    if (contient_majuscules(chemin, ".PRN")) return R::echec(message_import_indisponible("PRN", chemin));
-    if (contient_majuscules(chemin, ".TXT")) return R::echec(message_import_indisponible("texte", chemin));
+    if (contient_majuscules(chemin, ".PRN"))
+        return R::echec(message_import_indisponible("PRN", chemin));
+    if (contient_majuscules(chemin, ".TXT"))
+        return R::echec(message_import_indisponible("texte", chemin));
     if (!contient_majuscules(chemin, ".OND"))
         return R::echec(message_import_indisponible("tableur", chemin));
     return ouvre_fichier(session, chemin, true,
-                         mode_texte_seul(session.reglages) ? question_lecture::remplacer_ou_annuler
-                                                           : question_lecture::remplacer_ou_ajouter);
+                         mode_texte_seul(session.reglages)
+                             ? question_lecture::remplacer_ou_annuler
+                             : question_lecture::remplacer_ou_ajouter);
 }
 
 std::string complete_nom_ouverture(const std::string& nom) {

@@ -30,9 +30,9 @@ enum class question_lecture {
 // "rep_xls" are set to its folder; a replacing read clears the modified state, an adding
 // read sets it. Text files (.txt, .csv) belong to the text import, which is not available
 // yet: they fail with a message. On failure the table is unchanged.
-resultat<issue_lecture> ouvre_fichier(session_ondavia& session, const std::string& chemin,
-                                      bool complete,
-                                      question_lecture question = question_lecture::remplacer_ou_ajouter);
+resultat<issue_lecture>
+ouvre_fichier(session_ondavia& session, const std::string& chemin, bool complete,
+              question_lecture question = question_lecture::remplacer_ou_ajouter);
 
 // Reopens entry `rang` (0-based) of the reopen list: ".OND" files are read as by the open
 // command (complete); ".PRN", ".TXT" and spreadsheet files go to imports that are not

@@ -30,7 +30,7 @@ std::string valeur_de_ligne(std::string_view ligne);
 // The lines of a key/value file held in memory, so that many keys can be read or written
 // with one read and one write. Every operation has the meaning of the file routines below.
 class fichier_cles {
-public:
+  public:
     // An empty set of lines bound to no file (enregistre then fails when changed).
     fichier_cles() = default;
     // Loads the file; a missing file gives an empty set of lines that is created (with its
@@ -51,7 +51,7 @@ public:
     const std::vector<std::string>& lignes() const { return lignes_; }
     bool modifie() const { return modifie_; }
 
-private:
+  private:
     void commence_fichier();
 
     std::filesystem::path chemin_;

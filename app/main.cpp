@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     definit_separateur_decimal(separateur_decimal_du_systeme());
 
     const fs::path executable = fs::u8path(texte_std(QCoreApplication::applicationDirPath()));
-    auto repertoire = resout_repertoire_programme(sources_depuis_environnement(executable, donnees_installees(executable)));
+    auto repertoire = resout_repertoire_programme(
+        sources_depuis_environnement(executable, donnees_installees(executable)));
     if (!repertoire) {
         boite.information(repertoire.message());
         return 1;
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> arguments;
     const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(texte_std(args[i]));
+    for (qsizetype i = 1; i < args.size(); ++i)
+        arguments.push_back(texte_std(args[i]));
 
     session_ondavia session = initialise_session(*repertoire);
     fenetre_principale fenetre(session);
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
 
     // ONDAVIA_CAPTURE=image.png: saves a picture of the main window once shown, then ends
     // without the quit questions (for checking the layout without a screen).
-    if (const char* capture = std::getenv("ONDAVIA_CAPTURE"); capture != nullptr && *capture != '\0') {
+    if (const char* capture = std::getenv("ONDAVIA_CAPTURE");
+        capture != nullptr && *capture != '\0') {
         const QString image = QString::fromLocal8Bit(capture);
         QTimer::singleShot(800, &fenetre, [&fenetre, image] {
             fenetre.grab().save(image);

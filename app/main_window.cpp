@@ -31,14 +31,18 @@ namespace ondavia {
 
 namespace {
 
-QString texte_qt(const std::string& texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
+QString texte_qt(const std::string& texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
 
 std::string texte_std(const QString& texte) {
     const QByteArray utf8 = texte.toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-QString message(int n) { return texte_qt(texte_message(n)); }
+QString message(int n) {
+    return texte_qt(texte_message(n));
+}
 
 // The hourglass while a long operation runs.
 struct curseur_attente {
@@ -59,7 +63,8 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     dedicace_->setAlignment(Qt::AlignCenter);
     if (auto lignes = lit_dedicace(session_.repertoire)) {
         QStringList texte;
-        for (const auto& l : *lignes) texte << texte_qt(l);
+        for (const auto& l : *lignes)
+            texte << texte_qt(l);
         dedicace_->setText(texte.join('\n'));
     } else {
         dedicace_->hide();
@@ -71,7 +76,8 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     disposition->addWidget(etiquette_fichier_);
 
     modele_ = new modele_table_analyses(session_.document, this);
-    connect(modele_, &modele_table_analyses::cellule_modifiee, this, [this] { session_.modifie = true; });
+    connect(modele_, &modele_table_analyses::cellule_modifiee, this,
+            [this] { session_.modifie = true; });
     table_ = new QTableView(centre);
     table_->setModel(modele_);
     table_->setWordWrap(false);
@@ -111,7 +117,8 @@ void fenetre_principale::construit_menus() {
     auto* quit_direct = options->addAction(QStringLiteral("Quitter sans confirmation"));
     quit_direct->setCheckable(true);
     quit_direct->setChecked(session_.reglages.quit_direct);
-    connect(quit_direct, &QAction::toggled, this, [this](bool coche) { session_.reglages.quit_direct = coche; });
+    connect(quit_direct, &QAction::toggled, this,
+            [this](bool coche) { session_.reglages.quit_direct = coche; });
 }
 
 void fenetre_principale::reconstruit_recents() {
@@ -158,9 +165,11 @@ void fenetre_principale::ajuste_largeurs() {
     const int maximum = mesure.horizontalAdvance(QStringLiteral("0")) * 32;
     const int lignes = std::min(modele_->rowCount(), 60);
     for (int c = 0; c < modele_->columnCount(); ++c) {
-        int largeur = mesure_entete.horizontalAdvance(modele_->headerData(c, Qt::Horizontal).toString());
+        int largeur =
+            mesure_entete.horizontalAdvance(modele_->headerData(c, Qt::Horizontal).toString());
         for (int r = 0; r < lignes; ++r)
-            largeur = std::max(largeur, mesure.horizontalAdvance(modele_->data(modele_->index(r, c)).toString()));
+            largeur = std::max(
+                largeur, mesure.horizontalAdvance(modele_->data(modele_->index(r, c)).toString()));
         table_->setColumnWidth(c, std::clamp(largeur + 14, minimum, maximum));
     }
 }
@@ -183,11 +192,15 @@ void fenetre_principale::demarre(const std::string& nom_ligne_commande) {
 }
 
 void fenetre_principale::commande_lire(bool complete) {
-    const QString dossier = texte_qt(lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire));
+    const QString dossier =
+        texte_qt(lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire));
     const QString filtre =
-        complete ? message(176) + QStringLiteral(" (*.ond *.txt *.csv);;Texte Tab (*.txt);;") + message(682) + QStringLiteral(" (*)")
-                 : message(176) + QStringLiteral(" (*.ond);;Texte Tab (*.txt);;") + message(682) + QStringLiteral(" (*)");
-    const QString choix = QFileDialog::getOpenFileName(this, message(complete ? 178 : 179), dossier, filtre);
+        complete ? message(176) + QStringLiteral(" (*.ond *.txt *.csv);;Texte Tab (*.txt);;") +
+                       message(682) + QStringLiteral(" (*)")
+                 : message(176) + QStringLiteral(" (*.ond);;Texte Tab (*.txt);;") + message(682) +
+                       QStringLiteral(" (*)");
+    const QString choix =
+        QFileDialog::getOpenFileName(this, message(complete ? 178 : 179), dossier, filtre);
     if (choix.isEmpty()) return;
     const std::string chemin = complete_nom_ouverture(texte_std(choix));
     remplace_table([&] {
@@ -205,9 +218,11 @@ void fenetre_principale::commande_rouvrir(int rang) {
 
 bool fenetre_principale::commande_enregistrer() {
     if (!verifie_enregistrement(session_)) return false;
-    const std::string dossier = lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire);
+    const std::string dossier =
+        lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire);
     const QString propose = texte_qt(dossier + nom_propose_enregistrement(session_));
-    const QString filtre = message(176) + QStringLiteral(" (*.ond);;") + message(682) + QStringLiteral(" (*)");
+    const QString filtre =
+        message(176) + QStringLiteral(" (*.ond);;") + message(682) + QStringLiteral(" (*)");
     const QString choix = QFileDialog::getSaveFileName(this, message(175), propose, filtre);
     if (choix.isEmpty()) return false;
     statut s = statut::succes();
@@ -226,7 +241,8 @@ void fenetre_principale::closeEvent(QCloseEvent* evenement) {
         return;
     }
     // The pointer moves away from the window's centre, where the questions appear.
-    if (const QScreen* ecran = screen()) QCursor::setPos(ecran->geometry().center() - QPoint(150, 0));
+    if (const QScreen* ecran = screen())
+        QCursor::setPos(ecran->geometry().center() - QPoint(150, 0));
     const issue_sortie issue = sequence_sortie(session_, [this] { return commande_enregistrer(); });
     if (issue == issue_sortie::reste_ouvert) {
         evenement->ignore();

@@ -18,7 +18,7 @@ class modele_table_analyses;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // The session must outlive the window.
     explicit fenetre_principale(session_ondavia& session, QWidget* parent = nullptr);
 
@@ -32,10 +32,10 @@ public:
     // Titles, file label and reopen list from the session.
     void actualise();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* evenement) override;
 
-private:
+  private:
     void construit_menus();
     void reconstruit_recents();
     void ajuste_largeurs();

@@ -32,7 +32,7 @@ resultat<fs::path> cree_dossier(const fs::path& dossier) {
 } // namespace
 
 sources_repertoire sources_depuis_environnement(fs::path repertoire_executable,
-                                               fs::path donnees_installees) {
+                                                fs::path donnees_installees) {
     sources_repertoire s;
     s.ondavia_home = variable("ONDAVIA_HOME");
     s.xdg_config_home = variable("XDG_CONFIG_HOME");
@@ -69,8 +69,8 @@ statut amorce_repertoire(const fs::path& cible, const fs::path& donnees) {
                                  "> : " + ec.message());
     }
     if (ec)
-        return statut::echec("Le dossier <" + texte_chemin(donnees) + "> ne peut pas être lu : " +
-                             ec.message());
+        return statut::echec("Le dossier <" + texte_chemin(donnees) +
+                             "> ne peut pas être lu : " + ec.message());
     return statut::succes();
 }
 
@@ -102,7 +102,8 @@ resultat<fs::path> resout_repertoire_programme(const sources_repertoire& sources
 std::string texte_repertoire(const fs::path& dossier, bool separateur_final) {
     std::string texte = texte_chemin(dossier);
     const char separateur = static_cast<char>(fs::path::preferred_separator);
-    while (texte.size() > 1 && texte.back() == separateur) texte.pop_back();
+    while (texte.size() > 1 && texte.back() == separateur)
+        texte.pop_back();
     if (separateur_final && (texte.empty() || texte.back() != separateur)) texte += separateur;
     return texte;
 }

@@ -24,7 +24,7 @@ struct sources_repertoire {
 
 // The sources from the environment variables, with the given program folder and data folder.
 sources_repertoire sources_depuis_environnement(std::filesystem::path repertoire_executable,
-                                               std::filesystem::path donnees_installees);
+                                                std::filesystem::path donnees_installees);
 
 // The program's directory: ONDAVIA_HOME when set (created when missing); otherwise the
 // executable's folder when it is writable and holds the French language file; otherwise

@@ -21,10 +21,10 @@ QString texte_qt(std::string_view texte) {
 // A message box whose Escape key and close button always cancel (no button clicked), so
 // that Escape never means No in a Yes/No question.
 class boite_modale : public QMessageBox {
-public:
+  public:
     using QMessageBox::QMessageBox;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Escape) {
             reject();

@@ -10,7 +10,7 @@ namespace ondavia {
 // Escape and the window's close button answer 'E', whatever the buttons. Texts are shown
 // as plain text (paths and "<...>" are never read as markup).
 class boite_questions_qt : public boite_questions {
-public:
+  public:
     char boite_message(std::string_view titre, std::string_view boutons, std::string_view texte,
                        std::string_view legende_non, std::string_view legende_oui) override;
     void information(std::string_view texte) override;

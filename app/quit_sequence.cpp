@@ -12,8 +12,9 @@ issue_sortie sequence_sortie(session_ondavia& session, const std::function<bool(
     auto& boite = questions_courantes();
     const bool quit_direct = session.reglages.quit_direct;
     if (session.modifie && session.document.table.nb_analyses() > 0 && !quit_direct) {
-        const char reponse = boite.boite_message(texte_message(98), "ONE", "\n\n" + texte_message(99),
-                                                 texte_message(101), texte_message(100));
+        const char reponse =
+            boite.boite_message(texte_message(98), "ONE", "\n\n" + texte_message(99),
+                                texte_message(101), texte_message(100));
         if (reponse == 'O') {
             // The table is only given up once it is really on disk.
             if (!enregistre || !enregistre()) return issue_sortie::reste_ouvert;
@@ -24,8 +25,8 @@ issue_sortie sequence_sortie(session_ondavia& session, const std::function<bool(
     }
     if (auto s = ecrit_reglages_sortie(session.chemin_reglages(), session.reglages); !s)
         boite.information(s.message());
-    if (!quit_direct &&
-        boite.boite_message(texte_message(102), "ON", texte_message(101), {}, texte_message(101)) != 'O')
+    if (!quit_direct && boite.boite_message(texte_message(102), "ON", texte_message(101), {},
+                                            texte_message(101)) != 'O')
         return issue_sortie::reste_ouvert;
     (void)copie_secours(session, "sortie");
     return issue_sortie::fin;

@@ -17,7 +17,7 @@ inline constexpr int nb_recents = 5;
 inline constexpr std::size_t longueur_affichage_max = 100;
 
 struct liste_recents {
-    std::vector<std::string> chemins; // at most nb_recents, most recent first
+    std::vector<std::string> chemins;   // at most nb_recents, most recent first
     statut ecriture = statut::succes(); // outcome of rewriting the file
 };
 

@@ -21,7 +21,8 @@ statut entree(session_ondavia& session) {
     std::error_code ec;
     if (!fs::exists(copie, ec)) return statut::succes();
     const std::string chemin = texte_chemin(copie);
-    const std::string question = texte_message(864) + "  " + chemin + "\n\n" + texte_message(865) + "\n";
+    const std::string question =
+        texte_message(864) + "  " + chemin + "\n\n" + texte_message(865) + "\n";
     const char reponse = questions_courantes().boite_message("Ondavia", "ON", question);
     // Only an explicit No gives the copy up; a box closed with Escape keeps it for later.
     if (reponse == 'N') fs::remove(copie, ec);
@@ -62,7 +63,8 @@ bool est_copie_secours(const session_ondavia& session, const fs::path& chemin) {
     std::error_code ec;
     const fs::path copie = session.chemin_copie_secours();
     if (fs::exists(chemin, ec) && fs::exists(copie, ec)) return fs::equivalent(chemin, copie, ec);
-    return fs::absolute(chemin, ec).lexically_normal() == fs::absolute(copie, ec).lexically_normal();
+    return fs::absolute(chemin, ec).lexically_normal() ==
+           fs::absolute(copie, ec).lexically_normal();
 }
 
 } // namespace ondavia

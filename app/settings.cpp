@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* texte_booleen(bool valeur) { return valeur ? "true" : "false"; }
+const char* texte_booleen(bool valeur) {
+    return valeur ? "true" : "false";
+}
 
 bool lit_booleen(fichier_cles& fichier, std::string_view cle, bool defaut) {
     return fichier.lit(cle, texte_booleen(defaut)) == "true";
@@ -116,7 +118,8 @@ statut ecrit_reglages_sortie(const fs::path& chemin, const reglages_programme& r
     return f->enregistre();
 }
 
-std::string lit_repertoire(const fs::path& chemin, std::string_view cle, const fs::path& repertoire) {
+std::string lit_repertoire(const fs::path& chemin, std::string_view cle,
+                           const fs::path& repertoire) {
     return lit_cle(chemin, cle, texte_repertoire(repertoire, true));
 }
 

@@ -24,16 +24,16 @@ struct reglages_programme {
     std::string balance_limite_correction = "5";
     std::string floutage_gaussien = "20";
     std::string floutage_balance = "5";
-    std::string co = "8.1";       // initial tritium content C0 (key "CO"), read only
-    std::string d3h = "1/12/1960"; // key "d3H", read only
-    std::string demi_vie = "12.32"; // tritium half-life (key "T1/2"), read only
+    std::string co = "8.1";             // initial tritium content C0 (key "CO"), read only
+    std::string d3h = "1/12/1960";      // key "d3H", read only
+    std::string demi_vie = "12.32";     // tritium half-life (key "T1/2"), read only
     std::string n_col_lointaine = "50"; // read only
-    bool feuille1_only = false;   // key "Feuille1-Only"
+    bool feuille1_only = false;         // key "Feuille1-Only"
     bool quit_direct = false;
     bool aide_flottante = false;
     bool ne_pas_vider_groupe = false;
     bool calcul_facteur_concentration = false; // read only
-    bool tds_sans_sio2 = false;   // key "TDS_sans_SiO2"
+    bool tds_sans_sio2 = false;                // key "TDS_sans_SiO2"
     std::string librairie = "librairie OpenLibreOffice";
     std::string repertoire_presse_papier; // default: the program's directory
     std::string f_mul = "1";

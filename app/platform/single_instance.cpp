@@ -64,7 +64,8 @@ bool verrou_fichier::acquiert() {
 }
 
 fs::path chemin_verrou_utilisateur() {
-    const std::string nom = "ondavia-" + std::to_string(static_cast<unsigned long>(getuid())) + ".lock";
+    const std::string nom =
+        "ondavia-" + std::to_string(static_cast<unsigned long>(getuid())) + ".lock";
     const char* execution = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ec;
     if (execution != nullptr && *execution != '\0' && fs::is_directory(execution, ec))

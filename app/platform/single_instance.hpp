@@ -8,7 +8,7 @@ namespace ondavia {
 
 // A lock that only one running program of the user can hold.
 class verrou_instance {
-public:
+  public:
     virtual ~verrou_instance() = default;
     // Takes the lock; false when another holder has it or it cannot be taken. The lock is
     // held until the object is destroyed (or the process ends).
@@ -18,7 +18,7 @@ public:
 // The lock as an exclusive advisory lock on a file (flock on POSIX systems, a named mutex
 // on Windows, where the path's file name names the mutex).
 class verrou_fichier : public verrou_instance {
-public:
+  public:
     explicit verrou_fichier(std::filesystem::path fichier);
     ~verrou_fichier() override;
     verrou_fichier(const verrou_fichier&) = delete;
@@ -26,7 +26,7 @@ public:
 
     bool acquiert() override;
 
-private:
+  private:
     std::filesystem::path fichier_;
     void* poignee_ = nullptr; // Windows mutex handle
     int descripteur_ = -1;    // POSIX file descriptor

@@ -27,9 +27,11 @@ TEST(ligne_commande, nom_du_fichier) {
         {{"  /d/a.ond  "}, "/d/a.ond"},
         {{"/x/z_exe.ond"}, "z_exe.ond"},
         {{"avant", "z_exe.ond", "après"}, "z_exe.ond"},
-        {{std::string(240, 'a'), "ééééééééééééé"}, std::string(240, 'a') + " ééééééééé"}, // 250 characters
+        {{std::string(240, 'a'), "ééééééééééééé"},
+         std::string(240, 'a') + " ééééééééé"}, // 250 characters
     };
-    for (const auto& c : table) EXPECT_EQ(nom_fichier_ligne_commande(c.arguments), c.nom);
+    for (const auto& c : table)
+        EXPECT_EQ(nom_fichier_ligne_commande(c.arguments), c.nom);
 }
 
 TEST(ligne_commande, classement) {
@@ -48,7 +50,8 @@ TEST(ligne_commande, classement) {
         {"/d/classeur.xls", action_demarrage::ignorer},
         {"/d/notes.txt", action_demarrage::ignorer},
     };
-    for (const auto& c : table) EXPECT_EQ(classe_nom_demarrage(c.nom), c.action) << c.nom;
+    for (const auto& c : table)
+        EXPECT_EQ(classe_nom_demarrage(c.nom), c.action) << c.nom;
 }
 
 struct demarrage_fixture : ::testing::Test {
@@ -85,7 +88,9 @@ TEST_F(demarrage_fixture, fichier_ond_lu_completement_et_devient_courant) {
     ASSERT_TRUE(sauve_fichier_donnees(f, test::document_exemple(3)));
     laisse_copie();
     test::questions_scriptees q;
-    ASSERT_TRUE(traite_demarrage(s.session, nom_fichier_ligne_commande({"\"" + texte_chemin(s.dossier.chemin()) + "/puits", "1.ond\""})));
+    ASSERT_TRUE(traite_demarrage(
+        s.session, nom_fichier_ligne_commande(
+                       {"\"" + texte_chemin(s.dossier.chemin()) + "/puits", "1.ond\""})));
     EXPECT_TRUE(q.boite.questions.empty()); // no recovery copy offered
     EXPECT_EQ(s.session.document.table.nb_analyses(), 3);
     EXPECT_TRUE(s.session.document.table.ajout_automatique());
@@ -112,7 +117,8 @@ TEST(demarrage, session_initiale) {
     const auto f = d.ecrit("a.ond", "x");
     d.ecrit("~ondavia.~rvr", texte_chemin(f) + "\r\n/disparu.ond\r\n");
     const session_ondavia s = initialise_session(d.chemin());
-    EXPECT_EQ(s.document.table.cherche_colonne("Puits_profondeur"), s.document.table.nb_colonnes() - 1);
+    EXPECT_EQ(s.document.table.cherche_colonne("Puits_profondeur"),
+              s.document.table.nb_colonnes() - 1);
     EXPECT_EQ(s.recents, (std::vector<std::string>{texte_chemin(f)}));
     EXPECT_TRUE(fs::exists(d / "~ondavia.~prm"));
     EXPECT_EQ(s.reglages, reglages_par_defaut(d.chemin()));

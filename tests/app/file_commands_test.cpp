@@ -38,8 +38,10 @@ TEST_F(commandes, table_vide_lue_sans_question) {
     EXPECT_EQ(analyses(), 2);
     EXPECT_EQ(s.session.fichier_courant, texte_chemin(a));
     EXPECT_EQ(titre_fenetre_principale(s.session), std::string(titre_programme) + texte_chemin(a));
-    EXPECT_EQ(lit_cle(s.session.chemin_reglages(), "rep_ond", "?"), texte_repertoire(s.dossier.chemin(), true));
-    EXPECT_EQ(lit_cle(s.session.chemin_reglages(), "rep_xls", "?"), texte_repertoire(s.dossier.chemin(), true));
+    EXPECT_EQ(lit_cle(s.session.chemin_reglages(), "rep_ond", "?"),
+              texte_repertoire(s.dossier.chemin(), true));
+    EXPECT_EQ(lit_cle(s.session.chemin_reglages(), "rep_xls", "?"),
+              texte_repertoire(s.dossier.chemin(), true));
 }
 
 TEST_F(commandes, remplacer_ajouter_ou_annuler) {
@@ -76,7 +78,8 @@ TEST_F(commandes, echec_de_lecture_garde_la_table) {
     for (char reponse : {'O', 'N'}) {
         test::questions_scriptees q({reponse});
         EXPECT_FALSE(ouvre_fichier(s.session, texte_chemin(s.dossier / "absent.ond"), true));
-        EXPECT_FALSE(ouvre_fichier(s.session, texte_chemin(s.dossier.ecrit("x.ond", "autre chose")), true));
+        EXPECT_FALSE(
+            ouvre_fichier(s.session, texte_chemin(s.dossier.ecrit("x.ond", "autre chose")), true));
         EXPECT_EQ(s.session.document, avant);
         EXPECT_EQ(s.session.fichier_courant, texte_chemin(a));
     }

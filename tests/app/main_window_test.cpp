@@ -45,7 +45,8 @@ TEST(fenetre_principale_qt, modele_sur_la_table_du_document) {
     EXPECT_EQ(modele.rowCount(), 3);
     EXPECT_EQ(modele.columnCount(), table.nb_colonnes());
     EXPECT_EQ(modele.headerData(nom, Qt::Horizontal).toString(), "Nom");
-    EXPECT_EQ(modele.headerData(table.cherche_colonne("T°C"), Qt::Horizontal).toString(), QString::fromUtf8("T°C"));
+    EXPECT_EQ(modele.headerData(table.cherche_colonne("T°C"), Qt::Horizontal).toString(),
+              QString::fromUtf8("T°C"));
     EXPECT_EQ(modele.data(modele.index(1, nom)).toString(), "S2");
 
     // The model holds no copy: a change in the table shows at once.
@@ -91,19 +92,25 @@ void clique(QMessageBox& boite, const QString& legende) {
 }
 
 TEST(questions_qt, boutons_legendes_et_echap) {
-    EXPECT_EQ(repond("ONE", [](QMessageBox& b) { clique(b, "Remplacer"); }, "Ajouter", "Remplacer"), 'O');
-    EXPECT_EQ(repond("ONE", [](QMessageBox& b) { clique(b, "Ajouter"); }, "Ajouter", "Remplacer"), 'N');
-    EXPECT_EQ(repond("ONE", [](QMessageBox& b) {
-                  EXPECT_EQ(b.buttons().size(), 3);
-                  EXPECT_EQ(b.textFormat(), Qt::PlainText);
-                  b.button(QMessageBox::Cancel)->click();
-              }),
+    EXPECT_EQ(repond(
+                  "ONE", [](QMessageBox& b) { clique(b, "Remplacer"); }, "Ajouter", "Remplacer"),
+              'O');
+    EXPECT_EQ(repond(
+                  "ONE", [](QMessageBox& b) { clique(b, "Ajouter"); }, "Ajouter", "Remplacer"),
+              'N');
+    EXPECT_EQ(repond("ONE",
+                     [](QMessageBox& b) {
+                         EXPECT_EQ(b.buttons().size(), 3);
+                         EXPECT_EQ(b.textFormat(), Qt::PlainText);
+                         b.button(QMessageBox::Cancel)->click();
+                     }),
               'E');
     // Escape cancels even without a Cancel button: it never means No.
-    EXPECT_EQ(repond("ON", [](QMessageBox& b) {
-                  QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                  QApplication::sendEvent(&b, &echap);
-              }),
+    EXPECT_EQ(repond("ON",
+                     [](QMessageBox& b) {
+                         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                         QApplication::sendEvent(&b, &echap);
+                     }),
               'E');
     EXPECT_EQ(repond("K", [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); }), 'E');
 }

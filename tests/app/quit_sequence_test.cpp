@@ -28,7 +28,9 @@ struct cas_sortie {
     issue_sortie issue;
 };
 
-void PrintTo(const cas_sortie& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const cas_sortie& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class sortie : public ::testing::TestWithParam<cas_sortie> {};
 
@@ -47,7 +49,8 @@ TEST_P(sortie, questions_et_effets) {
         return c.enregistrement_reussi;
     });
     std::vector<std::string> titres;
-    for (const auto& question : q.boite.questions) titres.push_back(question.titre);
+    for (const auto& question : q.boite.questions)
+        titres.push_back(question.titre);
     EXPECT_EQ(titres, c.titres);
     EXPECT_EQ(enregistrements, c.enregistrements);
     EXPECT_EQ(fs::exists(s.session.chemin_reglages()), c.reglages_ecrits);
@@ -57,6 +60,7 @@ TEST_P(sortie, questions_et_effets) {
 
 const std::string t98 = texte_message(98), t102 = texte_message(102);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     cas, sortie,
     ::testing::Values(
@@ -72,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // quit_direct: no question at all, and no recovery copy left behind.
         cas_sortie{"quit_direct", true, 2, true, {}, true, {}, 0, true, false, issue_sortie::fin}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST(sortie_textes, questions_comme_attendu) {
     test::session_temporaire s;

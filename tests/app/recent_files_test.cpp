@@ -29,9 +29,11 @@ TEST_F(liste_fixture, demarrage_retire_morts_et_doublons_et_ecrit_cinq_lignes) {
 
     // More than five live entries: the first five are kept.
     std::vector<std::string> sept;
-    for (int k = 0; k < 7; ++k) sept.push_back(fichier("f" + std::to_string(k) + ".ond"));
+    for (int k = 0; k < 7; ++k)
+        sept.push_back(fichier("f" + std::to_string(k) + ".ond"));
     ASSERT_TRUE(ecrit_lignes_texte(liste, sept));
-    EXPECT_EQ(charge_liste_recents(liste).chemins, std::vector<std::string>(sept.begin(), sept.begin() + 5));
+    EXPECT_EQ(charge_liste_recents(liste).chemins,
+              std::vector<std::string>(sept.begin(), sept.begin() + 5));
     EXPECT_EQ(lignes(liste).size(), 5u);
 
     // No file: an empty list and a file of five empty lines.
@@ -42,19 +44,23 @@ TEST_F(liste_fixture, demarrage_retire_morts_et_doublons_et_ecrit_cinq_lignes) {
 
 TEST_F(liste_fixture, ajout_en_tete_au_plus_cinq) {
     std::vector<std::string> f;
-    for (int k = 0; k < 6; ++k) f.push_back(fichier("f" + std::to_string(k) + ".ond"));
+    for (int k = 0; k < 6; ++k)
+        f.push_back(fichier("f" + std::to_string(k) + ".ond"));
     // Missing list file: the path alone.
     EXPECT_EQ(liste_recents_ajoute(liste, f[0]).chemins, (std::vector<std::string>{f[0]}));
-    for (int k = 1; k < 6; ++k) liste_recents_ajoute(liste, f[static_cast<std::size_t>(k)]);
+    for (int k = 1; k < 6; ++k)
+        liste_recents_ajoute(liste, f[static_cast<std::size_t>(k)]);
     EXPECT_EQ(lignes(liste), (std::vector<std::string>{f[5], f[4], f[3], f[2], f[1]}));
     // A path already listed changes nothing, wherever it stands.
     const auto avant = test::lit_octets(liste);
-    EXPECT_EQ(liste_recents_ajoute(liste, f[3]).chemins, (std::vector<std::string>{f[5], f[4], f[3], f[2], f[1]}));
+    EXPECT_EQ(liste_recents_ajoute(liste, f[3]).chemins,
+              (std::vector<std::string>{f[5], f[4], f[3], f[2], f[1]}));
     EXPECT_EQ(test::lit_octets(liste), avant);
     // Entries whose file has gone are dropped when the list is rewritten.
     std::filesystem::remove(std::filesystem::u8path(f[4]));
     const auto g = fichier("g.ond");
-    EXPECT_EQ(liste_recents_ajoute(liste, g).chemins, (std::vector<std::string>{g, f[5], f[3], f[2]}));
+    EXPECT_EQ(liste_recents_ajoute(liste, g).chemins,
+              (std::vector<std::string>{g, f[5], f[3], f[2]}));
     EXPECT_EQ(lignes(liste), (std::vector<std::string>{g, f[5], f[3], f[2], ""}));
 }
 
@@ -63,7 +69,8 @@ TEST(nom_court_recent, raccourci_au_dela_de_cent_caracteres) {
     const std::string court = sep + "donnees" + sep + "été.ond";
     EXPECT_EQ(nom_court(court), court);
     std::string long_chemin = sep + "éaé";
-    while (long_chemin.size() < 120) long_chemin += sep + "dossier";
+    while (long_chemin.size() < 120)
+        long_chemin += sep + "dossier";
     long_chemin += sep + "puits.ond";
     EXPECT_EQ(nom_court(long_chemin), sep + "éa..." + sep + "puits.ond");
     // Exactly 100 characters stays whole.

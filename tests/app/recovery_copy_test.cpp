@@ -37,8 +37,8 @@ TEST_F(secours_fixture, entree_oui_relit_et_marque_modifie) {
     ASSERT_TRUE(copie_secours(s.session, "entrée"));
     ASSERT_EQ(q.boite.questions.size(), 1u);
     EXPECT_EQ(q.boite.questions[0].boutons, "ON");
-    EXPECT_EQ(q.boite.questions[0].texte, texte_message(864) + "  " + texte_chemin(copie()) + "\n\n" +
-                                              texte_message(865) + "\n");
+    EXPECT_EQ(q.boite.questions[0].texte, texte_message(864) + "  " + texte_chemin(copie()) +
+                                              "\n\n" + texte_message(865) + "\n");
     EXPECT_EQ(s.session.document.table.nb_analyses(), 2);
     EXPECT_TRUE(s.session.modifie);
     EXPECT_EQ(s.session.chemin_affiche, texte_chemin(copie()));
@@ -95,7 +95,9 @@ TEST_F(secours_fixture, sortie_supprime_et_signale_un_echec) {
     EXPECT_EQ(q.boite.messages[0], texte_message(866) + " (" + texte_chemin(copie()) + ") res=0");
 }
 
-TEST_F(secours_fixture, mode_inconnu) { EXPECT_FALSE(copie_secours(s.session, "entree")); }
+TEST_F(secours_fixture, mode_inconnu) {
+    EXPECT_FALSE(copie_secours(s.session, "entree"));
+}
 
 TEST_F(secours_fixture, reconnait_son_chemin) {
     EXPECT_TRUE(est_copie_secours(s.session, s.dossier / "~ondavia.ond"));
