@@ -7,6 +7,8 @@
 #include "io/data_file.hpp"
 
 #include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ondavia {
 
@@ -52,28 +54,30 @@ resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, docu
     // Columns of the file that the table lacks are added, so that no field is dropped.
     const bool automatique = table.ajout_automatique();
     table.definit_ajout_automatique(true);
+    // The table's names are upper-cased once, not once per name of the file (a file with
+    // thousands of columns took seconds to add).
+    std::unordered_set<std::string> noms_table;
+    for (int c = 0; c < table.nb_colonnes(); ++c)
+        noms_table.insert(majuscules(coupe_espaces(table.nom_colonne(c))));
     for (std::size_t k = 0; k < noms_fichier.size(); ++k) {
-        if (noms_haut[k].empty()) continue;
-        bool trouve = false;
-        for (int c = 0; c < table.nb_colonnes() && !trouve; ++c)
-            trouve = majuscules(coupe_espaces(table.nom_colonne(c))) == noms_haut[k];
-        if (!trouve) table.indice_colonne(noms_fichier[k]);
+        if (noms_haut[k].empty() || noms_table.count(noms_haut[k])) continue;
+        table.indice_colonne(noms_fichier[k]);
+        noms_table.insert(noms_haut[k]);
     }
     table.definit_ajout_automatique(automatique);
 
     // For each column of the table, the position of its name in the file (first match).
     const int col_n = table.cherche_colonne("n");
+    std::unordered_map<std::string, int> position_fichier;
+    for (std::size_t k = 0; k < noms_haut.size(); ++k)
+        position_fichier.emplace(noms_haut[k], static_cast<int>(k)); // keeps the first
     std::vector<int> source(static_cast<std::size_t>(table.nb_colonnes()), -1);
     for (int c = 0; c < table.nb_colonnes(); ++c) {
         if (c == col_n) continue;
         const std::string nom = majuscules(coupe_espaces(table.nom_colonne(c)));
         if (nom.empty()) continue;
-        for (std::size_t k = 0; k < noms_haut.size(); ++k) {
-            if (noms_haut[k] == nom) {
-                source[static_cast<std::size_t>(c)] = static_cast<int>(k);
-                break;
-            }
-        }
+        if (const auto p = position_fichier.find(nom); p != position_fichier.end())
+            source[static_cast<std::size_t>(c)] = p->second;
     }
 
     for (std::size_t i = entete + 1; i < fin; ++i) {
