@@ -23,7 +23,9 @@ void table_analyses::definit_nb_analyses(int n) {
 
 int table_analyses::ajoute_analyse() {
     const int ligne = analyses_ + 1;
-    if (ligne >= grille_.nb_lignes()) grille_.redimensionne(grille_.nb_colonnes(), ligne + 1);
+    // Rows are appended without revisiting every row as a resize would, so that adding
+    // thousands of analyses one by one stays linear.
+    while (ligne >= grille_.nb_lignes()) grille_.insere_ligne(grille_.nb_lignes());
     analyses_ = ligne;
     return ligne;
 }
