@@ -51,19 +51,57 @@ std::string cellule_comparable(std::string texte) {
     return ondavia::coupe_espaces(texte);
 }
 
-// Same analysis count and the same cells; a grid narrower than the other reads as empty
-// cells there (the lookup of a cell outside the grid gives an empty text).
-void compare_tables(const ondavia::table_analyses& a, const ondavia::table_analyses& b,
-                    const char* quoi) {
-    if (a.nb_analyses() != b.nb_analyses())
-        echec(std::string(quoi) + ": " + std::to_string(a.nb_analyses()) + " analyses, then " +
-              std::to_string(b.nb_analyses()));
+// Same cells, the round trip's changes aside; a grid narrower than the other reads as empty
+// cells there (the lookup of a cell outside a grid gives an empty text).
+void compare_grilles(const ondavia::grille_texte& a, const ondavia::grille_texte& b, int lignes,
+                     const std::string& quoi) {
     const int colonnes = std::max(a.nb_colonnes(), b.nb_colonnes());
-    for (int r = 0; r <= a.nb_analyses(); ++r)
+    for (int r = 0; r < lignes; ++r)
         for (int c = 0; c < colonnes; ++c)
             if (cellule_comparable(a.cellule(c, r)) != cellule_comparable(b.cellule(c, r)))
-                echec(std::string(quoi) + ": cell (" + std::to_string(c) + ", " + std::to_string(r) +
-                      ") <" + a.cellule(c, r) + "> became <" + b.cellule(c, r) + ">");
+                echec(quoi + ": cell (" + std::to_string(c) + ", " + std::to_string(r) + ") <" +
+                      a.cellule(c, r) + "> became <" + b.cellule(c, r) + ">");
+}
+
+void compare_grilles(const ondavia::grille_texte& a, const ondavia::grille_texte& b, const std::string& quoi) {
+    compare_grilles(a, b, std::max(a.nb_lignes(), b.nb_lignes()), quoi);
+}
+
+// Same analysis count and the same analyses.
+void compare_tables(const ondavia::table_analyses& a, const ondavia::table_analyses& b, const std::string& quoi) {
+    if (a.nb_analyses() != b.nb_analyses())
+        echec(quoi + ": " + std::to_string(a.nb_analyses()) + " analyses, then " +
+              std::to_string(b.nb_analyses()));
+    compare_grilles(a.grille(), b.grille(), a.nb_analyses() + 1, quoi + ", analyses");
+}
+
+void verifie(bool egal, const std::string& quoi) {
+    if (!egal) echec(quoi + " changed");
+}
+
+// The group tables and window settings: what a save writes reads back the same.
+void compare_reglages(const document_ondavia& a, const document_ondavia& b, const std::string& quoi) {
+    compare_grilles(a.legendes, b.legendes, quoi + ", group legends");
+    verifie(a.couleurs == b.couleurs, quoi + ", group colours");
+    verifie(a.piper.titre == b.piper.titre && a.piper.sous_titre == b.piper.sous_titre &&
+                a.piper.titre_cations == b.piper.titre_cations && a.piper.titre_anions == b.piper.titre_anions,
+            quoi + ", Piper titles");
+    compare_grilles(a.piper.style, b.piper.style, quoi + ", Piper style");
+    verifie(a.piper.etiquettes_a == b.piper.etiquettes_a && a.piper.etiquettes_l == b.piper.etiquettes_l &&
+                a.piper.etiquettes_c == b.piper.etiquettes_c,
+            quoi + ", Piper labels");
+    verifie(a.schoeller.titre == b.schoeller.titre, quoi + ", Schoeller title");
+    compare_grilles(a.schoeller.style, b.schoeller.style, quoi + ", Schoeller style");
+    verifie(a.schoeller.places == b.schoeller.places && a.schoeller.places_utilisees == b.schoeller.places_utilisees,
+            quoi + ", Schoeller slots");
+    verifie(a.stiff == b.stiff, quoi + ", Stiff settings");
+    verifie(a.xy.titre_x == b.xy.titre_x && a.xy.titre_y == b.xy.titre_y && a.xy.choix_x == b.xy.choix_x &&
+                a.xy.choix_y == b.xy.choix_y,
+            quoi + ", XY titles and choices");
+    compare_grilles(a.xy.axes, b.xy.axes, quoi + ", XY axes");
+    compare_grilles(a.xy.style, b.xy.style, quoi + ", XY style");
+    compare_grilles(a.xy.droites, b.xy.droites, quoi + ", XY lines");
+    verifie(a.xy.etiquettes == b.xy.etiquettes, quoi + ", XY labels");
 }
 
 } // namespace
@@ -72,38 +110,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // Questions asked while reading get their default answer, without a display.
     static ondavia::reponses_par_defaut boite;
     ondavia::definit_questions_courantes(&boite);
+    static const document_ondavia neuf;
 
     const fs::path entree = dossier_de_travail() / "entree.ond";
     ecrit_octets(entree, std::string_view(reinterpret_cast<const char*>(donnees), taille));
-    const document_ondavia neuf;
 
     // The whole file. A failed read leaves the document as it was.
     document_ondavia doc;
     const auto lecture = ondavia::lit_fichier_donnees(entree.string(), true, doc);
-    if (!lecture && !(doc == neuf)) echec("a failed read changed the document: " + lecture.message());
+    if (!lecture) verifie(doc == neuf, "after a failed read (" + lecture.message() + "), the document");
 
-    // The analyses only: they read whenever the whole file reads, and give the same table.
+    // The analyses only: they read whenever the whole file reads, give the same table and
+    // keep the settings.
     document_ondavia seules;
     const auto lecture_seules = ondavia::lit_fichier_donnees(entree.string(), false, seules);
-    if (!lecture_seules && !(seules == neuf))
-        echec("a failed read of the analyses changed the document: " + lecture_seules.message());
     if (lecture && !lecture_seules) echec("the analyses alone do not read: " + lecture_seules.message());
-    if (lecture) compare_tables(doc.table, seules.table, "analyses alone");
+    if (lecture_seules) {
+        if (lecture) compare_tables(doc.table, seules.table, "analyses alone");
+        seules.table = neuf.table;
+    }
+    verifie(seules == neuf, "after reading the analyses alone, the settings");
 
     // Added to a table. A failed addition leaves the document as it was.
     document_ondavia ajout;
     const auto lecture_ajout = ondavia::ajoute_fichier_donnees(entree.string(), ajout);
-    if (!lecture_ajout && !(ajout == neuf))
-        echec("a failed addition changed the document: " + lecture_ajout.message());
+    if (!lecture_ajout) verifie(ajout == neuf, "after a failed addition (" + lecture_ajout.message() + "), the document");
 
     if (!lecture) return 0;
 
-    // Saved and read back: the same analyses.
+    // Saved and read back: the same document.
     const fs::path copie = dossier_de_travail() / "copie.ond";
     if (const auto s = ondavia::sauve_fichier_donnees(copie, doc); !s) echec("save failed: " + s.message());
     document_ondavia relu;
     const auto relecture = ondavia::lit_fichier_donnees(copie.string(), true, relu);
     if (!relecture) echec("the saved file does not read back: " + relecture.message());
     compare_tables(doc.table, relu.table, "save and read back");
+    compare_reglages(doc, relu, "save and read back");
     return 0;
 }
