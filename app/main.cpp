@@ -26,18 +26,6 @@ std::string texte_std(const QString& texte) {
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// The data folder the program ships: beside an installed program, else the source tree's.
-fs::path donnees_installees(const fs::path& repertoire_executable) {
-    const fs::path candidats[] = {
-        repertoire_executable / ".." / "share" / "ondavia",
-        fs::u8path(ONDAVIA_DONNEES_SOURCE),
-    };
-    std::error_code ec;
-    for (const auto& c : candidats)
-        if (fs::is_directory(c, ec)) return c.lexically_normal();
-    return {};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +42,7 @@ int main(int argc, char** argv) {
 
     const fs::path executable = fs::u8path(texte_std(QCoreApplication::applicationDirPath()));
     auto repertoire = resout_repertoire_programme(
-        sources_depuis_environnement(executable, donnees_installees(executable)));
+        sources_depuis_environnement(executable, donnees_installees(executable, fs::u8path(ONDAVIA_DONNEES_SOURCE))));
     if (!repertoire) {
         boite.information(repertoire.message());
         return 1;

@@ -108,4 +108,12 @@ std::string texte_repertoire(const fs::path& dossier, bool separateur_final) {
     return texte;
 }
 
+fs::path donnees_installees(const fs::path& repertoire_executable, const fs::path& source) {
+    const fs::path candidats[] = {repertoire_executable / ".." / "share" / "ondavia", source};
+    std::error_code ec;
+    for (const auto& c : candidats)
+        if (!c.empty() && fs::is_directory(c, ec)) return c.lexically_normal();
+    return {};
+}
+
 } // namespace ondavia

@@ -39,6 +39,11 @@ statut amorce_repertoire(const std::filesystem::path& cible, const std::filesyst
 // True when a file can be created in the folder (checked by creating and removing one).
 bool repertoire_inscriptible(const std::filesystem::path& dossier);
 
+// The data folder the program ships: <bin>/../share/ondavia beside an installed program,
+// else the source tree's data folder `source` when it exists; empty when neither exists.
+std::filesystem::path donnees_installees(const std::filesystem::path& repertoire_executable,
+                                         const std::filesystem::path& source);
+
 // The folder as text, with a final separator when `separateur_final`.
 std::string texte_repertoire(const std::filesystem::path& dossier, bool separateur_final);
 

@@ -9,7 +9,6 @@
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace ondavia {
@@ -51,16 +50,10 @@ bool forme_de(const std::string& chemin, forme_sortie& forme) {
     return true;
 }
 
-// The folder that holds the user's program files when ONDAVIA_HOME names one.
-fs::path dossier_programme() {
-    const char* home = std::getenv("ONDAVIA_HOME");
-    return home && *home ? fs::u8path(home) : fs::path();
-}
-
 } // namespace
 
 int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& sortie,
-                      std::ostream& erreurs) {
+                      std::ostream& erreurs, const fs::path& repertoire_programme) {
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help")) {
         sortie << texte_usage();
         return 0;
@@ -84,10 +77,9 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         ~retablit() { definit_questions_courantes(nullptr); }
     } retablit_questions;
 
-    const fs::path programme = dossier_programme();
     std::vector<std::string> supplementaires;
-    if (!programme.empty())
-        supplementaires = lit_colonnes_supplementaires(programme / fichier_colonnes_supplementaires);
+    if (!repertoire_programme.empty())
+        supplementaires = lit_colonnes_supplementaires(repertoire_programme / fichier_colonnes_supplementaires);
 
     document_ondavia doc;
     doc.table = table_analyses(supplementaires);

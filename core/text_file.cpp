@@ -54,9 +54,14 @@ std::vector<std::string> decoupe_lignes(std::string_view texte) {
 }
 
 resultat<std::string> lit_texte_decode(const fs::path& chemin, bool* etait_utf8) {
+    std::error_code ec;
+    if (fs::is_directory(chemin, ec))
+        return resultat<std::string>::echec("<" + texte_chemin(chemin) + "> est un dossier, pas un fichier");
     std::ifstream in(chemin, std::ios::binary | std::ios::ate);
     if (!in) return resultat<std::string>::echec("Le fichier <" + texte_chemin(chemin) + "> ne peut pas être lu");
     const auto taille = in.tellg();
+    if (taille < 0)
+        return resultat<std::string>::echec("Le fichier <" + texte_chemin(chemin) + "> ne peut pas être lu");
     std::string octets(taille > 0 ? static_cast<std::size_t>(taille) : 0, '\0');
     in.seekg(0);
     in.read(octets.data(), static_cast<std::streamsize>(octets.size()));

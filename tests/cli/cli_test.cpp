@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -111,12 +112,26 @@ TEST(cli, compute_vers_la_sortie_standard_et_en_texte) {
 TEST(cli, executable_et_z_exe) {
     test::dossier_temporaire dossier;
     const auto sortie = dossier / "vide.ond";
-    const std::string commande = std::string(ONDAVIA_CLI) + " convert z_exe.ond -o '" + sortie.string() + "'";
+    const std::string env = "ONDAVIA_HOME='" + dossier.chemin().string() + "' ";
+    const std::string commande = env + ONDAVIA_CLI + " convert z_exe.ond -o '" + sortie.string() + "'";
     EXPECT_EQ(std::system(commande.c_str()), 0);
     // No file read: an empty table with the column catalogue.
     EXPECT_EQ(test::lit_octets(sortie).rfind("~DONNEES\r\n1\r\nn,Nom,Libell\xE9", 0), 0u);
-    const std::string mauvaise = std::string(ONDAVIA_CLI) + " convert 2>/dev/null";
+    const std::string mauvaise = env + ONDAVIA_CLI + " convert 2>/dev/null";
     EXPECT_EQ(WEXITSTATUS(std::system(mauvaise.c_str())), 2);
+}
+
+TEST(cli, colonnes_supplementaires_du_repertoire_du_programme) {
+    test::dossier_temporaire programme;
+    programme.ecrit("colonnes_supplementaires.txt", "' ajoutées\r\nCond terrain\r\n");
+    std::ostringstream sortie, erreurs;
+    const auto entree = (fixtures / "sectionne_partiel" / "entree.ond").string();
+    ASSERT_EQ(lance_ondavia_cli({"compute", entree}, sortie, erreurs, programme.chemin()), 0) << erreurs.str();
+    // The file's header replaces the catalogue's names; the table keeps its width, one
+    // more column than the catalogue.
+    std::string entete;
+    std::getline(std::istringstream(sortie.str()) >> std::ws, entete);
+    EXPECT_EQ(std::count(entete.begin(), entete.end(), '\t'), 113);
 }
 
 } // namespace

@@ -52,6 +52,14 @@ TEST(fichier_texte, ecriture_impossible_garde_l_ancien_fichier) {
     EXPECT_EQ(fichiers, 1);
 }
 
+TEST(fichier_texte, un_dossier_n_est_pas_un_fichier) {
+    test::dossier_temporaire d;
+    const auto lu = lit_lignes_texte(d.chemin());
+    ASSERT_FALSE(lu);
+    EXPECT_NE(lu.message().find("dossier"), std::string::npos);
+    EXPECT_FALSE(lit_lignes_texte(d / "absent.txt"));
+}
+
 TEST(texte_utf8, majuscules_latines) {
     EXPECT_EQ(majuscules("libellé àb"), "LIBELLÉ ÀB");
     EXPECT_EQ(nombre_caracteres("T°C"), 3u);
