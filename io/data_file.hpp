@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ondavia {
@@ -44,6 +45,10 @@ std::string message_fichier_absent(const std::string& chemin);
 
 // True for a path that the text import reads (".TXT" or ".CSV" in upper case).
 bool est_chemin_texte(const std::string& chemin);
+
+// True for the header row of the analyses: "n,Nom," then a third name beginning with
+// "Libellé", taken as a cell since the writer quotes a name holding a blank or a quote.
+bool est_entete_analyses(std::string_view ligne);
 
 // Longest line the readers accept, in bytes.
 inline constexpr std::size_t longueur_ligne_max = 4 * 1024 * 1024;

@@ -28,7 +28,11 @@ resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, docu
     // form (the form every save writes).
     std::size_t entete = 0;
     std::size_t fin = l.size();
-    if (l.size() > 2 && l[0].rfind("~DONNEES", 0) == 0 && l[2].find("n,Nom,Libellé") != std::string::npos) {
+    // The header is looked for anywhere in its line, or as the cells that the writer quotes.
+    const auto entete_possible = [](std::string_view ligne) {
+        return ligne.find("n,Nom,Libellé") != std::string_view::npos || est_entete_analyses(ligne);
+    };
+    if (l.size() > 2 && l[0].rfind("~DONNEES", 0) == 0 && entete_possible(l[2])) {
         entete = 2;
         const std::string compte = coupe_espaces(l[1]);
         const int lignes = lire_entier(compte);
@@ -36,7 +40,7 @@ resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, docu
             static_cast<std::size_t>(lignes) > l.size() - 2)
             return R::echec("Le fichier <" + chemin + ">, ligne 2 : section ~DONNEES tronquée ou nombre de lignes illisible");
         fin = 2 + static_cast<std::size_t>(lignes);
-    } else if (l.empty() || l[0].find("n,Nom,Libellé") == std::string::npos) {
+    } else if (l.empty() || !entete_possible(l[0])) {
         return R::echec("Le fichier " + chemin + " semble ne pas avoir été créé avec Ondavia " + "\n\r" +
                         "en première ligne, il n'y pas <n,Nom,Libellé,Groupe...(1)");
     }

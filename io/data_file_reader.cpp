@@ -51,14 +51,6 @@ bool commence_par(std::string_view texte, std::string_view debut) {
     return texte.substr(0, debut.size()) == debut;
 }
 
-// The header row of the analyses: "n,Nom," then a third name beginning with "Libellé",
-// taken as a cell since the writer quotes a name holding a blank or a quote.
-bool est_entete_analyses(std::string_view ligne) {
-    if (!commence_par(ligne, "n,Nom,")) return false;
-    const auto cellules = lit_comma_text(ligne);
-    return cellules.size() >= 3 && commence_par(cellules[2], "Libellé");
-}
-
 // Rows of the analysis table from comma text lines; the width grows to the widest row.
 grille_texte grille_depuis_lignes(const std::vector<std::string_view>& lignes, std::size_t debut,
                                   std::size_t nombre, int largeur_min) {
@@ -302,6 +294,12 @@ std::string message_fichier_absent(const std::string& chemin) {
     return "Le fichier <" + chemin + "> " + "\n" +
            " n'existe pas ( problème de plusieurs caractères espace consécutifs ? )" + "\n" +
            "  ->  Tentez l'ouverture par le menu ou les boutons";
+}
+
+bool est_entete_analyses(std::string_view ligne) {
+    if (!commence_par(ligne, "n,Nom,")) return false;
+    const auto cellules = lit_comma_text(ligne);
+    return cellules.size() >= 3 && commence_par(cellules[2], "Libellé");
 }
 
 bool est_chemin_texte(const std::string& chemin) {

@@ -309,6 +309,11 @@ TEST(fichier_donnees, fichier_lu_se_relit_apres_sauvegarde) {
         ASSERT_TRUE(r2) << c.nom << ": " << r2.message();
         EXPECT_TRUE(lu.table == relu.table) << c.nom;
         EXPECT_EQ(lu.piper.titre_anions, relu.piper.titre_anions) << c.nom;
+        // The saved file adds to a table too.
+        document_ondavia ajout;
+        auto r3 = ajoute_fichier_donnees((dossier / "copie.ond").string(), ajout);
+        ASSERT_TRUE(r3) << c.nom << ": " << r3.message();
+        EXPECT_EQ(ajout.table.nb_analyses(), lu.table.nb_analyses()) << c.nom;
     }
     document_ondavia d;
     ASSERT_TRUE(lit_fichier_donnees((dossier / "titre.ond").string(), true, d));
