@@ -1,4 +1,4 @@
-// Fuzz target for comma text: any line reads without fault, and its cells written and read again come back.
+// Fuzz target for comma text: any line reads, and its cells written and read again come back.
 #include "io/comma_text.hpp"
 
 #include <cstdint>
@@ -34,8 +34,8 @@ std::string montre(const cellules& c) {
 }
 
 [[noreturn]] void echec(const char* raison, const cellules& lues, const cellules& relues) {
-    std::fprintf(stderr, "comma text: %s\n  read:     %s\n  re-read:  %s\n", raison, montre(lues).c_str(),
-                 montre(relues).c_str());
+    std::fprintf(stderr, "comma text: %s\n  read:     %s\n  re-read:  %s\n", raison,
+                 montre(lues).c_str(), montre(relues).c_str());
     std::abort();
 }
 
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     const std::string ecrite = ondavia::ecrit_comma_text(lues);
     // One row stays one line.
-    if (ecrite.find_first_of("\r\n") != std::string::npos) echec("the written row holds a line break", lues, {});
+    if (ecrite.find_first_of("\r\n") != std::string::npos)
+        echec("the written row holds a line break", lues, {});
 
     // What the writer changes on purpose: a line break inside a cell becomes a space.
     cellules attendues = lues;

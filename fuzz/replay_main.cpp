@@ -1,4 +1,4 @@
-// Replays a fuzz target over the files of its corpus without libFuzzer, so that the normal build tests them.
+// Runs a fuzz target over the files of its corpus without libFuzzer, as a test of the normal build.
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -75,13 +75,15 @@ int main(int argc, char** argv) {
                       chemin.string().c_str());
         const std::string octets = lit_fichier(chemin);
         try {
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(octets.data()),
+                                   octets.size());
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "fuzz replay: FAILED on %s: exception: %s\n", chemin.string().c_str(),
-                         e.what());
+            std::fprintf(stderr, "fuzz replay: FAILED on %s: exception: %s\n",
+                         chemin.string().c_str(), e.what());
             return 1;
         } catch (...) {
-            std::fprintf(stderr, "fuzz replay: FAILED on %s: unknown exception\n", chemin.string().c_str());
+            std::fprintf(stderr, "fuzz replay: FAILED on %s: unknown exception\n",
+                         chemin.string().c_str());
             return 1;
         }
     }
