@@ -2,6 +2,12 @@
 // (no copy), row 0 as the column headings, rows 1..N as the model's rows.
 #include "app/analysis_table_model.hpp"
 
+#include "core/cell_numbers.hpp"
+#include "groups/group_colours.hpp"
+#include "groups/group_tables.hpp"
+
+#include <QColor>
+
 namespace ondavia {
 
 namespace {
@@ -26,8 +32,24 @@ int modele_table_analyses::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant modele_table_analyses::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) return couleur_groupe(index, role);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return texte_qt(document_.table.cellule(index.column(), ligne_table(index.row())));
+}
+
+// The Groupe cell that reads as a number and the n cell of every row are painted with the
+// fill colour of the row's group (the no-group colour outside 1..30), with a readable text.
+QVariant modele_table_analyses::couleur_groupe(const QModelIndex& index, int role) const {
+    const auto& table = document_.table;
+    const int colonne_groupe = table.cherche_colonne("Groupe");
+    const bool groupe = index.column() == colonne_groupe;
+    if (colonne_groupe < 0 || (!groupe && index.column() != table.cherche_colonne("n"))) return {};
+    const std::string& cellule = table.cellule(colonne_groupe, ligne_table(index.row()));
+    if (groupe && !est_nombre(cellule)) return {};
+    const couleur fond = document_.couleurs[static_cast<std::size_t>(entree_couleur_groupe(cellule))].fond;
+    const couleur c = role == Qt::BackgroundRole ? fond : couleur_texte_sur(fond);
+    return QColor(rouge(c), vert(c), bleu(c));
 }
 
 QVariant modele_table_analyses::headerData(int section, Qt::Orientation orientation,

@@ -37,6 +37,8 @@ class modele_table_analyses : public QAbstractTableModel {
     void cellule_modifiee(int colonne, int ligne);
 
   private:
+    QVariant couleur_groupe(const QModelIndex& index, int role) const;
+
     document_ondavia& document_;
 };
 

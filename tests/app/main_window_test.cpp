@@ -59,6 +59,36 @@ TEST(fenetre_principale_qt, modele_sur_la_table_du_document) {
     EXPECT_TRUE(s.session.modifie);
 }
 
+TEST(fenetre_principale_qt, couleurs_des_groupes_dans_la_table) {
+    application();
+    test::session_temporaire s;
+    s.session.document = test::document_exemple(4);
+    fenetre_principale fenetre(s.session);
+    auto& modele = fenetre.modele();
+    auto& table = s.session.document.table;
+    const int groupe = table.cherche_colonne("Groupe");
+    const int n = table.cherche_colonne("n");
+    const auto couleurs = couleurs_groupes_par_defaut();
+    const auto qt = [](couleur c) { return QColor(rouge(c), vert(c), bleu(c)); };
+    table.ecrit(groupe, 1, "2");
+    table.ecrit(groupe, 2, "07");  // painted as group 7, though it names no group
+    table.ecrit(groupe, 3, "G7");  // not a number: the Groupe cell keeps the default look
+    table.ecrit(groupe, 4, "31");  // outside 1..30: the no-group colour
+    const auto fond = [&](int ligne, int colonne) {
+        return modele.data(modele.index(ligne - 1, colonne), Qt::BackgroundRole);
+    };
+    EXPECT_EQ(fond(1, groupe).value<QColor>(), qt(couleurs[2].fond));
+    EXPECT_EQ(fond(1, n).value<QColor>(), qt(couleurs[2].fond));
+    EXPECT_EQ(fond(2, groupe).value<QColor>(), qt(couleurs[7].fond));
+    EXPECT_FALSE(fond(3, groupe).isValid());
+    EXPECT_EQ(fond(3, n).value<QColor>(), qt(couleurs[7].fond));
+    EXPECT_EQ(fond(4, groupe).value<QColor>(), qt(couleurs[0].fond));
+    EXPECT_FALSE(fond(1, table.cherche_colonne("Ca")).isValid());
+    // Text stays readable: white on the dark fill of group 9.
+    table.ecrit(groupe, 1, "9");
+    EXPECT_EQ(modele.data(modele.index(0, groupe), Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
+}
+
 TEST(fenetre_principale_qt, table_vide_une_ligne_blanche_qui_devient_analyse) {
     application();
     test::session_temporaire s;
