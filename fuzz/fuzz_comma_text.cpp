@@ -1,5 +1,5 @@
 // Fuzz target for comma text: any line reads, and its cells written and read again come back.
-#include "io/comma_text.hpp"
+#include "core/comma_text.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Adding the analyses of a data file at the end of the table.
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
+#include "core/comma_text.hpp"
 #include "core/text_file.hpp"
 #include "core/utf8_text.hpp"
-#include "io/comma_text.hpp"
 #include "io/data_file.hpp"
 
 #include <filesystem>

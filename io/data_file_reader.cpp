@@ -2,10 +2,10 @@
 // document that replaces it only when the whole file has been read.
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
+#include "core/comma_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
 #include "core/utf8_text.hpp"
-#include "io/comma_text.hpp"
 #include "io/data_file.hpp"
 #include "io/message_catalogue.hpp"
 

@@ -1,6 +1,6 @@
 // Writing the data file: every section in order, from the current state of its owner.
+#include "core/comma_text.hpp"
 #include "core/text_file.hpp"
-#include "io/comma_text.hpp"
 #include "io/data_file.hpp"
 
 namespace ondavia {

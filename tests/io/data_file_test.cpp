@@ -1,8 +1,8 @@
 // The data file: round trips, both forms, missing and broken sections, adding analyses.
 #include "core/cell_numbers.hpp"
+#include "core/comma_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
-#include "io/comma_text.hpp"
 #include "io/data_file.hpp"
 
 #include "tests/support/temp_dir.hpp"

@@ -1,5 +1,5 @@
 // Comma text: one table row per line, cells joined by commas and quoted when needed.
-#include "io/comma_text.hpp"
+#include "core/comma_text.hpp"
 
 #include <algorithm>
 

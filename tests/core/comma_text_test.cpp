@@ -1,5 +1,5 @@
 // Comma text in both directions.
-#include "io/comma_text.hpp"
+#include "core/comma_text.hpp"
 
 #include <gtest/gtest.h>
 
