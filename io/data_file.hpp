@@ -52,5 +52,15 @@ bool est_entete_analyses(std::string_view ligne);
 
 // Longest line the readers accept, in bytes.
 inline constexpr std::size_t longueur_ligne_max = 4 * 1024 * 1024;
+// Largest tables the readers accept: columns of one table, and cells (columns x rows), so
+// that a damaged or hostile file cannot take all the memory. 10,500 analyses of 1,500
+// columns fit.
+inline constexpr std::size_t colonnes_max = 16384;
+inline constexpr std::size_t cellules_max = 16 * 1024 * 1024;
+
+// The message for a table of `colonnes` x `lignes` read up to line `ligne` (0-based) of a
+// file, when it passes those limits; empty when it fits.
+std::string message_tableau_trop_grand(const std::string& chemin, std::size_t ligne,
+                                      std::size_t colonnes, std::size_t lignes);
 
 } // namespace ondavia

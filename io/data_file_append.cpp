@@ -51,6 +51,8 @@ resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, docu
     }
 
     const std::vector<std::string> noms_fichier = lit_comma_text(l[entete]);
+    if (auto m = message_tableau_trop_grand(chemin, entete, noms_fichier.size() + doc.table.nb_colonnes(), 1); !m.empty())
+        return R::echec(m);
     std::vector<std::string> noms_haut;
     for (const auto& nom : noms_fichier) noms_haut.push_back(majuscules(coupe_espaces(nom)));
 
@@ -87,6 +89,10 @@ resultat<lecture_donnees> ajoute_fichier_donnees(const std::string& chemin, docu
     for (std::size_t i = entete + 1; i < fin; ++i) {
         if (l[i] == "~") break;
         if (l[i].empty()) continue;
+        if (auto m = message_tableau_trop_grand(chemin, i, static_cast<std::size_t>(table.nb_colonnes()),
+                                                static_cast<std::size_t>(table.nb_lignes()) + 1);
+            !m.empty())
+            return R::echec(m);
         const auto champs = lit_comma_text(l[i]);
         const int ligne = table.ajoute_analyse();
         for (int c = 0; c < table.nb_colonnes(); ++c) {

@@ -51,15 +51,19 @@ bool commence_par(std::string_view texte, std::string_view debut) {
     return texte.substr(0, debut.size()) == debut;
 }
 
-// Rows of the analysis table from comma text lines; the width grows to the widest row.
-grille_texte grille_depuis_lignes(const std::vector<std::string_view>& lignes, std::size_t debut,
-                                  std::size_t nombre, int largeur_min) {
+// Rows of the analysis table from comma text lines; the width grows to the widest row. A
+// table beyond the size limits is refused before it takes the memory.
+resultat<grille_texte> grille_depuis_lignes(const std::string& chemin,
+                                            const std::vector<std::string_view>& lignes,
+                                            std::size_t debut, std::size_t nombre, int largeur_min) {
     std::vector<std::vector<std::string>> rangees;
     rangees.reserve(nombre);
     std::size_t largeur = static_cast<std::size_t>(std::max(largeur_min, 0));
     for (std::size_t i = 0; i < nombre; ++i) {
         rangees.push_back(lit_comma_text(lignes[debut + i]));
         largeur = std::max(largeur, rangees.back().size());
+        if (auto m = message_tableau_trop_grand(chemin, debut + i, largeur, i + 1); !m.empty())
+            return resultat<grille_texte>::echec(m);
     }
     for (auto& r : rangees) r.resize(largeur);
     return grille_texte::depuis_lignes(std::move(rangees));
@@ -112,6 +116,10 @@ public:
     // The section just read ends at line `derniere`: the next search starts after it, so
     // that a section's last line (a title, say) is never taken for the next section's name.
     void place_curseur(std::size_t derniere) { curseur_ = derniere + 1; }
+    // The size-limit message for a table read up to line `i`, empty when it fits.
+    std::string trop_grand(std::size_t i, std::size_t colonnes, std::size_t lignes) const {
+        return message_tableau_trop_grand(chemin_, i, colonnes, lignes);
+    }
     std::string lieu(std::size_t i) const {
         return "Le fichier <" + chemin_ + ">, ligne " + std::to_string(i + 1) + " : ";
     }
@@ -125,12 +133,21 @@ private:
 // Replaces rows 0.. of `grille` by the section's rows; the grid grows when the section has
 // more rows or wider rows. With `defauts`, the grid is rebuilt from those defaults first, so
 // that a section shorter than the table still leaves every group its row.
-void lit_lignes_grille(const lecteur_sections& lecteur, std::size_t premiere, int nombre,
-                       grille_texte& grille, const grille_texte* defauts = nullptr) {
+statut lit_lignes_grille(const lecteur_sections& lecteur, std::size_t premiere, int nombre,
+                         grille_texte& grille, const grille_texte* defauts = nullptr) {
     if (defauts) grille = *defauts;
+    std::vector<std::vector<std::string>> rangees;
+    std::size_t largeur = static_cast<std::size_t>(grille.nb_colonnes());
+    for (int r = 0; r < nombre; ++r) {
+        const std::size_t i = premiere + static_cast<std::size_t>(r);
+        rangees.push_back(lit_comma_text(lecteur.ligne(i)));
+        largeur = std::max(largeur, rangees.back().size());
+        if (auto m = lecteur.trop_grand(i, largeur, static_cast<std::size_t>(r) + 1); !m.empty())
+            return statut::echec(m);
+    }
     grille.redimensionne(grille.nb_colonnes(), std::max(nombre, grille.nb_lignes()));
-    for (int r = 0; r < nombre; ++r)
-        grille.remplace_ligne(r, lit_comma_text(lecteur.ligne(premiere + static_cast<std::size_t>(r))));
+    for (int r = 0; r < nombre; ++r) grille.remplace_ligne(r, std::move(rangees[static_cast<std::size_t>(r)]));
+    return statut::succes();
 }
 
 // Reads the moved label entries that follow line `premiere`; returns the warnings.
@@ -183,7 +200,7 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
                                                            texte_message(287), texte_message(286)) == 'N';
         if (remplace) {
             const auto defauts = table_legendes_par_defaut();
-            lit_lignes_grille(lecteur, *l + 1, *n, doc.legendes, &defauts);
+            if (auto s = lit_lignes_grille(lecteur, *l + 1, *n, doc.legendes, &defauts); !s) return s;
         }
         lecteur.place_curseur(*l + static_cast<std::size_t>(*n));
     }
@@ -199,7 +216,7 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
         auto n = lecteur.compte("~PIPER_tableau", *l, 1);
         if (!n) return statut::echec(n.message());
         const auto defauts = table_style_par_defaut();
-        lit_lignes_grille(lecteur, *l + 1, *n, doc.piper.style, &defauts);
+        if (auto s = lit_lignes_grille(lecteur, *l + 1, *n, doc.piper.style, &defauts); !s) return s;
         lecteur.place_curseur(*l + static_cast<std::size_t>(*n));
     }
     if (auto l = lecteur.cherche("~COULEURS DES GROUPES")) {
@@ -221,7 +238,7 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
         const int places = static_cast<int>(doc.schoeller.places.size());
         auto n = lecteur.compte("~SCHOELLER_tableau", *l, 1, 2 * places + 1);
         if (!n) return statut::echec(n.message());
-        lit_lignes_grille(lecteur, *l + 1, *n, doc.schoeller.style);
+        if (auto s = lit_lignes_grille(lecteur, *l + 1, *n, doc.schoeller.style); !s) return s;
         lit_places(lecteur, *l + 1 + static_cast<std::size_t>(*n), places, doc.schoeller.places,
                    doc.schoeller.places_utilisees);
         lecteur.place_curseur(*l + static_cast<std::size_t>(*n + 2 * places + 1));
@@ -257,7 +274,7 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
         if (auto l = lecteur.cherche(noms_xy[t])) {
             auto n = lecteur.compte(noms_xy[t], *l, 1);
             if (!n) return statut::echec(n.message());
-            lit_lignes_grille(lecteur, *l + 1, *n, *tables_xy[t]);
+            if (auto s = lit_lignes_grille(lecteur, *l + 1, *n, *tables_xy[t]); !s) return s;
             lecteur.place_curseur(*l + static_cast<std::size_t>(*n));
         }
     }
@@ -289,6 +306,15 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
 }
 
 } // namespace
+
+std::string message_tableau_trop_grand(const std::string& chemin, std::size_t ligne,
+                                      std::size_t colonnes, std::size_t lignes) {
+    if (colonnes <= colonnes_max && colonnes * lignes <= cellules_max) return {};
+    return "Le fichier <" + chemin + ">, ligne " + std::to_string(ligne + 1) +
+           " : tableau trop grand (" + std::to_string(colonnes) + " colonnes, " +
+           std::to_string(lignes) + " lignes ; au plus " + std::to_string(colonnes_max) +
+           " colonnes et " + std::to_string(cellules_max) + " cellules)";
+}
 
 std::string message_fichier_absent(const std::string& chemin) {
     return "Le fichier <" + chemin + "> " + "\n" +
@@ -337,7 +363,9 @@ resultat<lecture_donnees> lit_fichier_donnees(const std::string& chemin_demande,
     if (ancien_format) {
         std::size_t fin = 1;
         while (fin < l.size() && l[fin] != "~") ++fin;
-        lu.table.grille() = grille_depuis_lignes(l, 0, fin, largeur);
+        auto grille = grille_depuis_lignes(chemin, l, 0, fin, largeur);
+        if (!grille) return R::echec(grille.message());
+        lu.table.grille() = std::move(*grille);
         lu.table.definit_nb_analyses(static_cast<int>(fin) - 1);
     } else {
         lecteur_sections lecteur(chemin, l);
@@ -348,7 +376,9 @@ resultat<lecture_donnees> lit_fichier_donnees(const std::string& chemin_demande,
         auto n = lecteur.compte("~DONNEES", *debut, 1);
         if (!n) return R::echec(n.message());
         if (*n < 1) return R::echec(lecteur.lieu(*debut) + "section ~DONNEES sans ligne d'en-tête");
-        lu.table.grille() = grille_depuis_lignes(l, *debut + 1, static_cast<std::size_t>(*n), largeur);
+        auto grille = grille_depuis_lignes(chemin, l, *debut + 1, static_cast<std::size_t>(*n), largeur);
+        if (!grille) return R::echec(grille.message());
+        lu.table.grille() = std::move(*grille);
         lu.table.definit_nb_analyses(*n - 1);
         lecteur.place_curseur(*debut + static_cast<std::size_t>(*n));
         if (complete) {

@@ -204,6 +204,26 @@ TEST(fichier_donnees, fichiers_defectueux_laissent_la_table_intacte) {
     EXPECT_FALSE(lit_fichier_donnees((dossier / "table.csv").string(), true, d));
 }
 
+TEST(fichier_donnees, tableau_demesure_refuse_sans_prendre_la_memoire) {
+    test::dossier_temporaire dossier;
+    // A small file whose one row of 30,000 fields would widen 11,000 rows.
+    std::string octets = "~DONNEES\r\n11002\r\nn,Nom,Libell\xE9\r\n" + std::string(30000, ',') + "\r\n";
+    for (int r = 0; r < 11000; ++r) octets += "1\r\n";
+    const auto large = dossier.ecrit("large.ond", octets);
+    document_ondavia d;
+    auto r = lit_fichier_donnees(large.string(), true, d);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.message().find("ligne 4 : tableau trop grand"), std::string::npos) << r.message();
+    EXPECT_EQ(d.table.nb_analyses(), 0);
+    // Adding copies only the fields of named columns: the same file adds without widening.
+    ASSERT_TRUE(ajoute_fichier_donnees(large.string(), d));
+    EXPECT_EQ(d.table.nb_colonnes(), 113);
+    // The same in a window table.
+    const auto xy = dossier.ecrit("xy.ond", "~DONNEES\r\n1\r\nn,Nom,Libell\xE9\r\n~XY_tableaau_3\r\n1\r\n" +
+                                                std::string(20000, ',') + "\r\n");
+    EXPECT_FALSE(lit_fichier_donnees(xy.string(), true, d));
+}
+
 TEST(fichier_donnees, etiquette_hors_table_signalee_et_ignoree) {
     test::dossier_temporaire dossier;
     const auto chemin = dossier.ecrit("e.ond",
