@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <algorithm>
@@ -157,59 +158,94 @@ int lire_entier_signe(std::string_view texte) {
 
 namespace {
 
-// x rounded to `precision` significant digits and written with `decimales` decimals, halves
-// rounded away from zero; nothing when x has more digits before the point than the
-// precision (the caller then uses scientific notation).
-std::optional<std::string> ecriture_fixe(long double x, int precision, int decimales,
-                                         std::string& scientifique) {
-    char tampon[128];
-    std::snprintf(tampon, sizeof tampon, "%.*Le", precision - 1, x);
-    const std::string sci = tampon;
-    const auto e_pos = sci.find('e');
-    const int exposant = std::stoi(sci.substr(e_pos + 1));
+// Writes x rounded to `precision` significant digits with `decimales` decimals (halves
+// rounded away from zero on the decimal digits) into `sortie`, which holds at least 160
+// characters; scientific notation when x has more digits before the point than the
+// precision. Returns the length written. No allocation: the pass formats about a hundred
+// numbers per analysis.
+std::size_t ecrit_nombre(long double x, int precision, int decimales, char separateur_decimal,
+                         char* sortie) {
+    char sci[128];
+    std::size_t ls = 0;
+    // Up to 15 significant digits a double holds the value exactly enough, and its
+    // conversion is many times faster than the extended one.
+    const double en_double = static_cast<double>(x);
+    if (precision <= 15 && std::isfinite(en_double) && en_double != 0) {
+        const auto r = std::to_chars(sci, sci + sizeof sci, en_double, std::chars_format::scientific,
+                                     precision - 1);
+        ls = static_cast<std::size_t>(r.ptr - sci);
+    } else {
+        ls = static_cast<std::size_t>(std::snprintf(sci, sizeof sci, "%.*Le", precision - 1, x));
+    }
+    const char* e = std::find(sci, sci + ls, 'e');
+    const char* debut_exposant = e + 1 < sci + ls && e[1] == '+' ? e + 2 : e + 1;
+    int exposant = 0;
+    std::from_chars(debut_exposant, sci + ls, exposant);
     const bool negatif = sci[0] == '-';
-    std::string chiffres;
-    for (std::size_t i = 0; i < e_pos; ++i)
-        if (sci[i] >= '0' && sci[i] <= '9') chiffres.push_back(sci[i]);
+    char chiffres[40];
+    int nc = 0;
+    for (const char* p = sci; p < e && nc < 40; ++p)
+        if (*p >= '0' && *p <= '9') chiffres[nc++] = *p;
+
+    std::size_t n = 0;
     if (exposant + 1 > precision) {
         // Scientific notation, mantissa without trailing zeros.
-        std::string mantisse = sci.substr(0, e_pos);
-        if (mantisse.find('.') != std::string::npos) {
-            while (mantisse.back() == '0') mantisse.pop_back();
-            if (mantisse.back() == '.') mantisse.pop_back();
+        std::size_t m = static_cast<std::size_t>(e - sci);
+        if (std::find(sci, sci + m, '.') != sci + m) {
+            while (sci[m - 1] == '0') --m;
+            if (sci[m - 1] == '.') --m;
         }
-        scientifique = mantisse + "E" + std::to_string(exposant);
-        return std::nullopt;
+        std::memcpy(sortie, sci, m);
+        n = m;
+        if (char* point = std::find(sortie, sortie + n, '.'); point != sortie + n) *point = separateur_decimal;
+        sortie[n++] = 'E';
+        n = static_cast<std::size_t>(std::to_chars(sortie + n, sortie + 160, exposant).ptr - sortie);
+        return n;
     }
     // The value is 0.chiffres x 10^(exposant + 1); keep exposant + 1 + decimales digits.
-    const long garder = exposant + 1 + decimales;
-    std::string entier_et_decimales; // all kept digits, without the point
+    const int garder = exposant + 1 + decimales;
+    char g[140];
+    int ng = 0;
     if (garder <= 0) {
         // Every significant digit lies beyond the last decimal: 0, or one unit of the last
         // decimal when the first dropped digit is 5 or more.
-        entier_et_decimales.assign(static_cast<std::size_t>(decimales) + 1, '0');
-        if (garder == 0 && chiffres[0] >= '5') entier_et_decimales.back() = '1';
+        ng = decimales + 1;
+        std::fill(g, g + ng, '0');
+        if (garder == 0 && chiffres[0] >= '5') g[ng - 1] = '1';
     } else {
-        std::string garde = chiffres.substr(0, std::min<std::size_t>(chiffres.size(), static_cast<std::size_t>(garder)));
-        const bool monte = static_cast<std::size_t>(garder) < chiffres.size() &&
-                           chiffres[static_cast<std::size_t>(garder)] >= '5';
-        garde.resize(static_cast<std::size_t>(garder), '0');
-        if (monte) {
-            int i = static_cast<int>(garde.size()) - 1;
-            while (i >= 0 && garde[static_cast<std::size_t>(i)] == '9') garde[static_cast<std::size_t>(i--)] = '0';
-            if (i >= 0) ++garde[static_cast<std::size_t>(i)];
-            else garde.insert(garde.begin(), '1');
+        ng = garder;
+        for (int i = 0; i < ng; ++i) g[i] = i < nc ? chiffres[i] : '0';
+        if (garder < nc && chiffres[garder] >= '5') {
+            int i = ng - 1;
+            while (i >= 0 && g[i] == '9') g[i--] = '0';
+            if (i >= 0) {
+                ++g[i];
+            } else {
+                std::memmove(g + 1, g, static_cast<std::size_t>(ng));
+                g[0] = '1';
+                ++ng;
+            }
         }
-        entier_et_decimales = garde;
         // Digits before the point when the value is below 1 are zeros.
-        if (static_cast<long>(entier_et_decimales.size()) <= decimales)
-            entier_et_decimales.insert(0, static_cast<std::size_t>(decimales) + 1 - entier_et_decimales.size(), '0');
+        if (ng <= decimales) {
+            const int zeros = decimales + 1 - ng;
+            std::memmove(g + zeros, g, static_cast<std::size_t>(ng));
+            std::fill(g, g + zeros, '0');
+            ng += zeros;
+        }
     }
-    std::string texte = entier_et_decimales.substr(0, entier_et_decimales.size() - static_cast<std::size_t>(decimales));
-    if (decimales > 0) texte += "." + entier_et_decimales.substr(texte.size());
     // A value that rounds to zero is written without a sign.
-    if (negatif && texte.find_first_not_of("0.") != std::string::npos) texte.insert(0, "-");
-    return texte;
+    const bool zero = std::all_of(g, g + ng, [](char ch) { return ch == '0'; });
+    if (negatif && !zero) sortie[n++] = '-';
+    const int entiers = ng - decimales;
+    std::memcpy(sortie + n, g, static_cast<std::size_t>(entiers));
+    n += static_cast<std::size_t>(entiers);
+    if (decimales > 0) {
+        sortie[n++] = separateur_decimal;
+        std::memcpy(sortie + n, g + entiers, static_cast<std::size_t>(decimales));
+        n += static_cast<std::size_t>(decimales);
+    }
+    return n;
 }
 
 } // namespace
@@ -218,21 +254,30 @@ std::string formate_nombre(long double x, int largeur, int decimales) {
     const int l = x < 0 ? largeur + 1 : largeur;
     const bool remplit = decimales >= 0;
     const int d = std::min(remplit ? decimales : -decimales - 1, 60);
-    std::string texte;
+    char texte[160];
+    std::size_t n = 0;
     if (std::isnan(x)) {
-        texte = "NAN";
+        n = 3;
+        std::memcpy(texte, "NAN", n);
     } else if (std::isinf(x)) {
-        texte = x < 0 ? "-INF" : "INF";
+        n = x < 0 ? 4 : 3;
+        std::memcpy(texte, x < 0 ? "-INF" : "INF", n);
     } else if (x == 0) {
-        texte = d > 0 ? "0." + std::string(static_cast<std::size_t>(d), '0') : "0";
+        texte[n++] = '0';
+        if (d > 0) {
+            texte[n++] = separateur;
+            std::fill(texte + n, texte + n + d, '0');
+            n += static_cast<std::size_t>(d);
+        }
     } else {
         const int precision = l < 1 ? 1 : (l > 30 ? 30 : l);
-        std::string scientifique;
-        auto fixe = ecriture_fixe(x, precision, d, scientifique);
-        texte = fixe ? *fixe : scientifique;
+        n = ecrit_nombre(x, precision, d, separateur, texte);
     }
-    if (const auto p = texte.find('.'); p != std::string::npos) texte[p] = separateur;
-    return remplit ? cadre_gauche(texte, l) : texte;
+    // Padding: two spaces for each character short of the width (the text is ASCII).
+    const std::size_t marge = remplit && static_cast<long>(n) < l ? 2 * static_cast<std::size_t>(l - static_cast<long>(n)) : 0;
+    std::string resultat(marge, ' ');
+    resultat.append(texte, n);
+    return resultat;
 }
 
 } // namespace ondavia

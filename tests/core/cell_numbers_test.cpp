@@ -79,6 +79,15 @@ TEST_P(nombres, formate_nombre_arrondit_et_cadre) {
     EXPECT_EQ(formate_nombre(-0.125L, 5, 2), sep("  -0.13"));
     EXPECT_EQ(formate_nombre(99.996L, 5, 2), sep("100.00"));
     EXPECT_EQ(formate_nombre(1234567.0L, 5, 2), sep("1.2346E6"));
+    EXPECT_EQ(formate_nombre(0.6L, 1, 0), "1");
+    EXPECT_EQ(formate_nombre(9.9996L, 5, 3), sep("10.000"));
+    EXPECT_EQ(formate_nombre(0.00049L, 5, 3), sep("0.000"));
+    EXPECT_EQ(formate_nombre(0.0005L, 5, 3), sep("0.001"));
+    EXPECT_EQ(formate_nombre(-999.5L, 3, 0), "-1000");
+    EXPECT_EQ(formate_nombre(12345.678L, 20, 2), std::string(24, ' ') + sep("12345.68")); // extended path
+    // Beyond the range of a double the extended value is still written.
+    EXPECT_EQ(formate_nombre(1e400L, 5, 2), sep("1E400"));
+    EXPECT_EQ(formate_nombre(1.5e-400L, 5, 2), sep("  0.00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(separateurs, nombres, ::testing::Values('.', ','));
