@@ -15,9 +15,9 @@ inline constexpr long double constante_gaz = 8.3145107L; // J/K/mol
 // nothing when T is not positive.
 std::optional<long double> pe_depuis_eh(long double eh_mv, long double temperature_kelvin);
 
-// The new text of an eH cell: its first bar field (trimmed) + " | " + pe with
-// formate_nombre(pe, 5, 5). Nothing when the first field is empty (the cell is left as it
-// is). When pe cannot be computed the cell keeps the measurement alone.
+// The new text of an eH cell: the measurement (the text before the first "|", trimmed) +
+// " | " + pe with formate_nombre(pe, 5, 5). Nothing when there is no measurement (the cell is
+// left as it is). When pe cannot be computed the cell keeps the measurement alone.
 std::optional<std::string> texte_eh(std::string_view cellule, long double temperature_kelvin);
 
 } // namespace ondavia

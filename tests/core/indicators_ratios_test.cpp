@@ -130,6 +130,18 @@ TEST_F(indicateurs_ioniques, chaque_rapport_est_vide_quand_un_ion_diviseur_manqu
     }
 }
 
+TEST_F(indicateurs_ioniques, un_resultat_non_fini_vide_la_cellule) {
+    // A species table edited to give Cl no charge: mmol Cl > 0 but meq Cl = 0.
+    valeurs_analyse v = eau_a();
+    v.cl.meq = 0;
+    v.na = v.k = quantite_ion{};
+    auto m = cellules(v);
+    EXPECT_EQ(m["IEB"], ""); // 1 − 0 / 0
+    EXPECT_EQ(m["Cl/Cl+HCO3"], "0.0000");
+    v.hco3 = quantite_ion{};
+    EXPECT_EQ(cellules(v)["Cl/Cl+HCO3"], ""); // 0 / 0
+}
+
 TEST_F(indicateurs_ioniques, les_coordonnees_suivent_leur_total) {
     // Without cations the cation coordinates are empty and the anion ones stay.
     valeurs_analyse sans_cations = eau_a();
