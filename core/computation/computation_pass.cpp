@@ -1,0 +1,621 @@
+// The complete computation pass over the analyses (calcule_tout).
+#include "core/computation/computation_pass.hpp"
+
+#include "core/cell_numbers.hpp"
+#include "core/cell_text.hpp"
+#include "core/computation/computed_texts.hpp"
+#include "core/computation/indicators_hook.hpp"
+#include "core/computation/pass_context.hpp"
+#include "core/computation/typed_cells.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace ondavia {
+
+void statistique_ecart::ajoute(long double x) {
+    if (nombre == 0 || x < minimum) minimum = x;
+    if (nombre == 0 || x > maximum) maximum = x;
+    somme += x;
+    ++nombre;
+}
+
+namespace detail_calcul {
+
+namespace {
+
+// Column range [premiere, derniere] of the species columns; nothing when an end is missing.
+std::vector<colonne_espece> colonnes_especes(const table_analyses& table, const table_especes& especes,
+                                             int premiere, int derniere) {
+    std::vector<colonne_espece> r;
+    if (premiere < 0 || derniere < premiere) return r;
+    for (int c = premiere; c <= derniere; ++c) {
+        const int e = especes.indice_espece(vue_sans_espaces(table.nom_colonne(c)));
+        if (e > 0) r.push_back({c, e, 1});
+    }
+    return r;
+}
+
+long double facteur_de(const options_calcul& o, std::string_view nom) {
+    if (!o.facteurs_correctifs) return 1;
+    const grille_texte& f = o.facteurs;
+    if (f.nb_lignes() < 2) return 1;
+    for (int c = 0; c < f.nb_colonnes(); ++c)
+        if (vue_sans_espaces(f.cellule(c, 0)) == nom) return lire_nombre(f.cellule(c, 1));
+    return 1;
+}
+
+} // namespace
+
+contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const table_constantes& k,
+                               const options_calcul& o)
+    : table(t), especes(e), constantes(k), options(o) {
+    const auto col = [&](std::string_view nom) { return table.cherche_colonne(nom); };
+    c_groupe = col("Groupe");
+    c_tds = col("TDS");
+    c_temperature = col("T°C");
+    c_ph = col("pH");
+    c_c25 = col("c25°C");
+    c_c25lab = col("c25Lab");
+    c_ccalc = col("cCALC");
+    c_ecart = col("cC±%");
+    c_bca_ca = col("BCa_ca");
+    // BCa_bic and BCa_tds are the two columns right after BCa_ca.
+    c_bca_bic = c_bca_ca >= 0 && c_bca_ca + 1 < table.nb_colonnes() ? c_bca_ca + 1 : -1;
+    c_bca_tds = c_bca_ca >= 0 && c_bca_ca + 2 < table.nb_colonnes() ? c_bca_ca + 2 : -1;
+    c_bal_hco3 = col("Bal=0% si HCO3=");
+    c_bal_ca = col("Bal=0% si Ca=");
+    c_balance = col("Balance");
+    c_refaire = col("refaire");
+    c_cations = col("Cations[meq]");
+    c_anions = col("Anions[meq]");
+    c_ca = col("Ca");
+    c_h3o = col("H3O+");
+    c_oh = col("OH-");
+    c_hco3 = col("HCO3");
+    c_al = col("Al");
+    c_sio2 = col("SiO2");
+    c_h4sio4 = col("H4SiO4");
+    c_h3sio4 = col("H3SiO4");
+    c_h2sio4 = col("H2SiO4");
+    c_tac = col("TAC");
+    c_ryznar = col("Ryznar\tR-tendance\tLangelier\tL-tendance");
+    c_is_calcite = col("IsCalcite");
+    c_phs_calcite = col("pHs calcite");
+    c_is_aragonite = col("IsAragonite");
+    c_phs_aragonite = col("pHs aragonite");
+    c_is_dolomite = col("IsDolomite");
+    c_phs_dolomite = col("pHs dolomite");
+    c_is_gypse = col("IsGypse");
+    c_is_anhydrite = col("IsAnhydrite");
+    c_pco2 = col("pCO2 éq.[atm]");
+    c_h2co3 = col("H2CO3 éq.[mmol/L]");
+    c_co3calc = col("CO3calc");
+    c_cmtd = col("CMTD");
+    c_tac_calc = col("_TAC");
+    c_h2co3_calc = col("_H2CO3");
+    c_hco3_calc = col("_HCO3");
+    c_co3_calc = col("_CO3");
+    c_pco2_calc = col("_pCO2");
+    c_fi = col("FI");
+
+    const int fin_sommes = options.tds_sans_sio2 && c_sio2 >= 0 ? c_sio2 - 1 : c_sio2;
+    for (auto ce : colonnes_especes(table, especes, c_ca, fin_sommes)) {
+        const std::string_view nom = vue_sans_espaces(table.nom_colonne(ce.colonne));
+        if (nom == "H2SiO4" || nom == "H3SiO4") continue;
+        ce.facteur = facteur_de(options, nom);
+        sommes.push_back(ce);
+    }
+    const int fin_activites = c_h4sio4 >= 0 ? c_h4sio4 : c_sio2;
+    facteur_concentration = colonnes_especes(table, especes, c_ca, fin_activites);
+    for (const auto& ce : facteur_concentration)
+        if (vue_sans_espaces(table.nom_colonne(ce.colonne)) != "SiO2") activites.push_back(ce);
+
+    const auto esp = [&](std::string_view nom) { return especes.indice_espece(nom); };
+    e_h3o = esp("H3O+");
+    e_oh = esp("OH-");
+    e_hco3 = esp("HCO3");
+    e_co3 = esp("CO3");
+    e_h2co3 = esp("H2CO3");
+    e_ca = esp("Ca");
+    e_mg = esp("Mg");
+    e_na = esp("Na");
+    e_k = esp("K");
+    e_cl = esp("Cl");
+    e_so4 = esp("SO4");
+    e_no3 = esp("NO3");
+    e_no2 = esp("NO2");
+    e_po4 = esp("PO4");
+    e_br = esp("Br");
+    e_f = esp("F");
+    e_co2 = esp("CO2");
+    e_al = esp("Al");
+    e_sio2 = esp("SiO2");
+    e_h4sio4 = esp("H4SiO4");
+    e_h3sio4 = esp("H3SiO4");
+    e_h2sio4 = esp("H2SiO4");
+
+    const auto ligne = [&](std::string_view code) { return constantes.ligne_code(code); };
+    k0 = ligne("K0");
+    k1 = ligne("K1");
+    k2 = ligne("K2");
+    kc = ligne("Kc");
+    kr = ligne("Kr");
+    kd = ligne("Kd");
+    kg = ligne("Kg");
+    ka = ligne("Ka");
+    ki13 = ligne("Ki13");
+    ki14 = ligne("Ki14");
+    dh_25 = debye_huckel(t_reference_kelvin);
+
+    etat.especes.assign(especes.especes().size() + 1, etat_espece{});
+    mg_lu.assign(sommes.size(), 0);
+}
+
+namespace {
+
+long double puissance_10(long double x) { return std::pow(10.0L, x); }
+
+// The species sums of the range Ca..SiO2 from the numbers read in this analysis.
+// False when the ionic strength is negative (a negative correction factor).
+bool sommes_especes(contexte_passe& c) {
+    etat_analyse& s = c.etat;
+    s.cations = s.anions = s.tds = s.force_ionique = s.somme_conductivite = 0;
+    for (std::size_t i = 0; i < c.sommes.size(); ++i) {
+        const colonne_espece& ce = c.sommes[i];
+        long double mg = c.mg_lu[i];
+        if (mg < 0) mg = 0;
+        mg *= ce.facteur;
+        s.tds += mg;
+        const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
+        etat_espece& x = s.especes[static_cast<std::size_t>(ce.espece)];
+        x.mg = mg;
+        x.mmol = e.masse != 0 ? mg / e.masse : 0;
+        const long double z = e.charge;
+        x.meq = std::fabs(z) * x.mmol;
+        x.terme_force = x.mmol / 1000 * z * z;
+        s.force_ionique += x.terme_force / 2;
+        if (z > 0) s.cations += x.meq;
+        if (z < 0) s.anions += x.meq;
+    }
+    if (s.force_ionique < 0) return false;
+    s.racine_force = std::sqrt(s.force_ionique);
+    return true;
+}
+
+// log γ, γ and activity of every species of Ca..H4SiO4 but SiO2; at 25 °C (`a_25`) also the
+// conductivity sum.
+void calcule_activites(contexte_passe& c, bool a_25) {
+    etat_analyse& s = c.etat;
+    const constantes_debye_huckel dh = a_25 ? c.dh_25 : debye_huckel(s.temperature_k);
+    s.a_debye = dh.a;
+    s.b_debye = dh.b;
+    for (const colonne_espece& ce : c.activites) {
+        const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
+        etat_espece& x = s.especes[static_cast<std::size_t>(ce.espece)];
+        x.log_gamma = coefficient_activite(c.options.modele, e.charge, e.a0, e.b, s.force_ionique, s.racine_force, dh);
+        x.gamma = puissance_10(x.log_gamma);
+        x.activite = x.gamma * x.mmol;
+        if (a_25) s.somme_conductivite += std::abs(e.charge) * x.activite * e.conductivite * 1.109L;
+    }
+}
+
+// Reads the numbers of the summed columns once per analysis.
+void lit_nombres(contexte_passe& c) {
+    for (std::size_t i = 0; i < c.sommes.size(); ++i) c.mg_lu[i] = lire_nombre(c.cellule(c.sommes[i].colonne));
+}
+
+// Writes a summed column and keeps its number as it will read back.
+void ecrit_nombre(contexte_passe& c, int colonne, std::string texte) {
+    if (colonne < 0) return;
+    const long double x = lire_nombre(texte);
+    for (std::size_t i = 0; i < c.sommes.size(); ++i)
+        if (c.sommes[i].colonne == colonne) c.mg_lu[i] = x;
+    c.ecrit(colonne, std::move(texte));
+}
+
+long double gamma_de(const contexte_passe& c, int e) {
+    return e > 0 ? c.etat.especes[static_cast<std::size_t>(e)].gamma : 1;
+}
+long double mmol_de(const contexte_passe& c, int e) {
+    return e > 0 ? c.etat.especes[static_cast<std::size_t>(e)].mmol : 0;
+}
+long double meq_de(const contexte_passe& c, int e) {
+    return e > 0 ? c.etat.especes[static_cast<std::size_t>(e)].meq : 0;
+}
+
+// Step 5: hydronium and hydroxide, the sums and the activities at 25 °C, with the HCO3
+// choice. False when the ionic strength is negative.
+bool hydronium_et_sommes(contexte_passe& c) {
+    etat_analyse& s = c.etat;
+    const options_calcul& o = c.options;
+    if (!o.avec_h) {
+        s.mg_h3o = s.mg_oh = 0;
+        ecrit_nombre(c, c.c_h3o, "0");
+        ecrit_nombre(c, c.c_oh, "0");
+        if (!sommes_especes(c)) return false;
+        calcule_activites(c, true);
+        return true;
+    }
+    for (int iteration = 0; iteration < 3; ++iteration) {
+        const long double gh = gamma_de(c, c.e_h3o);
+        const long double goh = gamma_de(c, c.e_oh);
+        long double h = 1E-7L, oh = 1E-7L;
+        if (s.ph > 0 && gh > 0 && goh > 0) {
+            h = puissance_10(-s.ph) / gh;
+            oh = puissance_10(-(14 - s.ph)) / goh;
+        }
+        s.mg_h3o = c.masse(c.e_h3o) * h * 1000;
+        s.mg_oh = c.masse(c.e_oh) * oh * 1000;
+        ecrit_nombre(c, c.c_h3o, formate_general(s.mg_h3o));
+        ecrit_nombre(c, c.c_oh, formate_general(s.mg_oh));
+        if (!sommes_especes(c)) return false;
+        calcule_activites(c, true);
+    }
+    const long double m_h3o = c.masse(c.e_h3o);
+    const long double m_hco3 = c.masse(c.e_hco3);
+    std::optional<long double> hco3;
+    switch (o.choix_hco3) {
+    case calcul_hco3::egal_h:
+        if (m_h3o > 0) hco3 = m_hco3 * (s.mg_h3o / m_h3o);
+        break;
+    case calcul_hco3::depuis_co2: {
+        const long double co2 = mmol_de(c, c.e_co2);
+        if (co2 > 0 && s.mg_h3o > 0)
+            hco3 = m_hco3 * co2 * 1000 / s.mg_h3o * m_h3o * puissance_10(c.constantes.log_k(c.k1, t_reference_kelvin));
+        break;
+    }
+    case calcul_hco3::zero: hco3 = 0; break;
+    default: break;
+    }
+    if (hco3) ecrit_nombre(c, c.c_hco3, formate_general(*hco3));
+    if (!sommes_especes(c)) return false;
+    calcule_activites(c, true);
+    return true;
+}
+
+// Step 6: Al from H3O+, used from the next pass on.
+void aluminium(contexte_passe& c) {
+    const options_calcul& o = c.options;
+    if (!o.calcul_al_actif || c.c_al < 0) return;
+    const long double m_h3o = c.masse(c.e_h3o);
+    const long double h = m_h3o > 0 ? c.etat.mg_h3o / m_h3o : 0;
+    switch (o.choix_al) {
+    case calcul_al::egal_h: c.ecrit(c.c_al, formate_general(c.masse(c.e_al) * h)); break;
+    case calcul_al::quatre_h: c.ecrit(c.c_al, formate_general(c.masse(c.e_al) * 4 * h)); break;
+    case calcul_al::zero: c.ecrit(c.c_al, "0"); break;
+    default: break;
+    }
+}
+
+// Step 7: activities at the water temperature and the four-field species cells.
+void cellules_especes(contexte_passe& c) {
+    calcule_activites(c, false);
+    for (const colonne_espece& ce : c.activites) {
+        const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
+        const etat_espece& x = c.etat.especes[static_cast<std::size_t>(ce.espece)];
+        std::string cellule = cadre_droite(aligne_decimale(premier_champ(c.cellule(ce.colonne)), 4), 10);
+        cellule += " | ";
+        cellule += formate_nombre(e.charge == 0 ? x.mmol : x.meq, 5, 5);
+        cellule += "  | ";
+        cellule += formate_nombre(x.gamma, 5, 5);
+        cellule += "  | ";
+        cellule += formate_nombre(x.activite, 5, 5);
+        c.ecrit(ce.colonne, std::move(cellule));
+    }
+}
+
+// Step 8: balance, TDS and the sums of ions.
+void balance_et_tds(contexte_passe& c, bilan_calcul& bilan) {
+    etat_analyse& s = c.etat;
+    const long double somme = s.cations + s.anions;
+    s.balance_calculee = somme != 0;
+    s.balance = 0;
+    if (!s.balance_calculee) {
+        c.vide(c.c_balance);
+        c.vide(c.c_tds);
+        c.vide(c.c_cations);
+        c.vide(c.c_anions);
+        return;
+    }
+    s.balance = (s.cations - s.anions) / somme * 100;
+    c.ecrit(c.c_balance, texte_balance(s.balance));
+    c.ecrit(c.c_tds, formate_nombre(s.tds, 5, 0) + "      | " + formate_nombre(s.tds - 31 * meq_de(c, c.e_hco3), 4, 0));
+    c.ecrit(c.c_cations, formate_nombre(s.cations, 5, 5));
+    c.ecrit(c.c_anions, formate_nombre(s.anions, 5, 5));
+    bilan.balance.ajoute(s.balance);
+}
+
+// The hint of the refaire column.
+std::string texte_refaire(const contexte_passe& c) {
+    const long double bal = c.etat.balance;
+    const long double cc = c.etat.ecart_conductivite;
+    std::string t;
+    if (std::fabs(bal) > 7)
+        t = bal * cc > 0 ? "+ cations" : "- anions";
+    else if (std::fabs(cc) >= 10)
+        t = "tout +et-";
+    else
+        t = bal * cc > 0 ? "+" : "-";
+    const auto meq = [&](int e) { return meq_de(c, e); };
+    if (meq(c.e_cl) < meq(c.e_no2)) t = "? NO2 <=> Cl " + t;
+    if (meq(c.e_so4) < meq(c.e_po4)) t = "? PO4 <=> SO4 " + t;
+    if (meq(c.e_no3) < meq(c.e_br)) t = "? Br <=> NO3" + t;
+    if (c.e_no3 > 0 && c.etat.especes[static_cast<std::size_t>(c.e_no3)].mg > 50) t = "? (H)NO3 >50" + t;
+    if (meq(c.e_na) < meq(c.e_k)) t = "? Na <=> K " + t;
+    if (meq(c.e_ca) < meq(c.e_f)) t = "? F et Ca  " + t;
+    return t;
+}
+
+// Step 9: cCALC, cC±% and refaire.
+void conductivite_calculee(contexte_passe& c, bilan_calcul& bilan) {
+    etat_analyse& s = c.etat;
+    long double tc = c.options.temperature_table;
+    if (tc == 0) tc = 25;
+    long double x = s.somme_conductivite / (1 + 0.023L * (25 - tc));
+    if (x > 40000) x = (x - 40000) / 1.5L + 40000;
+    s.conductivite_calculee = x;
+    const int decimales = x < 1 ? 3 : x < 10 ? 1 : 0;
+    s.ecart_conductivite_calcule = false;
+    s.ecart_conductivite = 0;
+    const std::string_view mesure = vue_sans_espaces(c.cellule(c.c_c25));
+    if (!mesure.empty() && mesure != "," && mesure != ".") {
+        const long double mesuree = lire_nombre(mesure);
+        s.ecart_conductivite = x + mesuree == 0 ? 100 : (x - mesuree) * 100 / (x + mesuree);
+        s.ecart_conductivite_calcule = true;
+        c.ecrit(c.c_ccalc, formate_nombre(x, 5, decimales));
+        c.ecrit(c.c_ecart, texte_ecart_conductivite(s.ecart_conductivite));
+        bilan.conductivite.ajoute(s.ecart_conductivite);
+        c.ecrit(c.c_refaire, texte_refaire(c));
+        return;
+    }
+    if (x > 0)
+        c.ecrit(c.c_ccalc, formate_nombre(x, 5, decimales));
+    else
+        c.vide(c.c_ccalc);
+    c.vide(c.c_ecart);
+    c.vide(c.c_refaire);
+}
+
+// Step 12: the values that cancel the balance, and the balancing HCO3.
+void valeurs_balance_nulle(contexte_passe& c) {
+    etat_analyse& s = c.etat;
+    const long double meq_hco3 = meq_de(c, c.e_hco3);
+    const long double m_hco3 = c.masse(c.e_hco3);
+    const long double h = (meq_hco3 + s.cations - s.anions) * m_hco3;
+    c.ecrit(c.c_bal_hco3, formate_nombre(h, 5, 0) + " |" + formate_nombre(meq_hco3 * m_hco3, 4, 1));
+
+    const long double meq_ca = meq_de(c, c.e_ca);
+    const long double g = (meq_ca + s.anions - s.cations) * c.masse(c.e_ca) / 2;
+    long double f1 = 0, f2 = 0;
+    if (meq_ca != 0) {
+        f1 = (meq_ca + s.anions - s.cations) / meq_ca;
+        const long double mesuree = c.c_c25 >= 0 ? lire_nombre(c.cellule(c.c_c25)) : 0;
+        const long double gamma_ca = gamma_de(c, c.e_ca);
+        if (gamma_ca > 0) f2 = (mesuree - s.conductivite_calculee) * 20.04L / 56 / (meq_ca * 20.04L) / gamma_ca + 1;
+    }
+    std::string p1 = "-";
+    if (!(f1 < 0.1L || f1 > 10)) {
+        p1 = formate_nombre(f1, 2, 1);
+        if (vue_sans_espaces(p1) == std::string{'1', separateur_decimal(), '0'}) p1 = "1";
+    }
+    std::string p2 = f2 < 0.1L || f2 > 10 ? "-  | " + formate_nombre(g, 5, 2)
+                                          : formate_nombre(f2, 2, 1) + "  |  " + formate_nombre(g, 5, 2);
+    c.ecrit(c.c_bal_ca, "   " + p1 + "  |  " + p2);
+
+    if (c.options.avec_h && c.options.choix_hco3 == calcul_hco3::balance_nulle)
+        // A concentration is never negative: anions beyond what bicarbonate can balance give 0.
+        c.ecrit(c.c_hco3, h > 0 ? formate_nombre(h, 5, 0) : std::string("0"));
+}
+
+// Step 13, own column: the ionic strength and its estimate from the computed conductivity.
+void force_ionique(contexte_passe& c) {
+    if (c.c_fi < 0) return;
+    c.ecrit(c.c_fi, formate_nombre(c.etat.force_ionique * 1000, 5, 5) + "  |  " +
+                        formate_nombre(c.etat.conductivite_calculee * 0.016230838593327322L, 5, 5));
+}
+
+// Step 14: the calcium-bicarbonate correction.
+void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bilan, bool premiere) {
+    const options_calcul& o = c.options;
+    if (!o.correction_bca || c.c_bca_ca < 0) return;
+    const etat_analyse& s = c.etat;
+    if (premiere && o.reaffecter_groupes && o.legendes && o.legendes->nb_lignes() > 9 &&
+        o.legendes->nb_colonnes() > 1 && est_vide(o.legendes->cellule(1, 1))) {
+        const std::string& lim = o.limite_correction_tds_texte;
+        const std::string textes[9] = {
+            "1-ca bic cter : TDS = .8 x cter => g1=OK",
+            "2-ca bic cter : TDS < de " + lim + "  BCa_..",
+            "3-ca bic cter : TDS > de " + lim + " BCa_..",
+            "4-copier c25Lab sur c25°C (clab sur cter)...",
+            "5-cter? clab? mais tous les ions => cter=cCalc",
+            "6-cter? clab? ou TDS = 0",
+            "7-Bic vide parmis les anions, Ca<>0 ",
+            "8-Ca vide parmis les cations, bic<>0 => BCa_ca",
+            "9-Bic et Ca vides",
+        };
+        for (int i = 0; i < 9; ++i) o.legendes->ecrit(1, i + 1, textes[i]);
+    }
+    const long double meq_ca = meq_de(c, c.e_ca), meq_mg = meq_de(c, c.e_mg), meq_na = meq_de(c, c.e_na);
+    const long double meq_hco3 = meq_de(c, c.e_hco3);
+    const long double m_ca = c.masse(c.e_ca), m_hco3 = c.masse(c.e_hco3);
+    long double mmol_ca = mmol_de(c, c.e_ca), mmol_hco3 = mmol_de(c, c.e_hco3);
+    long double tds = s.tds;
+    const long double bal = s.balance;
+    const bool c25_vide = est_vide(c.cellule(c.c_c25));
+    const bool lab_vide = est_vide(c.cellule(c.c_c25lab));
+    const long double mesuree = c25_vide ? 0 : lire_nombre(c.cellule(c.c_c25));
+    int cas = 10;
+    if ((c25_vide && lab_vide) || tds < 1) {
+        cas = 6;
+        if (meq_ca != 0 && meq_mg != 0 && meq_na != 0 && meq_hco3 != 0) cas = 5;
+    } else if (c25_vide) {
+        cas = 4;
+    } else {
+        const long double d = tds - mesuree * o.coef_085_tds_ec;
+        const long double lim = o.limite_correction_tds;
+        cas = std::fabs(d) <= lim ? 1 : d > lim ? 3 : 2;
+        if (meq_ca == 0 && meq_hco3 != 0 && bal != -100) {
+            cas = 8;
+            mmol_ca = std::fabs(d) / 40.08L;
+        }
+        if (meq_hco3 == 0 && meq_ca != 0 && bal != 100) {
+            cas = 7;
+            mmol_hco3 = std::fabs(d) / 60.01L;
+        }
+        if ((meq_hco3 == 0 && meq_ca == 0) || std::fabs(bal) > 99.9L) cas = 9;
+    }
+    if (o.reaffecter_groupes) c.ecrit(c.c_groupe, std::to_string(cas));
+    if (mmol_ca == 0) return;
+    if (std::fabs(bal) > o.balance_limite_correction) {
+        const long double e = 1 + alea.tire() * o.floutage_balance / 100;
+        if (bal >= 0) {
+            tds -= meq_hco3 * m_hco3;
+            mmol_hco3 = (meq_hco3 + s.cations - s.anions) * e;
+            tds += m_hco3 * mmol_hco3;
+        } else {
+            tds -= mmol_ca * m_ca;
+            const long double x = (meq_ca + s.anions - s.cations) * e;
+            mmol_ca = x / 2;
+            tds += m_ca * x / 2;
+        }
+    }
+    const long double e2 = alea.tire() * o.floutage_gaussien / 3;
+    if (cas == 1) {
+        c.ecrit(c.c_bca_ca, std::string(premier_champ(c.cellule(c.c_ca))));
+        c.ecrit(c.c_bca_bic, std::string(premier_champ(c.cellule(c.c_hco3))));
+        c.ecrit(c.c_bca_tds, std::string(premier_champ(c.cellule(c.c_tds))));
+    }
+    if (cas == 2 || (cas == 3 && o.limite == limite_bca::groupes_2_et_3)) {
+        const long double t = mesuree * o.coef_085_tds_ec + e2;
+        const long double p = tds - t;
+        c.ecrit(c.c_bca_ca, formate_nombre(mmol_ca * m_ca - p / 162.1142L * 40.08L, 4, 2));
+        c.ecrit(c.c_bca_bic, formate_nombre(mmol_hco3 * m_hco3 - p / 162.1142L * 2 * 61.0171L, 4, 2));
+        c.ecrit(c.c_bca_tds, formate_nombre(t, 4, 2));
+    }
+    if ((meq_ca < s.cations / 2 || meq_hco3 < s.anions / 2) && std::fabs(bal) != 100) {
+        c.ecrit(c.c_bca_ca, formate_nombre(mmol_ca * m_ca, 4, 2));
+        c.ecrit(c.c_bca_bic, formate_nombre(mmol_hco3 * m_hco3, 4, 2));
+        c.ecrit(c.c_bca_tds, " | " + o.texte_eau_non_bicarbonatee);
+        bilan.bca_eau_non_bicarbonatee = true;
+    }
+}
+
+// Step 3: temperature and pH.
+void temperature_et_ph(contexte_passe& c, bilan_calcul& bilan) {
+    etat_analyse& s = c.etat;
+    const std::string_view t = vue_sans_espaces(c.cellule(c.c_temperature));
+    s.temperature_c = t.empty() ? c.options.temperature_table : lire_nombre(t);
+    s.temperature_k = s.temperature_c + 273.15L;
+    // No water is at or below absolute zero; the constants and Debye-Hückel terms would
+    // have no value there.
+    if (!(s.temperature_k > 0)) s.temperature_k = t_reference_kelvin;
+    const std::string_view ph = vue_sans_espaces(c.cellule(c.c_ph));
+    s.ph = ph.empty() || ph == "," || ph == "." ? 7 : lire_nombre(ph);
+    if ((s.ph < 0 || s.ph > 14) && c.options.signale_ph_errone) bilan.ph_errones.push_back({s.ligne, std::string(ph)});
+}
+
+// Concentration factor after the pass: each species cell gets mmol / smallest positive mmol.
+bool facteur_concentration(contexte_passe& c, suivi_calcul* suivi) {
+    table_analyses& t = c.table;
+    const int n = t.nb_analyses();
+    const int total = static_cast<int>(c.facteur_concentration.size());
+    int fait = 0;
+    for (const colonne_espece& ce : c.facteur_concentration) {
+        const long double m = c.masse(ce.espece);
+        if (m == 0) continue;
+        long double plus_petit = 1000000;
+        for (int r = 1; r <= n; ++r) {
+            const long double mmol = lire_nombre(t.cellule(ce.colonne, r)) / m;
+            if (mmol > 0 && mmol < plus_petit) plus_petit = mmol;
+        }
+        for (int r = 1; r <= n; ++r) {
+            const std::string& cellule = t.cellule(ce.colonne, r);
+            // A cell without value gets no factor: SiO2, which the pass rewrites only when
+            // given, would otherwise gain one more field at every pass.
+            if (premier_champ(cellule).empty()) continue;
+            const long double mmol = lire_nombre(cellule) / m;
+            t.ecrit(ce.colonne, r, cellule + " | " + formate_nombre(mmol / plus_petit, 4, 2));
+        }
+        ++fait;
+        if (suivi) {
+            suivi->update(fait, total);
+            if (suivi->cancel_requested()) return false;
+        }
+    }
+    return true;
+}
+
+// One run over the table.
+void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea, bilan_calcul& bilan) {
+    table_analyses& t = c.table;
+    const int n = t.nb_analyses();
+    bilan.balance = {};
+    bilan.conductivite = {};
+    bilan.ph_errones.clear();
+    bilan.bca_eau_non_bicarbonatee = false;
+    bilan.nb_calculees = 0;
+    ++bilan.passes;
+    for (int r = 1; r <= n; ++r) {
+        if (suivi && (r == 1 || r == n || r % 20 == 0)) suivi->update(r, n);
+        etat_analyse& s = c.etat;
+        s.ligne = r;
+        for (auto& e : s.especes) e = {};
+        if (c.e_h3o > 0) s.especes[static_cast<std::size_t>(c.e_h3o)].gamma = 1;
+        if (c.e_oh > 0) s.especes[static_cast<std::size_t>(c.e_oh)].gamma = 1;
+        s.carbonates = {};
+        temperature_et_ph(c, bilan);
+        speciation_silice(c);
+        lit_nombres(c);
+        if (!hydronium_et_sommes(c)) {
+            bilan.ligne_force_negative = r;
+            return;
+        }
+        aluminium(c);
+        cellules_especes(c);
+        balance_et_tds(c, bilan);
+        conductivite_calculee(c, bilan);
+        indices_saturation(c);
+        equilibres_carbonates(c);
+        const contexte_indicateurs indicateurs{t, r, c.especes, s, c.options.tritium_initial, c.options.demi_vie_tritium};
+        calcule_indicateurs(etape_indicateurs::durete_rapports, indicateurs);
+        valeurs_balance_nulle(c);
+        calcule_indicateurs(etape_indicateurs::redox_carbone_tritium, indicateurs);
+        force_ionique(c);
+        correction_bca(c, alea, bilan, r == 1);
+        ++bilan.nb_calculees;
+        if (suivi && suivi->cancel_requested()) {
+            bilan.arrete = true;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace detail_calcul
+
+bilan_calcul calcule_tout(table_analyses& table, const table_especes& especes, const table_constantes& constantes,
+                          const options_calcul& options, suivi_calcul* suivi, generateur_normal* alea) {
+    using namespace detail_calcul;
+    bilan_calcul bilan;
+    bilan.nb_analyses = table.nb_analyses();
+    if (bilan.nb_analyses == 0) return bilan;
+    const auto debut = std::chrono::steady_clock::now();
+    std::optional<generateur_normal> alea_systeme;
+    if (!alea) alea = &alea_systeme.emplace();
+    contexte_passe c(table, especes, constantes, options);
+    const int passes = options.avec_h && options.choix_hco3 == calcul_hco3::balance_nulle ? 2 : 1;
+    for (int p = 0; p < passes; ++p) {
+        une_passe(c, suivi, *alea, bilan);
+        if (bilan.arrete || bilan.ligne_force_negative) break;
+    }
+    if (!bilan.arrete && !bilan.ligne_force_negative && options.facteur_concentration)
+        bilan.arrete = !facteur_concentration(c, suivi);
+    bilan.duree_calcul_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    return bilan;
+}
+
+} // namespace ondavia

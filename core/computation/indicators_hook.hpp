@@ -1,0 +1,31 @@
+// The call point of the derived indicators (hardness, ratios, Durov and Chadha coordinates,
+// redox, carbon volumes, δ13C, tritium ages) inside the computation pass.
+#pragma once
+
+#include "core/analysis_table.hpp"
+#include "core/computation/analysis_state.hpp"
+#include "core/species_table.hpp"
+
+namespace ondavia {
+
+// Where in the pass the indicators are asked for.
+enum class etape_indicateurs {
+    durete_rapports,     // after the carbonate equilibria: hardness, ratios, coordinates, residual alkalinity
+    redox_carbone_tritium, // after the balancing values: eH, carbon volumes, δ13C, tritium ages
+};
+
+struct contexte_indicateurs {
+    table_analyses& table;
+    int ligne;                   // the analysis, 1..N
+    const table_especes& especes;
+    const etat_analyse& etat;    // amounts, temperature, ionic strength, carbonates
+    long double tritium_initial; // C0, tritium units
+    long double demi_vie_tritium; // T1/2, years
+};
+
+// Writes the indicator cells of one analysis for the given step. The pass calls it once per
+// step and analysis; it must only write cells of its own columns and skip the columns the
+// table does not have.
+void calcule_indicateurs(etape_indicateurs etape, const contexte_indicateurs& contexte);
+
+} // namespace ondavia

@@ -1,0 +1,86 @@
+// Inside the computation pass: the columns, species and constants found once per pass, and
+// the state of the analysis being computed.
+#pragma once
+
+#include "core/analysis_table.hpp"
+#include "core/computation/activity_models.hpp"
+#include "core/computation/analysis_state.hpp"
+#include "core/computation/computation_options.hpp"
+#include "core/constants_table.hpp"
+#include "core/species_table.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ondavia::detail_calcul {
+
+// A species column of a range, with its species index and correction factor.
+struct colonne_espece {
+    int colonne = -1;
+    int espece = 0;
+    long double facteur = 1;
+};
+
+struct contexte_passe {
+    contexte_passe(table_analyses& t, const table_especes& e, const table_constantes& k, const options_calcul& o);
+
+    table_analyses& table;
+    const table_especes& especes;
+    const table_constantes& constantes;
+    const options_calcul& options;
+
+    // Columns (-1 when the table lacks them).
+    int c_groupe, c_tds, c_temperature, c_ph, c_c25, c_c25lab, c_ccalc, c_ecart, c_bca_ca, c_bca_bic,
+        c_bca_tds, c_bal_hco3, c_bal_ca, c_balance, c_refaire, c_cations, c_anions, c_ca, c_h3o, c_oh,
+        c_hco3, c_al, c_sio2, c_h4sio4, c_h3sio4, c_h2sio4, c_tac, c_ryznar, c_is_calcite, c_phs_calcite,
+        c_is_aragonite, c_phs_aragonite, c_is_dolomite, c_phs_dolomite, c_is_gypse, c_is_anhydrite, c_pco2,
+        c_h2co3, c_co3calc, c_cmtd, c_tac_calc, c_h2co3_calc, c_hco3_calc, c_co3_calc, c_pco2_calc, c_fi;
+    // Ca..SiO2 (or up to the column before SiO2), species other than H2SiO4 and H3SiO4.
+    std::vector<colonne_espece> sommes;
+    // Ca..H4SiO4, species other than SiO2: the cells rewritten with their activities.
+    std::vector<colonne_espece> activites;
+    // Ca..H4SiO4, every species column: the concentration factor.
+    std::vector<colonne_espece> facteur_concentration;
+    // Species indices (0 when absent).
+    int e_h3o, e_oh, e_hco3, e_co3, e_h2co3, e_ca, e_mg, e_na, e_k, e_cl, e_so4, e_no3, e_no2, e_po4,
+        e_br, e_f, e_co2, e_al, e_sio2, e_h4sio4, e_h3sio4, e_h2sio4;
+    // Constant rows (0 when absent: log K 0).
+    int k0, k1, k2, kc, kr, kd, kg, ka, ki13, ki14;
+    constantes_debye_huckel dh_25;
+
+    etat_analyse etat;
+    std::vector<long double> mg_lu; // the number of each column of `sommes` in this analysis
+
+    long double masse(int indice) const {
+        const espece* e = especes.espece_d_indice(indice);
+        return e ? e->masse : 0;
+    }
+    // Activity (mmol/L) by the rule of the equilibria: a name that is no species counts 1.
+    long double activite(int indice) const {
+        return indice > 0 ? etat.especes[static_cast<std::size_t>(indice)].activite : 1;
+    }
+    long double log_k(int ligne) const { return constantes.log_k(ligne, etat.temperature_k); }
+    void ecrit(int colonne, std::string texte) {
+        if (colonne >= 0) table.ecrit(colonne, etat.ligne, std::move(texte));
+    }
+    void vide(int colonne) {
+        if (colonne >= 0 && !table.cellule(colonne, etat.ligne).empty()) table.ecrit(colonne, etat.ligne, {});
+    }
+    const std::string& cellule(int colonne) const {
+        static const std::string vide_;
+        return colonne >= 0 ? table.cellule(colonne, etat.ligne) : vide_;
+    }
+};
+
+// The first bar field of a cell, trimmed (no copy).
+std::string_view premier_champ(std::string_view cellule);
+
+// Silica speciation: H4SiO4, H3SiO4, H2SiO4 and the fields of SiO2, when SiO2 is given.
+void speciation_silice(contexte_passe& c);
+// Saturation indices, pHs, Ryznar and Langelier.
+void indices_saturation(contexte_passe& c);
+// Carbonic acid, pCO2, carbonate, alkalinity, total inorganic carbon and its speciation.
+void equilibres_carbonates(contexte_passe& c);
+
+} // namespace ondavia::detail_calcul
