@@ -3,9 +3,13 @@
 
 #include "cli/cli_options.hpp"
 #include "cli/table_text_output.hpp"
+#include "app/settings.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/column_catalogue.hpp"
+#include "core/computation/computation_pass.hpp"
+#include "core/constants_files.hpp"
 #include "core/questions.hpp"
+#include "core/species_table.hpp"
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
 
@@ -47,6 +51,58 @@ bool forme_de(const std::string& chemin, forme_sortie& forme) {
         forme = forme_sortie::tableau;
     else
         return false;
+    return true;
+}
+
+// The options of the pass: the settings file of the program's directory when there is one
+// (read, never written), then the command's options.
+options_calcul options_du_calcul(const options_cli& o, const fs::path& repertoire_programme) {
+    options_calcul calcul;
+    if (!repertoire_programme.empty() && fs::exists(repertoire_programme / fichier_reglages)) {
+        if (auto fichier = fichier_cles::charge(repertoire_programme / fichier_reglages)) {
+            const reglages_programme r = lit_reglages(*fichier, repertoire_programme);
+            calcul.coef_085_tds_ec = lire_nombre(r.coef_085_TDS_EC);
+            calcul.limite_correction_tds = lire_nombre(r.limite_correction_TDS);
+            calcul.limite_correction_tds_texte = r.limite_correction_TDS;
+            calcul.balance_limite_correction = lire_nombre(r.balance_limite_correction);
+            calcul.floutage_gaussien = lire_nombre(r.floutage_gaussien);
+            calcul.floutage_balance = lire_nombre(r.floutage_balance);
+            calcul.tritium_initial = lire_nombre(r.co);
+            calcul.demi_vie_tritium = lire_nombre(r.demi_vie);
+            calcul.facteur_concentration = r.calcul_facteur_concentration;
+            calcul.tds_sans_sio2 = r.tds_sans_sio2;
+        }
+    }
+    if (o.approximation) calcul.modele = static_cast<modele_activite>(*o.approximation);
+    if (o.sans_h) calcul.avec_h = false;
+    if (o.temperature_table) calcul.temperature_table = *o.temperature_table;
+    if (o.tds_sans_sio2) calcul.tds_sans_sio2 = true;
+    return calcul;
+}
+
+// The computation pass over the document's table, with the constants found in the working
+// directory, then the program's directory. Notices go to `erreurs`, one line each with the
+// row; false (with its message) when the pass could not run to its end.
+bool lance_calcul(document_ondavia& doc, const options_cli& o, const fs::path& repertoire_programme,
+                  std::ostream& erreurs) {
+    std::vector<fs::path> dossiers = {fs::current_path()};
+    if (!repertoire_programme.empty()) dossiers.push_back(repertoire_programme);
+    auto constantes = charge_constantes(dossiers);
+    if (!constantes) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(constantes.message()) << "\n";
+        return false;
+    }
+    const table_especes especes;
+    const options_calcul options = options_du_calcul(o, repertoire_programme);
+    const bilan_calcul bilan = calcule_tout(doc.table, especes, constantes->table, options);
+    for (const auto& avis : bilan.ph_errones)
+        erreurs << "ondavia-cli : " << o.entree << " : la ligne n° " << avis.ligne << " contient un pH erroné de "
+                << avis.valeur << "\n";
+    if (bilan.ligne_force_negative) {
+        erreurs << "ondavia-cli : " << o.entree << " : la ligne n° " << bilan.ligne_force_negative
+                << " donne une force ionique négative ; calcul arrêté\n";
+        return false;
+    }
     return true;
 }
 
@@ -97,6 +153,7 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         return 1;
     }
     for (const auto& a : lecture->avertissements) erreurs << "ondavia-cli : " << sur_une_ligne(a) << "\n";
+    if (options->commande == "compute" && !lance_calcul(doc, *options, repertoire_programme, erreurs)) return 1;
 
     if (!options->sortie) {
         ecrit_tableau_tabule(sortie, doc.table);

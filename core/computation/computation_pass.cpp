@@ -16,6 +16,7 @@
 namespace ondavia {
 
 void statistique_ecart::ajoute(long double x) {
+    if (!std::isfinite(x)) return;
     if (nombre == 0 || x < minimum) minimum = x;
     if (nombre == 0 || x > maximum) maximum = x;
     somme += x;
@@ -298,11 +299,11 @@ void cellules_especes(contexte_passe& c) {
         const etat_espece& x = c.etat.especes[static_cast<std::size_t>(ce.espece)];
         std::string cellule = cadre_droite(aligne_decimale(premier_champ(c.cellule(ce.colonne)), 4), 10);
         cellule += " | ";
-        cellule += formate_nombre(e.charge == 0 ? x.mmol : x.meq, 5, 5);
+        cellule += nombre_ou_vide(e.charge == 0 ? x.mmol : x.meq, 5, 5);
         cellule += "  | ";
-        cellule += formate_nombre(x.gamma, 5, 5);
+        cellule += nombre_ou_vide(x.gamma, 5, 5);
         cellule += "  | ";
-        cellule += formate_nombre(x.activite, 5, 5);
+        cellule += nombre_ou_vide(x.activite, 5, 5);
         c.ecrit(ce.colonne, std::move(cellule));
     }
 }
@@ -322,9 +323,9 @@ void balance_et_tds(contexte_passe& c, bilan_calcul& bilan) {
     }
     s.balance = (s.cations - s.anions) / somme * 100;
     c.ecrit(c.c_balance, texte_balance(s.balance));
-    c.ecrit(c.c_tds, formate_nombre(s.tds, 5, 0) + "      | " + formate_nombre(s.tds - 31 * meq_de(c, c.e_hco3), 4, 0));
-    c.ecrit(c.c_cations, formate_nombre(s.cations, 5, 5));
-    c.ecrit(c.c_anions, formate_nombre(s.anions, 5, 5));
+    c.ecrit(c.c_tds, nombre_ou_vide(s.tds, 5, 0) + "      | " + nombre_ou_vide(s.tds - 31 * meq_de(c, c.e_hco3), 4, 0));
+    c.ecrit(c.c_cations, nombre_ou_vide(s.cations, 5, 5));
+    c.ecrit(c.c_anions, nombre_ou_vide(s.anions, 5, 5));
     bilan.balance.ajoute(s.balance);
 }
 
@@ -365,14 +366,14 @@ void conductivite_calculee(contexte_passe& c, bilan_calcul& bilan) {
         const long double mesuree = lire_nombre(mesure);
         s.ecart_conductivite = x + mesuree == 0 ? 100 : (x - mesuree) * 100 / (x + mesuree);
         s.ecart_conductivite_calcule = true;
-        c.ecrit(c.c_ccalc, formate_nombre(x, 5, decimales));
+        c.ecrit(c.c_ccalc, nombre_ou_vide(x, 5, decimales));
         c.ecrit(c.c_ecart, texte_ecart_conductivite(s.ecart_conductivite));
         bilan.conductivite.ajoute(s.ecart_conductivite);
         c.ecrit(c.c_refaire, texte_refaire(c));
         return;
     }
     if (x > 0)
-        c.ecrit(c.c_ccalc, formate_nombre(x, 5, decimales));
+        c.ecrit(c.c_ccalc, nombre_ou_vide(x, 5, decimales));
     else
         c.vide(c.c_ccalc);
     c.vide(c.c_ecart);
@@ -385,7 +386,7 @@ void valeurs_balance_nulle(contexte_passe& c) {
     const long double meq_hco3 = meq_de(c, c.e_hco3);
     const long double m_hco3 = c.masse(c.e_hco3);
     const long double h = (meq_hco3 + s.cations - s.anions) * m_hco3;
-    c.ecrit(c.c_bal_hco3, formate_nombre(h, 5, 0) + " |" + formate_nombre(meq_hco3 * m_hco3, 4, 1));
+    c.ecrit(c.c_bal_hco3, nombre_ou_vide(h, 5, 0) + " |" + nombre_ou_vide(meq_hco3 * m_hco3, 4, 1));
 
     const long double meq_ca = meq_de(c, c.e_ca);
     const long double g = (meq_ca + s.anions - s.cations) * c.masse(c.e_ca) / 2;
@@ -398,23 +399,23 @@ void valeurs_balance_nulle(contexte_passe& c) {
     }
     std::string p1 = "-";
     if (!(f1 < 0.1L || f1 > 10)) {
-        p1 = formate_nombre(f1, 2, 1);
+        p1 = nombre_ou_vide(f1, 2, 1);
         if (vue_sans_espaces(p1) == std::string{'1', separateur_decimal(), '0'}) p1 = "1";
     }
-    std::string p2 = f2 < 0.1L || f2 > 10 ? "-  | " + formate_nombre(g, 5, 2)
-                                          : formate_nombre(f2, 2, 1) + "  |  " + formate_nombre(g, 5, 2);
+    std::string p2 = f2 < 0.1L || f2 > 10 ? "-  | " + nombre_ou_vide(g, 5, 2)
+                                          : nombre_ou_vide(f2, 2, 1) + "  |  " + nombre_ou_vide(g, 5, 2);
     c.ecrit(c.c_bal_ca, "   " + p1 + "  |  " + p2);
 
     if (c.options.avec_h && c.options.choix_hco3 == calcul_hco3::balance_nulle)
         // A concentration is never negative: anions beyond what bicarbonate can balance give 0.
-        c.ecrit(c.c_hco3, h > 0 ? formate_nombre(h, 5, 0) : std::string("0"));
+        c.ecrit(c.c_hco3, h > 0 ? nombre_ou_vide(h, 5, 0) : std::string("0"));
 }
 
 // Step 13, own column: the ionic strength and its estimate from the computed conductivity.
 void force_ionique(contexte_passe& c) {
     if (c.c_fi < 0) return;
-    c.ecrit(c.c_fi, formate_nombre(c.etat.force_ionique * 1000, 5, 5) + "  |  " +
-                        formate_nombre(c.etat.conductivite_calculee * 0.016230838593327322L, 5, 5));
+    c.ecrit(c.c_fi, nombre_ou_vide(c.etat.force_ionique * 1000, 5, 5) + "  |  " +
+                        nombre_ou_vide(c.etat.conductivite_calculee * 0.016230838593327322L, 5, 5));
 }
 
 // Step 14: the calcium-bicarbonate correction.
@@ -491,13 +492,13 @@ void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bi
     if (cas == 2 || (cas == 3 && o.limite == limite_bca::groupes_2_et_3)) {
         const long double t = mesuree * o.coef_085_tds_ec + e2;
         const long double p = tds - t;
-        c.ecrit(c.c_bca_ca, formate_nombre(mmol_ca * m_ca - p / 162.1142L * 40.08L, 4, 2));
-        c.ecrit(c.c_bca_bic, formate_nombre(mmol_hco3 * m_hco3 - p / 162.1142L * 2 * 61.0171L, 4, 2));
-        c.ecrit(c.c_bca_tds, formate_nombre(t, 4, 2));
+        c.ecrit(c.c_bca_ca, nombre_ou_vide(mmol_ca * m_ca - p / 162.1142L * 40.08L, 4, 2));
+        c.ecrit(c.c_bca_bic, nombre_ou_vide(mmol_hco3 * m_hco3 - p / 162.1142L * 2 * 61.0171L, 4, 2));
+        c.ecrit(c.c_bca_tds, nombre_ou_vide(t, 4, 2));
     }
     if ((meq_ca < s.cations / 2 || meq_hco3 < s.anions / 2) && std::fabs(bal) != 100) {
-        c.ecrit(c.c_bca_ca, formate_nombre(mmol_ca * m_ca, 4, 2));
-        c.ecrit(c.c_bca_bic, formate_nombre(mmol_hco3 * m_hco3, 4, 2));
+        c.ecrit(c.c_bca_ca, nombre_ou_vide(mmol_ca * m_ca, 4, 2));
+        c.ecrit(c.c_bca_bic, nombre_ou_vide(mmol_hco3 * m_hco3, 4, 2));
         c.ecrit(c.c_bca_tds, " | " + o.texte_eau_non_bicarbonatee);
         bilan.bca_eau_non_bicarbonatee = true;
     }
@@ -537,7 +538,7 @@ bool facteur_concentration(contexte_passe& c, suivi_calcul* suivi) {
             // given, would otherwise gain one more field at every pass.
             if (premier_champ(cellule).empty()) continue;
             const long double mmol = lire_nombre(cellule) / m;
-            t.ecrit(ce.colonne, r, cellule + " | " + formate_nombre(mmol / plus_petit, 4, 2));
+            t.ecrit(ce.colonne, r, cellule + " | " + nombre_ou_vide(mmol / plus_petit, 4, 2));
         }
         ++fait;
         if (suivi) {

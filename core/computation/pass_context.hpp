@@ -73,6 +73,10 @@ struct contexte_passe {
     }
 };
 
+// formate_nombre, or an empty text for a value that is not a finite number: a cell that
+// cannot be computed is emptied rather than written "NAN" or "INF".
+std::string nombre_ou_vide(long double x, int largeur, int decimales);
+
 // The first bar field of a cell, trimmed (no copy).
 std::string_view premier_champ(std::string_view cellule);
 

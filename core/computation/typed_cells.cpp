@@ -62,6 +62,7 @@ std::string avec_point(long double x) {
 
 std::string formate_general(long double x) {
     if (x == 0) return "0";
+    if (!std::isfinite(x)) return {};
     std::string s = avec_point(x);
     const char sep = separateur_decimal();
     for (char& c : s)

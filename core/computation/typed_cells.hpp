@@ -18,7 +18,8 @@ namespace ondavia {
 std::optional<long double> evalue_arithmetique(std::string_view texte);
 
 // x as the general number format writes it: up to 15 significant digits, no trailing zeros,
-// an upper-case exponent beyond 1E15 or below 1E-5, the table's decimal separator.
+// an upper-case exponent beyond 1E15 or below 1E-5, the table's decimal separator. A value
+// that is not a finite number gives an empty text.
 std::string formate_general(long double x);
 
 struct saisie_evaluee {

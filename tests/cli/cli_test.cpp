@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <sstream>
 
@@ -107,6 +108,60 @@ TEST(cli, compute_vers_la_sortie_standard_et_en_texte) {
     const std::string octets = test::lit_octets(texte);
     EXPECT_EQ(octets.rfind("n\tNom\tLibell\xE9\tDate", 0), 0u);
     EXPECT_NE(octets.find("\r\n1\tF1\t"), std::string::npos);
+}
+
+// The cells of one row of a tab-separated table, by column name.
+std::map<std::string, std::string> ligne_tabulee(const std::string& texte, int ligne) {
+    std::istringstream lignes(texte);
+    std::string entete, l;
+    std::getline(lignes, entete);
+    for (int i = 0; i < ligne; ++i) std::getline(lignes, l);
+    const auto coupe = [](const std::string& s) {
+        std::vector<std::string> champs;
+        std::string champ;
+        std::istringstream flux(s);
+        while (std::getline(flux, champ, '\t')) champs.push_back(champ);
+        return champs;
+    };
+    const auto noms = coupe(entete);
+    const auto cellules = coupe(l);
+    std::map<std::string, std::string> r;
+    for (std::size_t i = 0; i < noms.size() && i < cellules.size(); ++i) r[noms[i]] = cellules[i];
+    return r;
+}
+
+TEST(cli, compute_lance_le_calcul_et_signale_les_ph_errones) {
+    const auto entree = (fixtures / "calcul" / "entree.ond").string();
+    const auto r = lance({"compute", entree, "--decimal", ".", "--sans-h"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    // One notice, naming the file and the row.
+    EXPECT_EQ(r.erreurs, "ondavia-cli : " + entree + " : la ligne n° 2 contient un pH erroné de 15\n");
+    auto karst = ligne_tabulee(r.sortie, 1);
+    EXPECT_EQ(karst["Balance"], " -2%");
+    const auto premier_champ = [](const std::string& cellule) {
+        const std::string c = cellule.substr(0, cellule.find('|'));
+        const auto debut = c.find_first_not_of(' ');
+        return debut == std::string::npos ? std::string() : c.substr(debut, c.find_last_not_of(' ') - debut + 1);
+    };
+    EXPECT_EQ(premier_champ(karst["H3O+"]), "0") << karst["H3O+"];
+    EXPECT_NE(karst["TDS"].find("464"), std::string::npos) << karst["TDS"];
+    EXPECT_FALSE(karst["IsCalcite"].empty());
+    // Row 2 with --sans-h: only Ca and HCO3, 2 meq/L each.
+    EXPECT_EQ(ligne_tabulee(r.sortie, 2)["Balance"], "+0%");
+
+    // The options reach the pass: the activity model changes γ, the table temperature cCALC.
+    const auto avec = lance({"compute", entree, "--decimal", ".", "--approximation", "1", "--table-temperature", "10"});
+    ASSERT_EQ(avec.code, 0) << avec.erreurs;
+    auto simple = ligne_tabulee(avec.sortie, 1);
+    EXPECT_NE(simple["Ca"], karst["Ca"]);
+    EXPECT_NE(simple["cCALC"], karst["cCALC"]);
+    EXPECT_NE(premier_champ(simple["H3O+"]), "0");
+
+    // convert never computes.
+    test::dossier_temporaire dossier;
+    const auto texte = dossier / "converti.txt";
+    ASSERT_EQ(lance({"convert", entree, "-o", texte.string(), "--decimal", "."}).code, 0);
+    EXPECT_EQ(test::lit_octets(texte).find("| "), std::string::npos);
 }
 
 TEST(cli, executable_et_z_exe) {

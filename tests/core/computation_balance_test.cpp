@@ -144,13 +144,20 @@ TEST(calcul_balance, indices_de_refaire) {
 
 TEST(calcul_balance, ph_hors_limites_signale_et_calcul_continue) {
     test::separateur_point point;
-    auto b = test::banc({{{"pH", "15"}, {"Ca", "40"}}, {{"pH", "-1"}, {"Ca", "40"}}, {{"pH", "7"}, {"Ca", "40"}}});
+    auto b = test::banc({{{"pH", "15"}, {"Ca", "40.08"}, {"HCO3", "122.0342"}}, {{"pH", "-1"}, {"Ca", "40"}},
+                         {{"pH", "7"}, {"Ca", "40"}}});
     const auto bilan = b.calcule();
     ASSERT_EQ(bilan.ph_errones.size(), 2u);
     EXPECT_EQ(bilan.ph_errones[0].ligne, 1);
     EXPECT_EQ(bilan.ph_errones[0].valeur, "15");
     EXPECT_EQ(bilan.ph_errones[1].ligne, 2);
     EXPECT_EQ(bilan.nb_calculees, 3);
+    // Absurd values perhaps, but never a cell reading NAN or INF.
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < b.table.nb_colonnes(); ++c) {
+            EXPECT_EQ(b.table.cellule(c, r).find("NAN"), std::string::npos) << b.table.nom_colonne(c);
+            EXPECT_EQ(b.table.cellule(c, r).find("INF"), std::string::npos) << b.table.nom_colonne(c);
+        }
     // pH <= 0: H3O+ and OH- are both 10^-7 mol/L.
     EXPECT_NEAR(b.nombre("H3O+", 1, 2), 19.02322e-4L, 1e-12);
     EXPECT_NEAR(b.nombre("OH-", 1, 2), 17.00734e-4L, 1e-12);
