@@ -105,6 +105,14 @@ TEST_F(ecriture_indicateurs, une_nouvelle_passe_vide_ce_qui_ne_se_calcule_plus) 
     EXPECT_EQ(lit("C13calc", 2), "1000 mL d eau pour 1 mmole de C ( HCO3 seul => 1000 mL )");
 }
 
+TEST_F(ecriture_indicateurs, tritium_sous_la_limite_de_detection) {
+    // "<4.05" reads 4.05 TU (C0 / 2): piston 12.32 years, exponential 17.77 years.
+    met("3H", 1, "<4.05");
+    ecrit_indicateurs(table, 1, eau_complete(), reglages);
+    EXPECT_EQ(lit("age3H", 1), "  12.3 \t   17.8");
+    EXPECT_EQ(lit("3H", 1), "<4.05");
+}
+
 TEST_F(ecriture_indicateurs, un_13c_vide_laisse_les_gaz_vides) {
     met("13C", 1, " ");
     ecrit_indicateurs(table, 1, eau_complete(), reglages);
