@@ -7,7 +7,7 @@ namespace ondavia {
 
 constantes_debye_huckel debye_huckel(long double t_kelvin) {
     const long double et = constante_dielectrique_eau * t_kelvin;
-    return {1820000.0L * std::pow(et, -1.5L), 50.3L / std::sqrt(et)};
+    return {1820000.0L / (et * std::sqrt(et)), 50.3L / std::sqrt(et)};
 }
 
 long double coefficient_activite(modele_activite modele, int charge, long double a0, long double b,

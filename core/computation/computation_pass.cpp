@@ -151,13 +151,12 @@ contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const 
     ki14 = ligne("Ki14");
     dh_25 = debye_huckel(t_reference_kelvin);
 
+    zero_5_5 = formate_nombre(0, 5, 5);
     etat.especes.assign(especes.especes().size() + 1, etat_espece{});
     mg_lu.assign(sommes.size(), 0);
 }
 
 namespace {
-
-long double puissance_10(long double x) { return std::pow(10.0L, x); }
 
 // The species sums of the range Ca..SiO2 from the numbers read in this analysis.
 // False when the ionic strength is negative (a negative correction factor).
@@ -186,18 +185,29 @@ bool sommes_especes(contexte_passe& c) {
     return true;
 }
 
-// log γ, γ and activity of every species of Ca..H4SiO4 but SiO2; at 25 °C (`a_25`) also the
-// conductivity sum.
-void calcule_activites(contexte_passe& c, bool a_25) {
+// What an evaluation of the activities is for.
+enum class evaluation {
+    ions_h,       // within the hydronium iterations: only γ of H3O+ and OH- feed the next one
+    conductivite, // at 25 °C after the sums: the conductivity sum, from the species present
+    complete,     // at the water's temperature: every species, for the cells and the equilibria
+};
+
+// log γ, γ and activity of the species of Ca..H4SiO4 but SiO2 that the evaluation needs (the
+// others keep values that the complete evaluation overwrites before any use); at 25 °C also
+// the conductivity sum.
+void calcule_activites(contexte_passe& c, evaluation quoi) {
     etat_analyse& s = c.etat;
+    const bool a_25 = quoi != evaluation::complete;
     const constantes_debye_huckel dh = a_25 ? c.dh_25 : debye_huckel(s.temperature_k);
     s.a_debye = dh.a;
     s.b_debye = dh.b;
     for (const colonne_espece& ce : c.activites) {
-        const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
         etat_espece& x = s.especes[static_cast<std::size_t>(ce.espece)];
+        if (quoi == evaluation::ions_h && ce.espece != c.e_h3o && ce.espece != c.e_oh) continue;
+        if (quoi == evaluation::conductivite && x.mmol == 0) continue;
+        const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
         x.log_gamma = coefficient_activite(c.options.modele, e.charge, e.a0, e.b, s.force_ionique, s.racine_force, dh);
-        x.gamma = puissance_10(x.log_gamma);
+        x.gamma = x.log_gamma == 0 ? 1 : puissance_10(x.log_gamma);
         x.activite = x.gamma * x.mmol;
         if (a_25) s.somme_conductivite += std::abs(e.charge) * x.activite * e.conductivite * 1.109L;
     }
@@ -205,13 +215,19 @@ void calcule_activites(contexte_passe& c, bool a_25) {
 
 // Reads the numbers of the summed columns once per analysis.
 void lit_nombres(contexte_passe& c) {
-    for (std::size_t i = 0; i < c.sommes.size(); ++i) c.mg_lu[i] = lire_nombre(c.cellule(c.sommes[i].colonne));
+    for (std::size_t i = 0; i < c.sommes.size(); ++i) c.mg_lu[i] = lit_nombre(c.cellule(c.sommes[i].colonne));
+}
+
+// The number of a summed column for the next sums, without writing the cell.
+void fixe_nombre(contexte_passe& c, int colonne, long double x) {
+    for (std::size_t i = 0; i < c.sommes.size(); ++i)
+        if (c.sommes[i].colonne == colonne) c.mg_lu[i] = x;
 }
 
 // Writes a summed column and keeps its number as it will read back.
 void ecrit_nombre(contexte_passe& c, int colonne, std::string texte) {
     if (colonne < 0) return;
-    const long double x = lire_nombre(texte);
+    const long double x = lit_nombre(texte);
     for (std::size_t i = 0; i < c.sommes.size(); ++i)
         if (c.sommes[i].colonne == colonne) c.mg_lu[i] = x;
     c.ecrit(colonne, std::move(texte));
@@ -237,7 +253,7 @@ bool hydronium_et_sommes(contexte_passe& c) {
         ecrit_nombre(c, c.c_h3o, "0");
         ecrit_nombre(c, c.c_oh, "0");
         if (!sommes_especes(c)) return false;
-        calcule_activites(c, true);
+        calcule_activites(c, evaluation::conductivite);
         return true;
     }
     for (int iteration = 0; iteration < 3; ++iteration) {
@@ -250,11 +266,15 @@ bool hydronium_et_sommes(contexte_passe& c) {
         }
         s.mg_h3o = c.masse(c.e_h3o) * h * 1000;
         s.mg_oh = c.masse(c.e_oh) * oh * 1000;
-        ecrit_nombre(c, c.c_h3o, formate_general(s.mg_h3o));
-        ecrit_nombre(c, c.c_oh, formate_general(s.mg_oh));
+        // The cells are written once, after the last iteration; the iterations sum the
+        // values themselves (the written text keeps 15 digits of them).
+        fixe_nombre(c, c.c_h3o, s.mg_h3o);
+        fixe_nombre(c, c.c_oh, s.mg_oh);
         if (!sommes_especes(c)) return false;
-        calcule_activites(c, true);
+        calcule_activites(c, evaluation::ions_h);
     }
+    ecrit_nombre(c, c.c_h3o, formate_general(s.mg_h3o));
+    ecrit_nombre(c, c.c_oh, formate_general(s.mg_oh));
     const long double m_h3o = c.masse(c.e_h3o);
     const long double m_hco3 = c.masse(c.e_hco3);
     std::optional<long double> hco3;
@@ -273,7 +293,7 @@ bool hydronium_et_sommes(contexte_passe& c) {
     }
     if (hco3) ecrit_nombre(c, c.c_hco3, formate_general(*hco3));
     if (!sommes_especes(c)) return false;
-    calcule_activites(c, true);
+    calcule_activites(c, evaluation::conductivite);
     return true;
 }
 
@@ -293,17 +313,34 @@ void aluminium(contexte_passe& c) {
 
 // Step 7: activities at the water temperature and the four-field species cells.
 void cellules_especes(contexte_passe& c) {
-    calcule_activites(c, false);
+    calcule_activites(c, evaluation::complete);
+    // Species of equal charge and size parameters share γ, and a missing species writes 0
+    // twice: those texts are formatted once.
+    auto& gammas = c.gammas_ecrits;
+    gammas.clear();
+    const auto texte_nombre = [&](long double x) { return x == 0 ? c.zero_5_5 : nombre_ou_vide(x, 5, 5); };
     for (const colonne_espece& ce : c.activites) {
         const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
         const etat_espece& x = c.etat.especes[static_cast<std::size_t>(ce.espece)];
-        std::string cellule = cadre_droite(aligne_decimale(premier_champ(c.cellule(ce.colonne)), 4), 10);
+        std::string cellule;
+        cellule.reserve(72);
+        cellule = cadre_droite(aligne_decimale(premier_champ(c.cellule(ce.colonne)), 4), 10);
         cellule += " | ";
-        cellule += nombre_ou_vide(e.charge == 0 ? x.mmol : x.meq, 5, 5);
+        cellule += texte_nombre(e.charge == 0 ? x.mmol : x.meq);
         cellule += "  | ";
-        cellule += nombre_ou_vide(x.gamma, 5, 5);
+        const contexte_passe::gamma_ecrit* g = nullptr;
+        for (const auto& connu : gammas)
+            if (connu.gamma == x.gamma) {
+                g = &connu;
+                break;
+            }
+        if (!g) {
+            gammas.push_back({x.gamma, nombre_ou_vide(x.gamma, 5, 5)});
+            g = &gammas.back();
+        }
+        cellule += g->texte;
         cellule += "  | ";
-        cellule += nombre_ou_vide(x.activite, 5, 5);
+        cellule += texte_nombre(x.activite);
         c.ecrit(ce.colonne, std::move(cellule));
     }
 }
@@ -363,7 +400,7 @@ void conductivite_calculee(contexte_passe& c, bilan_calcul& bilan) {
     s.ecart_conductivite = 0;
     const std::string_view mesure = vue_sans_espaces(c.cellule(c.c_c25));
     if (!mesure.empty() && mesure != "," && mesure != ".") {
-        const long double mesuree = lire_nombre(mesure);
+        const long double mesuree = lit_nombre(mesure);
         s.ecart_conductivite = x + mesuree == 0 ? 100 : (x - mesuree) * 100 / (x + mesuree);
         s.ecart_conductivite_calcule = true;
         c.ecrit(c.c_ccalc, nombre_ou_vide(x, 5, decimales));
@@ -393,7 +430,7 @@ void valeurs_balance_nulle(contexte_passe& c) {
     long double f1 = 0, f2 = 0;
     if (meq_ca != 0) {
         f1 = (meq_ca + s.anions - s.cations) / meq_ca;
-        const long double mesuree = c.c_c25 >= 0 ? lire_nombre(c.cellule(c.c_c25)) : 0;
+        const long double mesuree = c.c_c25 >= 0 ? lit_nombre(c.cellule(c.c_c25)) : 0;
         const long double gamma_ca = gamma_de(c, c.e_ca);
         if (gamma_ca > 0) f2 = (mesuree - s.conductivite_calculee) * 20.04L / 56 / (meq_ca * 20.04L) / gamma_ca + 1;
     }
@@ -447,7 +484,7 @@ void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bi
     const long double bal = s.balance;
     const bool c25_vide = est_vide(c.cellule(c.c_c25));
     const bool lab_vide = est_vide(c.cellule(c.c_c25lab));
-    const long double mesuree = c25_vide ? 0 : lire_nombre(c.cellule(c.c_c25));
+    const long double mesuree = c25_vide ? 0 : lit_nombre(c.cellule(c.c_c25));
     int cas = 10;
     if ((c25_vide && lab_vide) || tds < 1) {
         cas = 6;
@@ -508,13 +545,13 @@ void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bi
 void temperature_et_ph(contexte_passe& c, bilan_calcul& bilan) {
     etat_analyse& s = c.etat;
     const std::string_view t = vue_sans_espaces(c.cellule(c.c_temperature));
-    s.temperature_c = t.empty() ? c.options.temperature_table : lire_nombre(t);
+    s.temperature_c = t.empty() ? c.options.temperature_table : lit_nombre(t);
     s.temperature_k = s.temperature_c + 273.15L;
     // No water is at or below absolute zero; the constants and Debye-Hückel terms would
     // have no value there.
     if (!(s.temperature_k > 0)) s.temperature_k = t_reference_kelvin;
     const std::string_view ph = vue_sans_espaces(c.cellule(c.c_ph));
-    s.ph = ph.empty() || ph == "," || ph == "." ? 7 : lire_nombre(ph);
+    s.ph = ph.empty() || ph == "," || ph == "." ? 7 : lit_nombre(ph);
     if ((s.ph < 0 || s.ph > 14) && c.options.signale_ph_errone) bilan.ph_errones.push_back({s.ligne, std::string(ph)});
 }
 
@@ -529,7 +566,7 @@ bool facteur_concentration(contexte_passe& c, suivi_calcul* suivi) {
         if (m == 0) continue;
         long double plus_petit = 1000000;
         for (int r = 1; r <= n; ++r) {
-            const long double mmol = lire_nombre(t.cellule(ce.colonne, r)) / m;
+            const long double mmol = lit_nombre(t.cellule(ce.colonne, r)) / m;
             if (mmol > 0 && mmol < plus_petit) plus_petit = mmol;
         }
         for (int r = 1; r <= n; ++r) {
@@ -537,7 +574,7 @@ bool facteur_concentration(contexte_passe& c, suivi_calcul* suivi) {
             // A cell without value gets no factor: SiO2, which the pass rewrites only when
             // given, would otherwise gain one more field at every pass.
             if (premier_champ(cellule).empty()) continue;
-            const long double mmol = lire_nombre(cellule) / m;
+            const long double mmol = lit_nombre(cellule) / m;
             t.ecrit(ce.colonne, r, cellule + " | " + nombre_ou_vide(mmol / plus_petit, 4, 2));
         }
         ++fait;

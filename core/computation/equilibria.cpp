@@ -10,8 +10,6 @@ namespace ondavia::detail_calcul {
 
 namespace {
 
-long double puissance_10(long double x) { return std::pow(10.0L, x); }
-
 // log10 of an activity in mmol/L taken in mol/L.
 long double log_activite(long double activite_mmol) { return std::log10(activite_mmol / 1000); }
 
@@ -24,6 +22,38 @@ std::string indice_et_rapport(long double si) {
 
 std::string nombre_ou_vide(long double x, int largeur, int decimales) {
     return std::isfinite(x) ? formate_nombre(x, largeur, decimales) : std::string();
+}
+
+long double lit_nombre(std::string_view cellule) {
+    const std::string_view t = premier_champ(cellule);
+    // An empty first field: a missing value, or a computed cell whose input was missing.
+    if (t.empty()) return 0;
+    unsigned long long entier = 0;
+    int chiffres = 0, decimales = -1;
+    bool negatif = false;
+    std::size_t i = 0;
+    if (t[0] == '-') {
+        negatif = true;
+        i = 1;
+    }
+    for (; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (ch >= '0' && ch <= '9') {
+            if (++chiffres > 19) return lire_nombre(cellule);
+            entier = entier * 10 + static_cast<unsigned>(ch - '0');
+            if (decimales >= 0) ++decimales;
+        } else if ((ch == '.' || ch == ',') && decimales < 0 && chiffres > 0) {
+            decimales = 0;
+        } else {
+            return lire_nombre(cellule);
+        }
+    }
+    if (chiffres == 0 || decimales == 0) return lire_nombre(cellule);
+    static constexpr long double puissances[] = {1E0L, 1E1L, 1E2L, 1E3L, 1E4L, 1E5L, 1E6L, 1E7L, 1E8L, 1E9L,
+                                                 1E10L, 1E11L, 1E12L, 1E13L, 1E14L, 1E15L, 1E16L, 1E17L, 1E18L, 1E19L};
+    long double x = static_cast<long double>(entier);
+    if (decimales > 0) x /= puissances[decimales];
+    return negatif ? -x : x;
 }
 
 std::string_view premier_champ(std::string_view cellule) {
@@ -44,7 +74,7 @@ void speciation_silice(contexte_passe& c) {
     const long double alpha1 = 1 / (h / k13 + 1 + l / h);
     const long double alpha2 = 1 / (h * h / (k13 * l) + h / l + 1);
     const long double m_sio2 = c.masse(c.e_sio2);
-    const long double n = m_sio2 > 0 ? lire_nombre(premier) / m_sio2 : 0;
+    const long double n = m_sio2 > 0 ? lit_nombre(premier) / m_sio2 : 0;
     c.ecrit(c.c_h4sio4, nombre_ou_vide(c.masse(c.e_h4sio4) * alpha0 * n, 5, 5));
     c.ecrit(c.c_h3sio4, nombre_ou_vide(c.masse(c.e_h3sio4) * alpha1 * n, 5, 5));
     c.ecrit(c.c_h2sio4, nombre_ou_vide(c.masse(c.e_h2sio4) * alpha2 * n, 5, 10));
@@ -144,7 +174,7 @@ void equilibres_carbonates(contexte_passe& c) {
     const auto mmol = [&](int e) { return e > 0 ? c.etat.especes[static_cast<std::size_t>(e)].mmol : 0.0L; };
     const long double mmol_hco3 = mmol(c.e_hco3);
     // A TAC that is not positive is no alkalinity: the bicarbonate stands for it.
-    long double tac = c.c_tac >= 0 ? lire_nombre(c.cellule(c.c_tac)) : 0;
+    long double tac = c.c_tac >= 0 ? lit_nombre(c.cellule(c.c_tac)) : 0;
     if (!(tac > 0)) tac = mmol_hco3;
     c.ecrit(c.c_tac_calc, nombre_ou_vide(tac, 9, 8) + " | " + nombre_ou_vide(mmol_hco3, 9, 8));
     const long double ct = tac / (2 * k.alpha2 + k.alpha1);

@@ -49,6 +49,13 @@ struct contexte_passe {
     int k0, k1, k2, kc, kr, kd, kg, ka, ki13, ki14;
     constantes_debye_huckel dh_25;
 
+    std::string zero_5_5; // formate_nombre(0, 5, 5), the most written text of the species cells
+    struct gamma_ecrit {
+        long double gamma;
+        std::string texte;
+    };
+    std::vector<gamma_ecrit> gammas_ecrits; // γ texts of the analysis being written
+
     etat_analyse etat;
     std::vector<long double> mg_lu; // the number of each column of `sommes` in this analysis
 
@@ -76,6 +83,12 @@ struct contexte_passe {
 // formate_nombre, or an empty text for a value that is not a finite number: a cell that
 // cannot be computed is emptied rather than written "NAN" or "INF".
 std::string nombre_ou_vide(long double x, int largeur, int decimales);
+
+// lire_nombre of a cell, with a short way for the plain decimals that the pass reads most
+// ("40.08", "12,5", "7"): their digits are taken as an integer and divided by a power of
+// ten, which gives the same correctly rounded long double. Anything else goes to
+// lire_nombre.
+long double lit_nombre(std::string_view cellule);
 
 // The first bar field of a cell, trimmed (no copy).
 std::string_view premier_champ(std::string_view cellule);
