@@ -114,6 +114,17 @@ contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const 
     for (const auto& ce : facteur_concentration)
         if (vue_sans_espaces(table.nom_colonne(ce.colonne)) != "SiO2") activites.push_back(ce);
 
+    for (const auto& ce : activites) {
+        const espece& e = especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
+        int k = 0;
+        while (k < static_cast<int>(classes_gamma.size()) &&
+               !(classes_gamma[static_cast<std::size_t>(k)].charge == e.charge &&
+                 classes_gamma[static_cast<std::size_t>(k)].a0 == e.a0 && classes_gamma[static_cast<std::size_t>(k)].b == e.b))
+            ++k;
+        if (k == static_cast<int>(classes_gamma.size())) classes_gamma.push_back({e.charge, e.a0, e.b});
+        classe_gamma.push_back(k);
+    }
+
     const auto esp = [&](std::string_view nom) { return especes.indice_espece(nom); };
     e_h3o = esp("H3O+");
     e_oh = esp("OH-");
@@ -151,6 +162,18 @@ contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const 
     ki14 = ligne("Ki14");
     dh_25 = debye_huckel(t_reference_kelvin);
 
+    const auto seule_entree = [&](int e) {
+        int trouvee = -1, nombre = 0;
+        for (std::size_t i = 0; i < sommes.size(); ++i)
+            if (e > 0 && sommes[i].espece == e) {
+                trouvee = static_cast<int>(i);
+                ++nombre;
+            }
+        return nombre == 1 ? trouvee : -1;
+    };
+    somme_h3o = seule_entree(e_h3o);
+    somme_oh = seule_entree(e_oh);
+    if (somme_h3o < 0 || somme_oh < 0) somme_h3o = somme_oh = -1;
     zero_5_5 = formate_nombre(0, 5, 5);
     etat.especes.assign(especes.especes().size() + 1, etat_espece{});
     mg_lu.assign(sommes.size(), 0);
@@ -160,29 +183,38 @@ namespace {
 
 // The species sums of the range Ca..SiO2 from the numbers read in this analysis.
 // False when the ionic strength is negative (a negative correction factor).
-bool sommes_especes(contexte_passe& c) {
+// Adds the amount of entry i of the summed columns to the sums.
+void ajoute_espece(contexte_passe& c, std::size_t i) {
     etat_analyse& s = c.etat;
-    s.cations = s.anions = s.tds = s.force_ionique = s.somme_conductivite = 0;
-    for (std::size_t i = 0; i < c.sommes.size(); ++i) {
-        const colonne_espece& ce = c.sommes[i];
-        long double mg = c.mg_lu[i];
-        if (mg < 0) mg = 0;
-        mg *= ce.facteur;
-        s.tds += mg;
-        const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
-        etat_espece& x = s.especes[static_cast<std::size_t>(ce.espece)];
-        x.mg = mg;
-        x.mmol = e.masse != 0 ? mg / e.masse : 0;
-        const long double z = e.charge;
-        x.meq = std::fabs(z) * x.mmol;
-        x.terme_force = x.mmol / 1000 * z * z;
-        s.force_ionique += x.terme_force / 2;
-        if (z > 0) s.cations += x.meq;
-        if (z < 0) s.anions += x.meq;
-    }
+    const colonne_espece& ce = c.sommes[i];
+    long double mg = c.mg_lu[i];
+    if (mg < 0) mg = 0;
+    mg *= ce.facteur;
+    s.tds += mg;
+    const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
+    etat_espece& x = s.especes[static_cast<std::size_t>(ce.espece)];
+    x.mg = mg;
+    x.mmol = e.masse != 0 ? mg / e.masse : 0;
+    const long double z = e.charge;
+    x.meq = std::fabs(z) * x.mmol;
+    x.terme_force = x.mmol / 1000 * z * z;
+    s.force_ionique += x.terme_force / 2;
+    if (z > 0) s.cations += x.meq;
+    if (z < 0) s.anions += x.meq;
+}
+
+// False for a negative ionic strength (a negative correction factor); sets sqrt(I).
+bool racine_force_ionique(etat_analyse& s) {
     if (s.force_ionique < 0) return false;
     s.racine_force = std::sqrt(s.force_ionique);
     return true;
+}
+
+bool sommes_especes(contexte_passe& c) {
+    etat_analyse& s = c.etat;
+    s.cations = s.anions = s.tds = s.force_ionique = s.somme_conductivite = 0;
+    for (std::size_t i = 0; i < c.sommes.size(); ++i) ajoute_espece(c, i);
+    return racine_force_ionique(s);
 }
 
 // What an evaluation of the activities is for.
@@ -201,15 +233,25 @@ void calcule_activites(contexte_passe& c, evaluation quoi) {
     const constantes_debye_huckel dh = a_25 ? c.dh_25 : debye_huckel(s.temperature_k);
     s.a_debye = dh.a;
     s.b_debye = dh.b;
-    for (const colonne_espece& ce : c.activites) {
+    for (auto& k : c.classes_gamma) k.calcule = false;
+    for (std::size_t j = 0; j < c.activites.size(); ++j) {
+        const colonne_espece& ce = c.activites[j];
         etat_espece& x = s.especes[static_cast<std::size_t>(ce.espece)];
         if (quoi == evaluation::ions_h && ce.espece != c.e_h3o && ce.espece != c.e_oh) continue;
         if (quoi == evaluation::conductivite && x.mmol == 0) continue;
-        const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
-        x.log_gamma = coefficient_activite(c.options.modele, e.charge, e.a0, e.b, s.force_ionique, s.racine_force, dh);
-        x.gamma = x.log_gamma == 0 ? 1 : puissance_10(x.log_gamma);
+        auto& k = c.classes_gamma[static_cast<std::size_t>(c.classe_gamma[j])];
+        if (!k.calcule) {
+            k.log_gamma = coefficient_activite(c.options.modele, k.charge, k.a0, k.b, s.force_ionique, s.racine_force, dh);
+            k.gamma = k.log_gamma == 0 ? 1 : puissance_10(k.log_gamma);
+            k.calcule = true;
+        }
+        x.log_gamma = k.log_gamma;
+        x.gamma = k.gamma;
         x.activite = x.gamma * x.mmol;
-        if (a_25) s.somme_conductivite += std::abs(e.charge) * x.activite * e.conductivite * 1.109L;
+        if (a_25) {
+            const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
+            s.somme_conductivite += std::abs(e.charge) * x.activite * e.conductivite * 1.109L;
+        }
     }
 }
 
@@ -256,6 +298,17 @@ bool hydronium_et_sommes(contexte_passe& c) {
         calcule_activites(c, evaluation::conductivite);
         return true;
     }
+    // Only H3O+ and OH- change from one iteration to the next: the other columns are summed
+    // once and the two terms added to those sums.
+    const bool par_difference = c.somme_h3o >= 0;
+    if (par_difference) {
+        c.mg_lu[static_cast<std::size_t>(c.somme_h3o)] = 0;
+        c.mg_lu[static_cast<std::size_t>(c.somme_oh)] = 0;
+        s.cations = s.anions = s.tds = s.force_ionique = s.somme_conductivite = 0;
+        for (std::size_t i = 0; i < c.sommes.size(); ++i)
+            if (static_cast<int>(i) != c.somme_h3o && static_cast<int>(i) != c.somme_oh) ajoute_espece(c, i);
+    }
+    const long double cations = s.cations, anions = s.anions, tds = s.tds, force = s.force_ionique;
     for (int iteration = 0; iteration < 3; ++iteration) {
         const long double gh = gamma_de(c, c.e_h3o);
         const long double goh = gamma_de(c, c.e_oh);
@@ -270,7 +323,17 @@ bool hydronium_et_sommes(contexte_passe& c) {
         // values themselves (the written text keeps 15 digits of them).
         fixe_nombre(c, c.c_h3o, s.mg_h3o);
         fixe_nombre(c, c.c_oh, s.mg_oh);
-        if (!sommes_especes(c)) return false;
+        if (par_difference) {
+            s.cations = cations;
+            s.anions = anions;
+            s.tds = tds;
+            s.force_ionique = force;
+            ajoute_espece(c, static_cast<std::size_t>(c.somme_h3o));
+            ajoute_espece(c, static_cast<std::size_t>(c.somme_oh));
+            if (!racine_force_ionique(s)) return false;
+        } else if (!sommes_especes(c)) {
+            return false;
+        }
         calcule_activites(c, evaluation::ions_h);
     }
     ecrit_nombre(c, c.c_h3o, formate_general(s.mg_h3o));

@@ -40,6 +40,19 @@ struct contexte_passe {
     std::vector<colonne_espece> sommes;
     // Ca..H4SiO4, species other than SiO2: the cells rewritten with their activities.
     std::vector<colonne_espece> activites;
+    // For each entry of `activites`, its class of equal charge, a° and b (equal γ), and the
+    // classes' γ in the evaluation under way.
+    std::vector<int> classe_gamma;
+    struct classe_activite {
+        int charge;
+        long double a0, b;
+        bool calcule = false;
+        long double log_gamma = 0, gamma = 1;
+    };
+    std::vector<classe_activite> classes_gamma;
+    // Entries of `sommes` of H3O+ and OH- when each species has exactly one column (-1
+    // otherwise): the hydronium iterations then add only their terms to the other sums.
+    int somme_h3o = -1, somme_oh = -1;
     // Ca..H4SiO4, every species column: the concentration factor.
     std::vector<colonne_espece> facteur_concentration;
     // Species indices (0 when absent).
