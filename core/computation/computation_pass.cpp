@@ -309,13 +309,15 @@ bool hydronium_et_sommes(contexte_passe& c) {
             if (static_cast<int>(i) != c.somme_h3o && static_cast<int>(i) != c.somme_oh) ajoute_espece(c, i);
     }
     const long double cations = s.cations, anions = s.anions, tds = s.tds, force = s.force_ionique;
+    const long double h_ph = s.ph > 0 ? puissance_10(-s.ph) : 0;
+    const long double oh_ph = s.ph > 0 ? puissance_10(-(14 - s.ph)) : 0;
     for (int iteration = 0; iteration < 3; ++iteration) {
         const long double gh = gamma_de(c, c.e_h3o);
         const long double goh = gamma_de(c, c.e_oh);
         long double h = 1E-7L, oh = 1E-7L;
         if (s.ph > 0 && gh > 0 && goh > 0) {
-            h = puissance_10(-s.ph) / gh;
-            oh = puissance_10(-(14 - s.ph)) / goh;
+            h = h_ph / gh;
+            oh = oh_ph / goh;
         }
         s.mg_h3o = c.masse(c.e_h3o) * h * 1000;
         s.mg_oh = c.masse(c.e_oh) * oh * 1000;
@@ -374,6 +376,29 @@ void aluminium(contexte_passe& c) {
     }
 }
 
+// Appends cadre_droite(aligne_decimale(valeur, 4), 10), the input field of a species cell,
+// without the two intermediate strings when the value is ASCII (as numbers are).
+void ajoute_valeur_alignee(std::string& cellule, std::string_view valeur) {
+    for (const char ch : valeur)
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            cellule += cadre_droite(aligne_decimale(valeur, 4), 10);
+            return;
+        }
+    const long n = static_cast<long>(valeur.size());
+    const auto separateur = valeur.find(separateur_decimal());
+    long marge = 0; // in characters, two spaces each
+    if (separateur == std::string_view::npos) {
+        if (n < 4) marge = 4 - n;
+    } else {
+        const long p = static_cast<long>(separateur) + 1;
+        if (p <= 4) marge = 4 - p + 1;
+    }
+    cellule.append(static_cast<std::size_t>(2 * marge), ' ');
+    cellule.append(valeur);
+    const long largeur = 2 * marge + n;
+    if (largeur < 10) cellule.append(static_cast<std::size_t>(2 * (10 - largeur)), ' ');
+}
+
 // Step 7: activities at the water temperature and the four-field species cells.
 void cellules_especes(contexte_passe& c) {
     calcule_activites(c, evaluation::complete);
@@ -386,8 +411,8 @@ void cellules_especes(contexte_passe& c) {
         const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
         const etat_espece& x = c.etat.especes[static_cast<std::size_t>(ce.espece)];
         std::string cellule;
-        cellule.reserve(72);
-        cellule = cadre_droite(aligne_decimale(premier_champ(c.cellule(ce.colonne)), 4), 10);
+        cellule.reserve(80);
+        ajoute_valeur_alignee(cellule, premier_champ(c.cellule(ce.colonne)));
         cellule += " | ";
         cellule += texte_nombre(e.charge == 0 ? x.mmol : x.meq);
         cellule += "  | ";

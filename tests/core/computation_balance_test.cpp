@@ -115,6 +115,11 @@ TEST(calcul_balance, deux_passes_memes_cellules) {
     for (int r = 1; r <= 3; ++r)
         for (int c = 0; c < b.table.nb_colonnes(); ++c)
             EXPECT_EQ(b.table.cellule(c, r), premiere.cellule(c, r)) << b.table.nom_colonne(c) << " row " << r;
+    // The input field: decimal-aligned at 4, padded to 10.
+    for (const char* nom : {"Ca", "K", "Mg", "H3O+"}) {
+        const std::string attendu = cadre_droite(aligne_decimale(champ(b.cellule(nom), 1), 4), 10) + " | ";
+        EXPECT_EQ(b.cellule(nom).rfind(attendu, 0), 0u) << nom << b.cellule(nom);
+    }
     // Every species column holds four fields, the missing ones too.
     const std::string& k = b.cellule("K", 3);
     EXPECT_EQ(std::count(k.begin(), k.end(), '|'), 3) << k;
