@@ -7,6 +7,7 @@
 #include "core/computation/indicators_hook.hpp"
 #include "core/computation/pass_context.hpp"
 #include "core/computation/typed_cells.hpp"
+#include "core/indicators_concentration_factor.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -52,7 +53,7 @@ long double facteur_de(const options_calcul& o, std::string_view nom) {
 
 contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const table_constantes& k,
                                const options_calcul& o)
-    : table(t), especes(e), constantes(k), options(o) {
+    : table(t), especes(e), constantes(k), options(o), colonnes_indicateurs_passe(t) {
     const auto col = [&](std::string_view nom) { return table.cherche_colonne(nom); };
     c_groupe = col("Groupe");
     c_tds = col("TDS");
@@ -100,7 +101,6 @@ contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const 
     c_hco3_calc = col("_HCO3");
     c_co3_calc = col("_CO3");
     c_pco2_calc = col("_pCO2");
-    c_fi = col("FI");
 
     const int fin_sommes = options.tds_sans_sio2 && c_sio2 >= 0 ? c_sio2 - 1 : c_sio2;
     for (auto ce : colonnes_especes(table, especes, c_ca, fin_sommes)) {
@@ -110,8 +110,7 @@ contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const 
         sommes.push_back(ce);
     }
     const int fin_activites = c_h4sio4 >= 0 ? c_h4sio4 : c_sio2;
-    facteur_concentration = colonnes_especes(table, especes, c_ca, fin_activites);
-    for (const auto& ce : facteur_concentration)
+    for (const auto& ce : colonnes_especes(table, especes, c_ca, fin_activites))
         if (vue_sans_espaces(table.nom_colonne(ce.colonne)) != "SiO2") activites.push_back(ce);
 
     for (const auto& ce : activites) {
@@ -536,13 +535,6 @@ void valeurs_balance_nulle(contexte_passe& c) {
         c.ecrit(c.c_hco3, h > 0 ? nombre_ou_vide(h, 5, 0) : std::string("0"));
 }
 
-// Step 13, own column: the ionic strength and its estimate from the computed conductivity.
-void force_ionique(contexte_passe& c) {
-    if (c.c_fi < 0) return;
-    c.ecrit(c.c_fi, nombre_ou_vide(c.etat.force_ionique * 1000, 5, 5) + "  |  " +
-                        nombre_ou_vide(c.etat.conductivite_calculee * 0.016230838593327322L, 5, 5));
-}
-
 // Step 14: the calcium-bicarbonate correction.
 void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bilan, bool premiere) {
     const options_calcul& o = c.options;
@@ -643,37 +635,6 @@ void temperature_et_ph(contexte_passe& c, bilan_calcul& bilan) {
     if ((s.ph < 0 || s.ph > 14) && c.options.signale_ph_errone) bilan.ph_errones.push_back({s.ligne, std::string(ph)});
 }
 
-// Concentration factor after the pass: each species cell gets mmol / smallest positive mmol.
-bool facteur_concentration(contexte_passe& c, suivi_calcul* suivi) {
-    table_analyses& t = c.table;
-    const int n = t.nb_analyses();
-    const int total = static_cast<int>(c.facteur_concentration.size());
-    int fait = 0;
-    for (const colonne_espece& ce : c.facteur_concentration) {
-        const long double m = c.masse(ce.espece);
-        if (m == 0) continue;
-        long double plus_petit = 1000000;
-        for (int r = 1; r <= n; ++r) {
-            const long double mmol = lit_nombre(t.cellule(ce.colonne, r)) / m;
-            if (mmol > 0 && mmol < plus_petit) plus_petit = mmol;
-        }
-        for (int r = 1; r <= n; ++r) {
-            const std::string& cellule = t.cellule(ce.colonne, r);
-            // A cell without value gets no factor: SiO2, which the pass rewrites only when
-            // given, would otherwise gain one more field at every pass.
-            if (premier_champ(cellule).empty()) continue;
-            const long double mmol = lit_nombre(cellule) / m;
-            t.ecrit(ce.colonne, r, cellule + " | " + nombre_ou_vide(mmol / plus_petit, 4, 2));
-        }
-        ++fait;
-        if (suivi) {
-            suivi->update(fait, total);
-            if (suivi->cancel_requested()) return false;
-        }
-    }
-    return true;
-}
-
 // One run over the table.
 void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea, bilan_calcul& bilan) {
     table_analyses& t = c.table;
@@ -705,11 +666,16 @@ void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea, 
         conductivite_calculee(c, bilan);
         indices_saturation(c);
         equilibres_carbonates(c);
-        const contexte_indicateurs indicateurs{t, r, c.especes, s, c.options.tritium_initial, c.options.demi_vie_tritium};
+        const contexte_indicateurs indicateurs{t,
+                                               r,
+                                               c.especes,
+                                               s,
+                                               c.options.tritium_initial,
+                                               c.options.demi_vie_tritium,
+                                               c.colonnes_indicateurs_passe};
         calcule_indicateurs(etape_indicateurs::durete_rapports, indicateurs);
         valeurs_balance_nulle(c);
         calcule_indicateurs(etape_indicateurs::redox_carbone_tritium, indicateurs);
-        force_ionique(c);
         correction_bca(c, alea, bilan, r == 1);
         ++bilan.nb_calculees;
         if (suivi && suivi->cancel_requested()) {
@@ -738,8 +704,15 @@ bilan_calcul calcule_tout(table_analyses& table, const table_especes& especes, c
         une_passe(c, suivi, *alea, bilan);
         if (bilan.arrete || bilan.ligne_force_negative) break;
     }
-    if (!bilan.arrete && !bilan.ligne_force_negative && options.facteur_concentration)
-        bilan.arrete = !facteur_concentration(c, suivi);
+    if (!bilan.arrete && !bilan.ligne_force_negative && options.facteur_concentration) {
+        const auto masse = [&especes](std::string_view nom) { return especes.valeur_espece('M', nom); };
+        const auto progression = [suivi](int fait, int total) {
+            if (!suivi) return true;
+            suivi->update(fait, total);
+            return !suivi->cancel_requested();
+        };
+        bilan.arrete = !ajoute_facteur_concentration(table, masse, progression);
+    }
     bilan.duree_calcul_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     return bilan;
 }

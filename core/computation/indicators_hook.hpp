@@ -4,6 +4,7 @@
 
 #include "core/analysis_table.hpp"
 #include "core/computation/analysis_state.hpp"
+#include "core/indicators.hpp"
 #include "core/species_table.hpp"
 
 namespace ondavia {
@@ -21,11 +22,12 @@ struct contexte_indicateurs {
     const etat_analyse& etat;    // amounts, temperature, ionic strength, carbonates
     long double tritium_initial; // C0, tritium units
     long double demi_vie_tritium; // T1/2, years
+    const colonnes_indicateurs& colonnes; // the indicator columns, found once per pass
 };
 
-// Writes the indicator cells of one analysis for the given step. The pass calls it once per
-// step and analysis; it must only write cells of its own columns and skip the columns the
-// table does not have.
+// Writes the indicator cells of one analysis for the given step (FI included in the second):
+// the pass calls it once per step and analysis. Only the indicators' own columns are
+// written; columns the table lacks are skipped.
 void calcule_indicateurs(etape_indicateurs etape, const contexte_indicateurs& contexte);
 
 } // namespace ondavia

@@ -7,6 +7,7 @@
 #include "core/computation/analysis_state.hpp"
 #include "core/computation/computation_options.hpp"
 #include "core/constants_table.hpp"
+#include "core/indicators.hpp"
 #include "core/species_table.hpp"
 
 #include <string>
@@ -35,7 +36,7 @@ struct contexte_passe {
         c_bca_tds, c_bal_hco3, c_bal_ca, c_balance, c_refaire, c_cations, c_anions, c_ca, c_h3o, c_oh,
         c_hco3, c_al, c_sio2, c_h4sio4, c_h3sio4, c_h2sio4, c_tac, c_ryznar, c_is_calcite, c_phs_calcite,
         c_is_aragonite, c_phs_aragonite, c_is_dolomite, c_phs_dolomite, c_is_gypse, c_is_anhydrite, c_pco2,
-        c_h2co3, c_co3calc, c_cmtd, c_tac_calc, c_h2co3_calc, c_hco3_calc, c_co3_calc, c_pco2_calc, c_fi;
+        c_h2co3, c_co3calc, c_cmtd, c_tac_calc, c_h2co3_calc, c_hco3_calc, c_co3_calc, c_pco2_calc;
     // Ca..SiO2 (or up to the column before SiO2), species other than H2SiO4 and H3SiO4.
     std::vector<colonne_espece> sommes;
     // Ca..H4SiO4, species other than SiO2: the cells rewritten with their activities.
@@ -53,8 +54,6 @@ struct contexte_passe {
     // Entries of `sommes` of H3O+ and OH- when each species has exactly one column (-1
     // otherwise): the hydronium iterations then add only their terms to the other sums.
     int somme_h3o = -1, somme_oh = -1;
-    // Ca..H4SiO4, every species column: the concentration factor.
-    std::vector<colonne_espece> facteur_concentration;
     // Species indices (0 when absent).
     int e_h3o, e_oh, e_hco3, e_co3, e_h2co3, e_ca, e_mg, e_na, e_k, e_cl, e_so4, e_no3, e_no2, e_po4,
         e_br, e_f, e_co2, e_al, e_sio2, e_h4sio4, e_h3sio4, e_h2sio4;
@@ -62,6 +61,7 @@ struct contexte_passe {
     int k0, k1, k2, kc, kr, kd, kg, ka, ki13, ki14;
     constantes_debye_huckel dh_25;
 
+    colonnes_indicateurs colonnes_indicateurs_passe; // found once for the indicators
     std::string zero_5_5; // formate_nombre(0, 5, 5), the most written text of the species cells
     struct gamma_ecrit {
         long double gamma;

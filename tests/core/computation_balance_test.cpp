@@ -298,6 +298,18 @@ TEST(calcul_balance, facteur_de_concentration) {
     EXPECT_EQ(b.table, avant);
 }
 
+TEST(calcul_balance, les_indicateurs_sont_ecrits_par_la_passe) {
+    test::separateur_point point;
+    auto b = test::banc({{{"T°C", "25"}, {"pH", "7.5"}, {"Ca", "40.08"}, {"Mg", "24.305"}, {"HCO3", "244"},
+                          {"Cl", "10"}, {"eH", "400"}}});
+    b.calcule();
+    EXPECT_EQ(vue_sans_espaces(b.cellule("dureté[°THf]")), "20");
+    EXPECT_NEAR(b.nombre("eH", 2), 6.76L, 0.01) << b.cellule("eH");
+    EXPECT_FALSE(b.cellule("Durov_X_SO4_HCO3").empty());
+    // FI: the ionic strength in mmol/L, first field.
+    EXPECT_GT(b.nombre("FI"), 0);
+}
+
 TEST(calcul_balance, table_vide) {
     auto b = test::banc({});
     const auto bilan = b.calcule();
