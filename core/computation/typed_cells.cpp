@@ -159,3 +159,16 @@ int copie_conductivites(table_analyses& table, copie_conductivite copie, bool se
 }
 
 } // namespace ondavia
+
+namespace ondavia {
+
+std::string question_copie_conductivites(const std::function<std::string(int)>& message, std::string_view choix,
+                                         std::string_view mode) {
+    return message(1036) + " " + std::string(choix) + " " + std::string(mode) + "  ?";
+}
+
+std::string bilan_copie_conductivites(const std::function<std::string(int)>& message, int copiees, int analyses) {
+    return std::to_string(copiees) + " " + message(1037) + " " + std::to_string(analyses) + " " + message(647);
+}
+
+} // namespace ondavia

@@ -5,6 +5,7 @@
 #include "core/analysis_table.hpp"
 #include "core/species_table.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,5 +43,13 @@ enum class copie_conductivite { ccalc_vers_c25lab, ccalc_vers_c25, c25lab_vers_c
 // copied, so a measured value is not erased. Returns the number of cells written; 0 when a
 // column is missing.
 int copie_conductivites(table_analyses& table, copie_conductivite copie, bool seulement_si_vide);
+
+// The confirmation asked before the copy: message 1036, the choice and the mode as the
+// window shows them ("cCALC => c25Lab", "que si vide"), then "  ?". `message` gives the
+// catalogue's text n.
+std::string question_copie_conductivites(const std::function<std::string(int)>& message, std::string_view choix,
+                                         std::string_view mode);
+// The report after the copy: the number of cells copied, message 1037, N, message 647.
+std::string bilan_copie_conductivites(const std::function<std::string(int)>& message, int copiees, int analyses);
 
 } // namespace ondavia

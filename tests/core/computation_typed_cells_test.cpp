@@ -96,6 +96,11 @@ TEST(copie, conductivites) {
     EXPECT_EQ(u.cellule(u.cherche_colonne("c25°C"), 3), "700");
     EXPECT_EQ(copie_conductivites(u, copie_conductivite::c25lab_vers_c25, false), 1);
     EXPECT_EQ(u.cellule(u.cherche_colonne("c25°C"), 1), "498");
+
+    const auto message = [](int n) { return "m" + std::to_string(n); };
+    EXPECT_EQ(question_copie_conductivites(message, "cCALC => c25Lab", "que si vide"),
+              "m1036 cCALC => c25Lab que si vide  ?");
+    EXPECT_EQ(bilan_copie_conductivites(message, 2, 3), "2 m1037 3 m647");
 }
 
 } // namespace
