@@ -164,6 +164,25 @@ TEST(cli, compute_lance_le_calcul_et_signale_les_ph_errones) {
     EXPECT_EQ(test::lit_octets(texte).find("| "), std::string::npos);
 }
 
+TEST(cli, compute_prend_les_reglages_du_repertoire_du_programme) {
+    const auto entree = (fixtures / "calcul" / "entree.ond").string();
+    const auto tds = [&](const std::filesystem::path& programme) {
+        std::ostringstream sortie, erreurs;
+        EXPECT_EQ(lance_ondavia_cli({"compute", entree, "--decimal", ".", "--sans-h"}, sortie, erreurs, programme), 0)
+            << erreurs.str();
+        return ligne_tabulee(sortie.str(), 1)["TDS"];
+    };
+    test::dossier_temporaire sans_silice, avec_silice;
+    sans_silice.ecrit("~ondavia.~prm", "'commentaire\r\nTDS_sans_SiO2 = true\r\n");
+    avec_silice.ecrit("~ondavia.~prm", "'commentaire\r\nTDS_sans_SiO2 = false\r\n");
+    const std::string reglage_sans = tds(sans_silice.chemin()), reglage_avec = tds(avec_silice.chemin());
+    // The karst water has 8 mg/L of SiO2: 464 with it, 456 without.
+    EXPECT_EQ(reglage_avec.rfind("    464", 0), 0u) << reglage_avec;
+    EXPECT_EQ(reglage_sans.rfind("    456", 0), 0u) << reglage_sans;
+    // The settings file is read, never written.
+    EXPECT_EQ(test::lit_octets(sans_silice / "~ondavia.~prm"), "'commentaire\r\nTDS_sans_SiO2 = true\r\n");
+}
+
 TEST(cli, executable_et_z_exe) {
     test::dossier_temporaire dossier;
     const auto sortie = dossier / "vide.ond";
