@@ -13,7 +13,8 @@ constantes_debye_huckel debye_huckel(long double t_kelvin) {
 long double coefficient_activite(modele_activite modele, int charge, long double a0, long double b,
                                  long double force_ionique, long double racine,
                                  const constantes_debye_huckel& dh) {
-    const long double az2 = dh.a * static_cast<long double>(charge) * static_cast<long double>(charge);
+    const long double az2 =
+        dh.a * static_cast<long double>(charge) * static_cast<long double>(charge);
     switch (modele) {
     case modele_activite::wateq_debye_huckel:
         return -az2 * racine / (1 + dh.b * a0 * racine) + b * force_ionique;

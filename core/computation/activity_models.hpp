@@ -20,7 +20,9 @@ constantes_debye_huckel debye_huckel(long double t_kelvin);
 // 10^x. The pass takes some two hundred powers of ten per analysis; exp2 of x log2(10)
 // keeps the long double's precision far beyond the five digits written, at a small part
 // of the cost of powl.
-inline long double puissance_10(long double x) { return std::exp2(x * 3.321928094887362347870319429489390175865L); }
+inline long double puissance_10(long double x) {
+    return std::exp2(x * 3.321928094887362347870319429489390175865L);
+}
 
 // log10 of the activity coefficient of an ion of charge `charge`, ion size `a0` and WATEQ
 // parameter `b`, at ionic strength `force_ionique` (mol/L, >= 0; `racine` its square root).

@@ -16,8 +16,8 @@ struct etat_espece {
     long double meq = 0;         // meq/L (|charge| x mmol)
     long double terme_force = 0; // ionic-strength term mmol / 1000 x z², mol/L
     long double log_gamma = 0;
-    long double gamma = 0;       // activity coefficient
-    long double activite = 0;    // gamma x mmol, mmol/L
+    long double gamma = 0;    // activity coefficient
+    long double activite = 0; // gamma x mmol, mmol/L
 };
 
 // The carbonate equilibria, computed when the activity of HCO3 is positive; otherwise
@@ -35,19 +35,19 @@ struct etat_analyse {
     int ligne = 0;
     // especes[i] is the state of the species of index i (1..N); especes[0] is unused.
     std::vector<etat_espece> especes;
-    long double cations = 0;          // meq/L
-    long double anions = 0;           // meq/L
-    long double tds = 0;              // mg/L
-    long double force_ionique = 0;    // I, mol/L
-    long double racine_force = 0;     // sqrt(I)
+    long double cations = 0;            // meq/L
+    long double anions = 0;             // meq/L
+    long double tds = 0;                // mg/L
+    long double force_ionique = 0;      // I, mol/L
+    long double racine_force = 0;       // sqrt(I)
     long double somme_conductivite = 0; // from the activities at 25 °C, µS/cm
     long double ph = 7;
-    long double temperature_c = 25;   // T°C, or the table temperature when missing
+    long double temperature_c = 25; // T°C, or the table temperature when missing
     long double temperature_k = 298.15L;
     long double mg_h3o = 0, mg_oh = 0;
     long double a_debye = 0, b_debye = 0; // Debye-Hückel A and B at the current temperature
     bool balance_calculee = false;
-    long double balance = 0;           // %
+    long double balance = 0;               // %
     long double conductivite_calculee = 0; // S of cCALC, µS/cm at the table temperature
     bool ecart_conductivite_calcule = false;
     long double ecart_conductivite = 0; // cC, %
@@ -56,7 +56,8 @@ struct etat_analyse {
     // The state of the species named `nom` (nullptr when it is no species).
     const etat_espece* espece(const table_especes& table, std::string_view nom) const {
         const int i = table.indice_espece(nom);
-        return i > 0 && i < static_cast<int>(especes.size()) ? &especes[static_cast<std::size_t>(i)] : nullptr;
+        return i > 0 && i < static_cast<int>(especes.size()) ? &especes[static_cast<std::size_t>(i)]
+                                                             : nullptr;
     }
     long double mmol(const table_especes& table, std::string_view nom) const {
         const auto* e = espece(table, nom);

@@ -28,16 +28,16 @@ enum class calcul_hco3 : int {
 
 // "calcul de Al 3+" items; they act only with the "Calcul de Al 3+" box checked.
 enum class calcul_al : int {
-    egal_h = 0,          // Al = H+
-    quatre_h = 1,        // Al = 4 H+ (Al(OH)4-)
+    egal_h = 0,   // Al = H+
+    quatre_h = 1, // Al = 4 H+ (Al(OH)4-)
     ne_pas_modifier = 2,
     zero = 3,
 };
 
 // "Calcul limité aux Groupe suivants" of the calcium-bicarbonate correction.
 enum class limite_bca : int {
-    groupe_2 = 0,        // corrected values for case 2 only
-    groupes_2_et_3 = 1,  // 'groupe 2 et 3 (TDS dessous et dessus la limite)'
+    groupe_2 = 0,       // corrected values for case 2 only
+    groupes_2_et_3 = 1, // 'groupe 2 et 3 (TDS dessous et dessus la limite)'
 };
 
 struct options_calcul {

@@ -29,8 +29,9 @@ namespace detail_calcul {
 namespace {
 
 // Column range [premiere, derniere] of the species columns; nothing when an end is missing.
-std::vector<colonne_espece> colonnes_especes(const table_analyses& table, const table_especes& especes,
-                                             int premiere, int derniere) {
+std::vector<colonne_espece> colonnes_especes(const table_analyses& table,
+                                             const table_especes& especes, int premiere,
+                                             int derniere) {
     std::vector<colonne_espece> r;
     if (premiere < 0 || derniere < premiere) return r;
     for (int c = premiere; c <= derniere; ++c) {
@@ -118,9 +119,11 @@ contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const 
         int k = 0;
         while (k < static_cast<int>(classes_gamma.size()) &&
                !(classes_gamma[static_cast<std::size_t>(k)].charge == e.charge &&
-                 classes_gamma[static_cast<std::size_t>(k)].a0 == e.a0 && classes_gamma[static_cast<std::size_t>(k)].b == e.b))
+                 classes_gamma[static_cast<std::size_t>(k)].a0 == e.a0 &&
+                 classes_gamma[static_cast<std::size_t>(k)].b == e.b))
             ++k;
-        if (k == static_cast<int>(classes_gamma.size())) classes_gamma.push_back({e.charge, e.a0, e.b});
+        if (k == static_cast<int>(classes_gamma.size()))
+            classes_gamma.push_back({e.charge, e.a0, e.b});
         classe_gamma.push_back(k);
     }
 
@@ -212,7 +215,8 @@ bool racine_force_ionique(etat_analyse& s) {
 bool sommes_especes(contexte_passe& c) {
     etat_analyse& s = c.etat;
     s.cations = s.anions = s.tds = s.force_ionique = s.somme_conductivite = 0;
-    for (std::size_t i = 0; i < c.sommes.size(); ++i) ajoute_espece(c, i);
+    for (std::size_t i = 0; i < c.sommes.size(); ++i)
+        ajoute_espece(c, i);
     return racine_force_ionique(s);
 }
 
@@ -232,7 +236,8 @@ void calcule_activites(contexte_passe& c, evaluation quoi) {
     const constantes_debye_huckel dh = a_25 ? c.dh_25 : debye_huckel(s.temperature_k);
     s.a_debye = dh.a;
     s.b_debye = dh.b;
-    for (auto& k : c.classes_gamma) k.calcule = false;
+    for (auto& k : c.classes_gamma)
+        k.calcule = false;
     for (std::size_t j = 0; j < c.activites.size(); ++j) {
         const colonne_espece& ce = c.activites[j];
         etat_espece& x = s.especes[static_cast<std::size_t>(ce.espece)];
@@ -240,7 +245,8 @@ void calcule_activites(contexte_passe& c, evaluation quoi) {
         if (quoi == evaluation::conductivite && x.mmol == 0) continue;
         auto& k = c.classes_gamma[static_cast<std::size_t>(c.classe_gamma[j])];
         if (!k.calcule) {
-            k.log_gamma = coefficient_activite(c.options.modele, k.charge, k.a0, k.b, s.force_ionique, s.racine_force, dh);
+            k.log_gamma = coefficient_activite(c.options.modele, k.charge, k.a0, k.b,
+                                               s.force_ionique, s.racine_force, dh);
             k.gamma = k.log_gamma == 0 ? 1 : puissance_10(k.log_gamma);
             k.calcule = true;
         }
@@ -256,7 +262,8 @@ void calcule_activites(contexte_passe& c, evaluation quoi) {
 
 // Reads the numbers of the summed columns once per analysis.
 void lit_nombres(contexte_passe& c) {
-    for (std::size_t i = 0; i < c.sommes.size(); ++i) c.mg_lu[i] = lit_nombre(c.cellule(c.sommes[i].colonne));
+    for (std::size_t i = 0; i < c.sommes.size(); ++i)
+        c.mg_lu[i] = lit_nombre(c.cellule(c.sommes[i].colonne));
 }
 
 // The number of a summed column for the next sums, without writing the cell.
@@ -305,7 +312,8 @@ bool hydronium_et_sommes(contexte_passe& c) {
         c.mg_lu[static_cast<std::size_t>(c.somme_oh)] = 0;
         s.cations = s.anions = s.tds = s.force_ionique = s.somme_conductivite = 0;
         for (std::size_t i = 0; i < c.sommes.size(); ++i)
-            if (static_cast<int>(i) != c.somme_h3o && static_cast<int>(i) != c.somme_oh) ajoute_espece(c, i);
+            if (static_cast<int>(i) != c.somme_h3o && static_cast<int>(i) != c.somme_oh)
+                ajoute_espece(c, i);
     }
     const long double cations = s.cations, anions = s.anions, tds = s.tds, force = s.force_ionique;
     const long double h_ph = s.ph > 0 ? puissance_10(-s.ph) : 0;
@@ -349,11 +357,15 @@ bool hydronium_et_sommes(contexte_passe& c) {
     case calcul_hco3::depuis_co2: {
         const long double co2 = mmol_de(c, c.e_co2);
         if (co2 > 0 && s.mg_h3o > 0)
-            hco3 = m_hco3 * co2 * 1000 / s.mg_h3o * m_h3o * puissance_10(c.constantes.log_k(c.k1, t_reference_kelvin));
+            hco3 = m_hco3 * co2 * 1000 / s.mg_h3o * m_h3o *
+                   puissance_10(c.constantes.log_k(c.k1, t_reference_kelvin));
         break;
     }
-    case calcul_hco3::zero: hco3 = 0; break;
-    default: break;
+    case calcul_hco3::zero:
+        hco3 = 0;
+        break;
+    default:
+        break;
     }
     if (hco3) ecrit_nombre(c, c.c_hco3, formate_general(*hco3));
     if (!sommes_especes(c)) return false;
@@ -368,10 +380,17 @@ void aluminium(contexte_passe& c) {
     const long double m_h3o = c.masse(c.e_h3o);
     const long double h = m_h3o > 0 ? c.etat.mg_h3o / m_h3o : 0;
     switch (o.choix_al) {
-    case calcul_al::egal_h: c.ecrit(c.c_al, formate_general(c.masse(c.e_al) * h)); break;
-    case calcul_al::quatre_h: c.ecrit(c.c_al, formate_general(c.masse(c.e_al) * 4 * h)); break;
-    case calcul_al::zero: c.ecrit(c.c_al, "0"); break;
-    default: break;
+    case calcul_al::egal_h:
+        c.ecrit(c.c_al, formate_general(c.masse(c.e_al) * h));
+        break;
+    case calcul_al::quatre_h:
+        c.ecrit(c.c_al, formate_general(c.masse(c.e_al) * 4 * h));
+        break;
+    case calcul_al::zero:
+        c.ecrit(c.c_al, "0");
+        break;
+    default:
+        break;
     }
 }
 
@@ -405,7 +424,9 @@ void cellules_especes(contexte_passe& c) {
     // twice: those texts are formatted once.
     auto& gammas = c.gammas_ecrits;
     gammas.clear();
-    const auto texte_nombre = [&](long double x) { return x == 0 ? c.zero_5_5 : nombre_ou_vide(x, 5, 5); };
+    const auto texte_nombre = [&](long double x) {
+        return x == 0 ? c.zero_5_5 : nombre_ou_vide(x, 5, 5);
+    };
     for (const colonne_espece& ce : c.activites) {
         const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
         const etat_espece& x = c.etat.especes[static_cast<std::size_t>(ce.espece)];
@@ -447,7 +468,8 @@ void balance_et_tds(contexte_passe& c, bilan_calcul& bilan) {
     }
     s.balance = (s.cations - s.anions) / somme * 100;
     c.ecrit(c.c_balance, texte_balance(s.balance));
-    c.ecrit(c.c_tds, nombre_ou_vide(s.tds, 5, 0) + "      | " + nombre_ou_vide(s.tds - 31 * meq_de(c, c.e_hco3), 4, 0));
+    c.ecrit(c.c_tds, nombre_ou_vide(s.tds, 5, 0) + "      | " +
+                         nombre_ou_vide(s.tds - 31 * meq_de(c, c.e_hco3), 4, 0));
     c.ecrit(c.c_cations, nombre_ou_vide(s.cations, 5, 5));
     c.ecrit(c.c_anions, nombre_ou_vide(s.anions, 5, 5));
     bilan.balance.ajoute(s.balance);
@@ -468,7 +490,8 @@ std::string texte_refaire(const contexte_passe& c) {
     if (meq(c.e_cl) < meq(c.e_no2)) t = "? NO2 <=> Cl " + t;
     if (meq(c.e_so4) < meq(c.e_po4)) t = "? PO4 <=> SO4 " + t;
     if (meq(c.e_no3) < meq(c.e_br)) t = "? Br <=> NO3" + t;
-    if (c.e_no3 > 0 && c.etat.especes[static_cast<std::size_t>(c.e_no3)].mg > 50) t = "? (H)NO3 >50" + t;
+    if (c.e_no3 > 0 && c.etat.especes[static_cast<std::size_t>(c.e_no3)].mg > 50)
+        t = "? (H)NO3 >50" + t;
     if (meq(c.e_na) < meq(c.e_k)) t = "? Na <=> K " + t;
     if (meq(c.e_ca) < meq(c.e_f)) t = "? F et Ca  " + t;
     return t;
@@ -519,15 +542,18 @@ void valeurs_balance_nulle(contexte_passe& c) {
         f1 = (meq_ca + s.anions - s.cations) / meq_ca;
         const long double mesuree = c.c_c25 >= 0 ? lit_nombre(c.cellule(c.c_c25)) : 0;
         const long double gamma_ca = gamma_de(c, c.e_ca);
-        if (gamma_ca > 0) f2 = (mesuree - s.conductivite_calculee) * 20.04L / 56 / (meq_ca * 20.04L) / gamma_ca + 1;
+        if (gamma_ca > 0)
+            f2 = (mesuree - s.conductivite_calculee) * 20.04L / 56 / (meq_ca * 20.04L) / gamma_ca +
+                 1;
     }
     std::string p1 = "-";
     if (!(f1 < 0.1L || f1 > 10)) {
         p1 = nombre_ou_vide(f1, 2, 1);
         if (vue_sans_espaces(p1) == std::string{'1', separateur_decimal(), '0'}) p1 = "1";
     }
-    std::string p2 = f2 < 0.1L || f2 > 10 ? "-  | " + nombre_ou_vide(g, 5, 2)
-                                          : nombre_ou_vide(f2, 2, 1) + "  |  " + nombre_ou_vide(g, 5, 2);
+    std::string p2 = f2 < 0.1L || f2 > 10
+                         ? "-  | " + nombre_ou_vide(g, 5, 2)
+                         : nombre_ou_vide(f2, 2, 1) + "  |  " + nombre_ou_vide(g, 5, 2);
     c.ecrit(c.c_bal_ca, "   " + p1 + "  |  " + p2);
 
     if (c.options.avec_h && c.options.choix_hco3 == calcul_hco3::balance_nulle)
@@ -536,7 +562,8 @@ void valeurs_balance_nulle(contexte_passe& c) {
 }
 
 // Step 14: the calcium-bicarbonate correction.
-void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bilan, bool premiere) {
+void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bilan,
+                    bool premiere) {
     const options_calcul& o = c.options;
     if (!o.correction_bca || c.c_bca_ca < 0) return;
     const etat_analyse& s = c.etat;
@@ -554,9 +581,11 @@ void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bi
             "8-Ca vide parmis les cations, bic<>0 => BCa_ca",
             "9-Bic et Ca vides",
         };
-        for (int i = 0; i < 9; ++i) o.legendes->ecrit(1, i + 1, textes[i]);
+        for (int i = 0; i < 9; ++i)
+            o.legendes->ecrit(1, i + 1, textes[i]);
     }
-    const long double meq_ca = meq_de(c, c.e_ca), meq_mg = meq_de(c, c.e_mg), meq_na = meq_de(c, c.e_na);
+    const long double meq_ca = meq_de(c, c.e_ca), meq_mg = meq_de(c, c.e_mg),
+                      meq_na = meq_de(c, c.e_na);
     const long double meq_hco3 = meq_de(c, c.e_hco3);
     const long double m_ca = c.masse(c.e_ca), m_hco3 = c.masse(c.e_hco3);
     long double mmol_ca = mmol_de(c, c.e_ca), mmol_hco3 = mmol_de(c, c.e_hco3);
@@ -610,7 +639,8 @@ void correction_bca(contexte_passe& c, generateur_normal& alea, bilan_calcul& bi
         const long double t = mesuree * o.coef_085_tds_ec + e2;
         const long double p = tds - t;
         c.ecrit(c.c_bca_ca, nombre_ou_vide(mmol_ca * m_ca - p / 162.1142L * 40.08L, 4, 2));
-        c.ecrit(c.c_bca_bic, nombre_ou_vide(mmol_hco3 * m_hco3 - p / 162.1142L * 2 * 61.0171L, 4, 2));
+        c.ecrit(c.c_bca_bic,
+                nombre_ou_vide(mmol_hco3 * m_hco3 - p / 162.1142L * 2 * 61.0171L, 4, 2));
         c.ecrit(c.c_bca_tds, nombre_ou_vide(t, 4, 2));
     }
     if ((meq_ca < s.cations / 2 || meq_hco3 < s.anions / 2) && std::fabs(bal) != 100) {
@@ -632,11 +662,13 @@ void temperature_et_ph(contexte_passe& c, bilan_calcul& bilan) {
     if (!(s.temperature_k > 0)) s.temperature_k = t_reference_kelvin;
     const std::string_view ph = vue_sans_espaces(c.cellule(c.c_ph));
     s.ph = ph.empty() || ph == "," || ph == "." ? 7 : lit_nombre(ph);
-    if ((s.ph < 0 || s.ph > 14) && c.options.signale_ph_errone) bilan.ph_errones.push_back({s.ligne, std::string(ph)});
+    if ((s.ph < 0 || s.ph > 14) && c.options.signale_ph_errone)
+        bilan.ph_errones.push_back({s.ligne, std::string(ph)});
 }
 
 // One run over the table.
-void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea, bilan_calcul& bilan) {
+void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea,
+               bilan_calcul& bilan) {
     table_analyses& t = c.table;
     const int n = t.nb_analyses();
     bilan.balance = {};
@@ -649,7 +681,8 @@ void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea, 
         if (suivi && (r == 1 || r == n || r % 20 == 0)) suivi->update(r, n);
         etat_analyse& s = c.etat;
         s.ligne = r;
-        for (auto& e : s.especes) e = {};
+        for (auto& e : s.especes)
+            e = {};
         if (c.e_h3o > 0) s.especes[static_cast<std::size_t>(c.e_h3o)].gamma = 1;
         if (c.e_oh > 0) s.especes[static_cast<std::size_t>(c.e_oh)].gamma = 1;
         s.carbonates = {};
@@ -689,8 +722,9 @@ void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea, 
 
 } // namespace detail_calcul
 
-bilan_calcul calcule_tout(table_analyses& table, const table_especes& especes, const table_constantes& constantes,
-                          const options_calcul& options, suivi_calcul* suivi, generateur_normal* alea) {
+bilan_calcul calcule_tout(table_analyses& table, const table_especes& especes,
+                          const table_constantes& constantes, const options_calcul& options,
+                          suivi_calcul* suivi, generateur_normal* alea) {
     using namespace detail_calcul;
     bilan_calcul bilan;
     bilan.nb_analyses = table.nb_analyses();
@@ -705,7 +739,9 @@ bilan_calcul calcule_tout(table_analyses& table, const table_especes& especes, c
         if (bilan.arrete || bilan.ligne_force_negative) break;
     }
     if (!bilan.arrete && !bilan.ligne_force_negative && options.facteur_concentration) {
-        const auto masse = [&especes](std::string_view nom) { return especes.valeur_espece('M', nom); };
+        const auto masse = [&especes](std::string_view nom) {
+            return especes.valeur_espece('M', nom);
+        };
         const auto progression = [suivi](int fait, int total) {
             if (!suivi) return true;
             suivi->update(fait, total);
@@ -713,7 +749,8 @@ bilan_calcul calcule_tout(table_analyses& table, const table_especes& especes, c
         };
         bilan.arrete = !ajoute_facteur_concentration(table, masse, progression);
     }
-    bilan.duree_calcul_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    bilan.duree_calcul_s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     return bilan;
 }
 

@@ -33,18 +33,18 @@ struct statistique_ecart {
 };
 
 struct bilan_calcul {
-    int nb_analyses = 0;        // N
-    int nb_calculees = 0;       // analyses computed in the last run over the table
-    int passes = 0;             // runs over the table (2 for 'HCO3 tel que Bal=0%')
-    bool arrete = false;        // stopped by the user: no summary texts, no concentration factor
+    int nb_analyses = 0;          // N
+    int nb_calculees = 0;         // analyses computed in the last run over the table
+    int passes = 0;               // runs over the table (2 for 'HCO3 tel que Bal=0%')
+    bool arrete = false;          // stopped by the user: no summary texts, no concentration factor
     int ligne_force_negative = 0; // > 0: the pass stopped at this row on a negative ionic strength
-    statistique_ecart balance;  // Bal, %
+    statistique_ecart balance;    // Bal, %
     statistique_ecart conductivite; // cC, %
     std::vector<avis_ph> ph_errones;
     // The calcium-bicarbonate correction met a water that is not a calcium-bicarbonate one
     // (message 967 of the status line).
     bool bca_eau_non_bicarbonatee = false;
-    double duree_calcul_s = 0;  // wall time of the pass
+    double duree_calcul_s = 0; // wall time of the pass
 };
 
 // The complete pass over analyses 1..N: silica speciation, hydronium and hydroxide,

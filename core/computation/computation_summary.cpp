@@ -30,19 +30,25 @@ std::string secondes(double s) {
 std::string heures(double s) {
     const long total = std::lround(s);
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+    std::snprintf(tampon, sizeof tampon, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60,
+                  total % 60);
     return tampon;
 }
 
 } // namespace
 
-textes_bilan textes_du_bilan(const bilan_calcul& bilan, const std::function<std::string(int)>& message,
+textes_bilan textes_du_bilan(const bilan_calcul& bilan,
+                             const std::function<std::string(int)>& message,
                              std::optional<double> duree_lecture_s) {
     textes_bilan t;
     t.statut = {message(968), message(966)};
     if (bilan.bca_eau_non_bicarbonatee) t.statut.push_back(message(967));
-    const auto moyenne = [](const statistique_ecart& e) { return e.nombre ? entier(e.moyenne()) : std::string("-"); };
-    const auto etendue = [](const statistique_ecart& e) { return e.nombre ? entier(e.etendue()) : std::string("-"); };
+    const auto moyenne = [](const statistique_ecart& e) {
+        return e.nombre ? entier(e.moyenne()) : std::string("-");
+    };
+    const auto etendue = [](const statistique_ecart& e) {
+        return e.nombre ? entier(e.etendue()) : std::string("-");
+    };
     t.balance = " Bal% = " + moyenne(bilan.balance) + " % ";
     t.conductivite = "  cC% = " + moyenne(bilan.conductivite) + " % ";
     t.etendue_balance = " étendue = " + etendue(bilan.balance) + " % ";
@@ -51,15 +57,16 @@ textes_bilan textes_du_bilan(const bilan_calcul& bilan, const std::function<std:
     double total = bilan.duree_calcul_s;
     if (duree_lecture_s) {
         total += *duree_lecture_s;
-        t.temps = "OK =>  " + message(972) + " : " + secondes(*duree_lecture_s) + "      " + message(971) + " : " +
-                  secondes(bilan.duree_calcul_s);
+        t.temps = "OK =>  " + message(972) + " : " + secondes(*duree_lecture_s) + "      " +
+                  message(971) + " : " + secondes(bilan.duree_calcul_s);
     } else {
         t.temps = "OK     " + message(971) + " : " + secondes(bilan.duree_calcul_s);
     }
     t.total = "TOTAL   " + heures(total);
     if (total > 30)
-        t.alerte = message(973) + "\n" + message(972) + " : " + secondes(duree_lecture_s.value_or(0)) + "\n" +
-                   message(971) + " : " + secondes(bilan.duree_calcul_s);
+        t.alerte = message(973) + "\n" + message(972) + " : " +
+                   secondes(duree_lecture_s.value_or(0)) + "\n" + message(971) + " : " +
+                   secondes(bilan.duree_calcul_s);
     return t;
 }
 

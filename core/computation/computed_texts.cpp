@@ -17,7 +17,9 @@ std::string entier_pourcent(long double x) {
 
 } // namespace
 
-long double arrondi_entier(long double x) { return std::round(x); }
+long double arrondi_entier(long double x) {
+    return std::round(x);
+}
 
 std::string texte_balance(long double balance) {
     if (balance > -0.5L) return "+" + entier_pourcent(std::fabs(balance));
@@ -39,6 +41,8 @@ std::string_view classe_ryznar(long double ri) {
     return "Très fortement corrosive";
 }
 
-std::string_view tendance_langelier(long double lsi) { return lsi < 0 ? "eau agressive" : "eau incrustante"; }
+std::string_view tendance_langelier(long double lsi) {
+    return lsi < 0 ? "eau agressive" : "eau incrustante";
+}
 
 } // namespace ondavia

@@ -22,18 +22,21 @@ const espece* espece_nommee(const table_especes& especes, std::string_view nom) 
 
 } // namespace
 
-long double mg_colonne(const table_analyses& table, const table_especes&, std::string_view nom, int ligne) {
+long double mg_colonne(const table_analyses& table, const table_especes&, std::string_view nom,
+                       int ligne) {
     return nombre_cellule(table, nom, ligne);
 }
 
-long double mmol_colonne(const table_analyses& table, const table_especes& especes, std::string_view nom, int ligne) {
+long double mmol_colonne(const table_analyses& table, const table_especes& especes,
+                         std::string_view nom, int ligne) {
     const long double x = nombre_cellule(table, nom, ligne);
     const espece* e = espece_nommee(especes, nom);
     if (!e || e->masse == 0) return x;
     return x / e->masse;
 }
 
-long double meq_colonne(const table_analyses& table, const table_especes& especes, std::string_view nom, int ligne) {
+long double meq_colonne(const table_analyses& table, const table_especes& especes,
+                        std::string_view nom, int ligne) {
     const long double x = nombre_cellule(table, nom, ligne);
     const espece* e = espece_nommee(especes, nom);
     if (!e || e->masse == 0) return x;
@@ -41,7 +44,8 @@ long double meq_colonne(const table_analyses& table, const table_especes& espece
     return e->charge == 0 ? mmol : mmol * std::abs(e->charge);
 }
 
-long double mg_depuis_mmol(const table_analyses& table, const table_especes& especes, std::string_view nom, int ligne) {
+long double mg_depuis_mmol(const table_analyses& table, const table_especes& especes,
+                           std::string_view nom, int ligne) {
     const long double x = nombre_cellule(table, nom, ligne);
     const espece* e = espece_nommee(especes, nom);
     if (!e || e->masse == 0) return x;
@@ -54,7 +58,8 @@ std::string en_mg(long double valeur, const espece* espece, unite_import unite) 
         if (unite == unite_import::mmol)
             mg = valeur * espece->masse;
         else if (unite == unite_import::meq)
-            mg = espece->charge == 0 ? valeur * espece->masse : valeur / std::abs(espece->charge) * espece->masse;
+            mg = espece->charge == 0 ? valeur * espece->masse
+                                     : valeur / std::abs(espece->charge) * espece->masse;
     }
     if (mg == 0) return {};
     return formate_nombre(mg, 4, 3);

@@ -15,11 +15,15 @@ namespace ondavia {
 // name; meq_colonne multiplies the mmol/L by |charge| (a neutral species gives its mmol/L).
 // A column that is no species (molar mass 0) gives the cell's number in all three; a column
 // that the table lacks gives 0.
-long double mg_colonne(const table_analyses& table, const table_especes& especes, std::string_view nom, int ligne);
-long double mmol_colonne(const table_analyses& table, const table_especes& especes, std::string_view nom, int ligne);
-long double meq_colonne(const table_analyses& table, const table_especes& especes, std::string_view nom, int ligne);
+long double mg_colonne(const table_analyses& table, const table_especes& especes,
+                       std::string_view nom, int ligne);
+long double mmol_colonne(const table_analyses& table, const table_especes& especes,
+                         std::string_view nom, int ligne);
+long double meq_colonne(const table_analyses& table, const table_especes& especes,
+                        std::string_view nom, int ligne);
 // The cell's number taken as mmol/L, in mg/L (the cell's number for a column that is no species).
-long double mg_depuis_mmol(const table_analyses& table, const table_especes& especes, std::string_view nom, int ligne);
+long double mg_depuis_mmol(const table_analyses& table, const table_especes& especes,
+                           std::string_view nom, int ligne);
 
 // Unit of an imported value.
 enum class unite_import { mg, meq, mmol };

@@ -11,7 +11,9 @@ namespace ondavia::detail_calcul {
 namespace {
 
 // log10 of an activity in mmol/L taken in mol/L.
-long double log_activite(long double activite_mmol) { return std::log10(activite_mmol / 1000); }
+long double log_activite(long double activite_mmol) {
+    return std::log10(activite_mmol / 1000);
+}
 
 std::string indice_et_rapport(long double si) {
     if (!std::isfinite(si)) return {};
@@ -49,8 +51,9 @@ long double lit_nombre(std::string_view cellule) {
         }
     }
     if (chiffres == 0 || decimales == 0) return lire_nombre(cellule);
-    static constexpr long double puissances[] = {1E0L, 1E1L, 1E2L, 1E3L, 1E4L, 1E5L, 1E6L, 1E7L, 1E8L, 1E9L,
-                                                 1E10L, 1E11L, 1E12L, 1E13L, 1E14L, 1E15L, 1E16L, 1E17L, 1E18L, 1E19L};
+    static constexpr long double puissances[] = {1E0L,  1E1L,  1E2L,  1E3L,  1E4L,  1E5L,  1E6L,
+                                                 1E7L,  1E8L,  1E9L,  1E10L, 1E11L, 1E12L, 1E13L,
+                                                 1E14L, 1E15L, 1E16L, 1E17L, 1E18L, 1E19L};
     long double x = static_cast<long double>(entier);
     if (decimales > 0) x /= puissances[decimales];
     return negatif ? -x : x;
@@ -78,7 +81,8 @@ void speciation_silice(contexte_passe& c) {
     c.ecrit(c.c_h4sio4, nombre_ou_vide(c.masse(c.e_h4sio4) * alpha0 * n, 5, 5));
     c.ecrit(c.c_h3sio4, nombre_ou_vide(c.masse(c.e_h3sio4) * alpha1 * n, 5, 5));
     c.ecrit(c.c_h2sio4, nombre_ou_vide(c.masse(c.e_h2sio4) * alpha2 * n, 5, 10));
-    c.ecrit(c.c_sio2, premier + " | " + nombre_ou_vide(n, 5, 4) + " | " + nombre_ou_vide(log_k13, 5, 3) + " | " +
+    c.ecrit(c.c_sio2, premier + " | " + nombre_ou_vide(n, 5, 4) + " | " +
+                          nombre_ou_vide(log_k13, 5, 3) + " | " +
                           nombre_ou_vide(log_k14 - log_k13, 5, 3));
 }
 
@@ -132,8 +136,8 @@ void indices_saturation(contexte_passe& c) {
             c.vide(c.c_is_anhydrite);
         }
     } else {
-        for (const int col : {c.c_is_calcite, c.c_phs_calcite, c.c_is_aragonite, c.c_phs_aragonite, c.c_ryznar,
-                              c.c_is_gypse, c.c_is_anhydrite})
+        for (const int col : {c.c_is_calcite, c.c_phs_calcite, c.c_is_aragonite, c.c_phs_aragonite,
+                              c.c_ryznar, c.c_is_gypse, c.c_is_anhydrite})
             c.vide(col);
     }
 }
@@ -147,8 +151,8 @@ void equilibres_carbonates(contexte_passe& c) {
     c.vide(c.c_h2co3);
     const long double a_hco3 = c.activite(c.e_hco3);
     if (!(a_hco3 > 0)) {
-        for (const int col : {c.c_pco2, c.c_co3calc, c.c_tac_calc, c.c_cmtd, c.c_h2co3_calc, c.c_hco3_calc,
-                              c.c_co3_calc, c.c_pco2_calc})
+        for (const int col : {c.c_pco2, c.c_co3calc, c.c_tac_calc, c.c_cmtd, c.c_h2co3_calc,
+                              c.c_hco3_calc, c.c_co3_calc, c.c_pco2_calc})
             c.vide(col);
         return;
     }
@@ -162,7 +166,8 @@ void equilibres_carbonates(contexte_passe& c) {
     c.ecrit(c.c_pco2, nombre_ou_vide(pco2, 6, 5) + " | " + nombre_ou_vide(w - k.log_k0, 5, 2));
     const long double co3 = puissance_10(u);
     const long double co3_mg = c.masse(c.e_co3) * co3 * 1000;
-    c.ecrit(c.c_co3calc, nombre_ou_vide(co3 * 1000, 6, 5) + "    | " + nombre_ou_vide(co3_mg, 5, 3));
+    c.ecrit(c.c_co3calc,
+            nombre_ou_vide(co3 * 1000, 6, 5) + "    | " + nombre_ou_vide(co3_mg, 5, 3));
 
     const long double k1 = puissance_10(k.log_k1);
     const long double k2 = puissance_10(k.log_k2);
@@ -171,7 +176,9 @@ void equilibres_carbonates(contexte_passe& c) {
     k.alpha1 = 1 / (h / k1 + 1 + k2 / h);
     k.alpha2 = 1 / (h * h / (k1 * k2) + h / k2 + 1);
 
-    const auto mmol = [&](int e) { return e > 0 ? c.etat.especes[static_cast<std::size_t>(e)].mmol : 0.0L; };
+    const auto mmol = [&](int e) {
+        return e > 0 ? c.etat.especes[static_cast<std::size_t>(e)].mmol : 0.0L;
+    };
     const long double mmol_hco3 = mmol(c.e_hco3);
     // A TAC that is not positive is no alkalinity: the bicarbonate stands for it.
     long double tac = c.c_tac >= 0 ? lit_nombre(c.cellule(c.c_tac)) : 0;
@@ -180,14 +187,19 @@ void equilibres_carbonates(contexte_passe& c) {
     const long double ct = tac / (2 * k.alpha2 + k.alpha1);
     c.ecrit(c.c_cmtd, nombre_ou_vide(ct, 9, 8) + " | " +
                           nombre_ou_vide(mmol_hco3 + mmol(c.e_co3) + mmol(c.e_co2), 9, 8) +
-                          " | k0=" + nombre_ou_vide(k.log_k0, 5, 3) + "  k1=" + nombre_ou_vide(k.log_k1, 5, 3) +
-                          "  k2=" + nombre_ou_vide(k.log_k2, 5, 3) + " T=" +
-                          nombre_ou_vide(c.etat.temperature_c, 5, 2));
-    c.ecrit(c.c_h2co3_calc, nombre_ou_vide(k.alpha0 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha0, 5, 3));
-    c.ecrit(c.c_hco3_calc, nombre_ou_vide(k.alpha1 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha1, 5, 3));
-    c.ecrit(c.c_co3_calc, nombre_ou_vide(k.alpha2 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha2, 5, 3));
+                          " | k0=" + nombre_ou_vide(k.log_k0, 5, 3) +
+                          "  k1=" + nombre_ou_vide(k.log_k1, 5, 3) +
+                          "  k2=" + nombre_ou_vide(k.log_k2, 5, 3) +
+                          " T=" + nombre_ou_vide(c.etat.temperature_c, 5, 2));
+    c.ecrit(c.c_h2co3_calc,
+            nombre_ou_vide(k.alpha0 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha0, 5, 3));
+    c.ecrit(c.c_hco3_calc,
+            nombre_ou_vide(k.alpha1 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha1, 5, 3));
+    c.ecrit(c.c_co3_calc,
+            nombre_ou_vide(k.alpha2 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha2, 5, 3));
     const long double pco2_ct = k.alpha0 * ct / puissance_10(k.log_k0) / 1000;
-    c.ecrit(c.c_pco2_calc, nombre_ou_vide(pco2_ct, 6, 5) + " | " + nombre_ou_vide(std::log10(pco2_ct), 5, 2));
+    c.ecrit(c.c_pco2_calc,
+            nombre_ou_vide(pco2_ct, 6, 5) + " | " + nombre_ou_vide(std::log10(pco2_ct), 5, 2));
 
     k.calcules = true;
     k.carbone_total = ct;

@@ -27,7 +27,8 @@ valeurs_analyse valeurs_de(const contexte_indicateurs& c) {
     v.force_ionique = c.etat.force_ionique;
     v.conductivite_calculee = c.etat.conductivite_calculee;
     const etat_carbonates& e = c.etat.carbonates;
-    v.carbonates = {e.calcules, e.alpha0, e.alpha1, e.alpha2, e.carbone_total, e.log_a_h2co3, e.co3_calcule_mg};
+    v.carbonates = {e.calcules,      e.alpha0,      e.alpha1,        e.alpha2,
+                    e.carbone_total, e.log_a_h2co3, e.co3_calcule_mg};
     return v;
 }
 
@@ -38,7 +39,8 @@ void calcule_indicateurs(etape_indicateurs etape, const contexte_indicateurs& c)
     if (etape == etape_indicateurs::durete_rapports)
         ecrit_durete_et_rapports(c.table, c.colonnes, c.ligne, v);
     else
-        ecrit_redox_carbone_tritium(c.table, c.colonnes, c.ligne, v, {c.tritium_initial, c.demi_vie_tritium});
+        ecrit_redox_carbone_tritium(c.table, c.colonnes, c.ligne, v,
+                                    {c.tritium_initial, c.demi_vie_tritium});
 }
 
 } // namespace ondavia

@@ -11,17 +11,18 @@ namespace ondavia {
 
 // Where in the pass the indicators are asked for.
 enum class etape_indicateurs {
-    durete_rapports,     // after the carbonate equilibria: hardness, ratios, coordinates, residual alkalinity
+    durete_rapports, // after the carbonate equilibria: hardness, ratios, coordinates, residual
+                     // alkalinity
     redox_carbone_tritium, // after the balancing values: eH, carbon volumes, δ13C, tritium ages
 };
 
 struct contexte_indicateurs {
     table_analyses& table;
-    int ligne;                   // the analysis, 1..N
+    int ligne; // the analysis, 1..N
     const table_especes& especes;
-    const etat_analyse& etat;    // amounts, temperature, ionic strength, carbonates
-    long double tritium_initial; // C0, tritium units
-    long double demi_vie_tritium; // T1/2, years
+    const etat_analyse& etat;             // amounts, temperature, ionic strength, carbonates
+    long double tritium_initial;          // C0, tritium units
+    long double demi_vie_tritium;         // T1/2, years
     const colonnes_indicateurs& colonnes; // the indicator columns, found once per pass
 };
 

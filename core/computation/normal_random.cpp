@@ -7,7 +7,8 @@
 
 namespace ondavia {
 
-generateur_normal::generateur_normal(std::function<long double()> uniforme) : uniforme_(std::move(uniforme)) {
+generateur_normal::generateur_normal(std::function<long double()> uniforme)
+    : uniforme_(std::move(uniforme)) {
     if (!uniforme_) {
         auto moteur = std::make_shared<std::mt19937_64>(std::random_device{}());
         uniforme_ = [moteur] { return std::generate_canonical<long double, 64>(*moteur); };

@@ -6,7 +6,7 @@
 namespace ondavia {
 
 class generateur_normal {
-public:
+  public:
     // `uniforme` returns numbers uniform on [0, 1). Without it, a Mersenne twister seeded
     // from the system's random device is used.
     explicit generateur_normal(std::function<long double()> uniforme = {});
@@ -14,7 +14,7 @@ public:
     // pair kept for the next call.
     long double tire();
 
-private:
+  private:
     std::function<long double()> uniforme_;
     bool reserve_pleine_ = false;
     long double reserve_ = 0;

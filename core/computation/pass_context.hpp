@@ -24,7 +24,8 @@ struct colonne_espece {
 };
 
 struct contexte_passe {
-    contexte_passe(table_analyses& t, const table_especes& e, const table_constantes& k, const options_calcul& o);
+    contexte_passe(table_analyses& t, const table_especes& e, const table_constantes& k,
+                   const options_calcul& o);
 
     table_analyses& table;
     const table_especes& especes;
@@ -32,11 +33,12 @@ struct contexte_passe {
     const options_calcul& options;
 
     // Columns (-1 when the table lacks them).
-    int c_groupe, c_tds, c_temperature, c_ph, c_c25, c_c25lab, c_ccalc, c_ecart, c_bca_ca, c_bca_bic,
-        c_bca_tds, c_bal_hco3, c_bal_ca, c_balance, c_refaire, c_cations, c_anions, c_ca, c_h3o, c_oh,
-        c_hco3, c_al, c_sio2, c_h4sio4, c_h3sio4, c_h2sio4, c_tac, c_ryznar, c_is_calcite, c_phs_calcite,
-        c_is_aragonite, c_phs_aragonite, c_is_dolomite, c_phs_dolomite, c_is_gypse, c_is_anhydrite, c_pco2,
-        c_h2co3, c_co3calc, c_cmtd, c_tac_calc, c_h2co3_calc, c_hco3_calc, c_co3_calc, c_pco2_calc;
+    int c_groupe, c_tds, c_temperature, c_ph, c_c25, c_c25lab, c_ccalc, c_ecart, c_bca_ca,
+        c_bca_bic, c_bca_tds, c_bal_hco3, c_bal_ca, c_balance, c_refaire, c_cations, c_anions, c_ca,
+        c_h3o, c_oh, c_hco3, c_al, c_sio2, c_h4sio4, c_h3sio4, c_h2sio4, c_tac, c_ryznar,
+        c_is_calcite, c_phs_calcite, c_is_aragonite, c_phs_aragonite, c_is_dolomite, c_phs_dolomite,
+        c_is_gypse, c_is_anhydrite, c_pco2, c_h2co3, c_co3calc, c_cmtd, c_tac_calc, c_h2co3_calc,
+        c_hco3_calc, c_co3_calc, c_pco2_calc;
     // Ca..SiO2 (or up to the column before SiO2), species other than H2SiO4 and H3SiO4.
     std::vector<colonne_espece> sommes;
     // Ca..H4SiO4, species other than SiO2: the cells rewritten with their activities.
@@ -55,8 +57,8 @@ struct contexte_passe {
     // otherwise): the hydronium iterations then add only their terms to the other sums.
     int somme_h3o = -1, somme_oh = -1;
     // Species indices (0 when absent).
-    int e_h3o, e_oh, e_hco3, e_co3, e_h2co3, e_ca, e_mg, e_na, e_k, e_cl, e_so4, e_no3, e_no2, e_po4,
-        e_br, e_f, e_co2, e_al, e_sio2, e_h4sio4, e_h3sio4, e_h2sio4;
+    int e_h3o, e_oh, e_hco3, e_co3, e_h2co3, e_ca, e_mg, e_na, e_k, e_cl, e_so4, e_no3, e_no2,
+        e_po4, e_br, e_f, e_co2, e_al, e_sio2, e_h4sio4, e_h3sio4, e_h2sio4;
     // Constant rows (0 when absent: log K 0).
     int k0, k1, k2, kc, kr, kd, kg, ka, ki13, ki14;
     constantes_debye_huckel dh_25;
@@ -85,7 +87,8 @@ struct contexte_passe {
         if (colonne >= 0) table.ecrit(colonne, etat.ligne, std::move(texte));
     }
     void vide(int colonne) {
-        if (colonne >= 0 && !table.cellule(colonne, etat.ligne).empty()) table.ecrit(colonne, etat.ligne, {});
+        if (colonne >= 0 && !table.cellule(colonne, etat.ligne).empty())
+            table.ecrit(colonne, etat.ligne, {});
     }
     const std::string& cellule(int colonne) const {
         static const std::string vide_;

@@ -4,7 +4,7 @@
 namespace ondavia {
 
 class suivi_calcul {
-public:
+  public:
     virtual ~suivi_calcul() = default;
     // `done` analyses of `total` are computed.
     virtual void update(int done, int total) = 0;

@@ -16,7 +16,8 @@ bool est_operateur(const std::string& s, std::size_t i) {
     const char c = s[i];
     if (c != '*' && c != '/' && c != '+' && c != '-') return false;
     // The sign of an exponent ("1E-3") belongs to its number.
-    if ((c == '-' || c == '+') && i >= 2 && s[i - 1] == 'E' && s[i - 2] >= '0' && s[i - 2] <= '9') return false;
+    if ((c == '-' || c == '+') && i >= 2 && s[i - 1] == 'E' && s[i - 2] >= '0' && s[i - 2] <= '9')
+        return false;
     return true;
 }
 
@@ -33,7 +34,8 @@ std::optional<long double> lit_operande(std::string texte) {
     const char* debut = texte.data();
     if (*debut == '+') ++debut;
     const auto r = std::from_chars(debut, texte.data() + texte.size(), x);
-    if (r.ec != std::errc() || r.ptr != texte.data() + texte.size() || !std::isfinite(x)) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != texte.data() + texte.size() || !std::isfinite(x))
+        return std::nullopt;
     return x;
 }
 
@@ -52,7 +54,8 @@ std::string avec_point(long double x) {
             negatif = exposant[0] == '-';
             exposant.erase(0, 1);
         }
-        while (exposant.size() > 1 && exposant[0] == '0') exposant.erase(0, 1);
+        while (exposant.size() > 1 && exposant[0] == '0')
+            exposant.erase(0, 1);
         s = mantisse + "E" + (negatif ? "-" : "") + exposant;
     }
     return s;
@@ -87,10 +90,12 @@ std::optional<long double> evalue_arithmetique(std::string_view texte) {
         // Operands: the runs up to the nearest operators on each side; a "-" opening the text
         // is the sign of the left operand.
         std::size_t debut = op;
-        while (debut > 0 && !est_operateur(s, debut - 1)) --debut;
+        while (debut > 0 && !est_operateur(s, debut - 1))
+            --debut;
         if (debut == 1 && s[0] == '-') debut = 0;
         std::size_t fin = op + 1;
-        while (fin < s.size() && !est_operateur(s, fin)) ++fin;
+        while (fin < s.size() && !est_operateur(s, fin))
+            ++fin;
         const std::string gauche = s.substr(debut, op - debut);
         const std::string droite = s.substr(op + 1, fin - op - 1);
         if (gauche.empty() || gauche == "-" || droite.empty()) break;
@@ -99,13 +104,19 @@ std::optional<long double> evalue_arithmetique(std::string_view texte) {
         if (!a || !b) return std::nullopt;
         long double v = 0;
         switch (s[op]) {
-        case '*': v = *a * *b; break;
+        case '*':
+            v = *a * *b;
+            break;
         case '/':
             if (*b == 0) return std::nullopt;
             v = *a / *b;
             break;
-        case '+': v = *a + *b; break;
-        default: v = *a - *b; break;
+        case '+':
+            v = *a + *b;
+            break;
+        default:
+            v = *a - *b;
+            break;
         }
         if (!std::isfinite(v)) return std::nullopt;
         s = s.substr(0, debut) + avec_point(v) + s.substr(fin);
@@ -121,7 +132,8 @@ saisie_evaluee evalue_saisie(std::string_view texte, int colonne, const table_an
     if (t.empty()) return r;
     if (t.find_first_of("mM") != std::string::npos) {
         const std::string nombre = coupe_espaces(std::string_view(t).substr(0, t.size() - 1));
-        const espece* e = especes.espece_d_indice(especes.indice_espece(coupe_espaces(table.nom_colonne(colonne))));
+        const espece* e = especes.espece_d_indice(
+            especes.indice_espece(coupe_espaces(table.nom_colonne(colonne))));
         if (!e || e->masse == 0) return r;
         const auto v = est_nombre(nombre) ? evalue_arithmetique(nombre) : std::nullopt;
         if (!v) {
@@ -162,13 +174,15 @@ int copie_conductivites(table_analyses& table, copie_conductivite copie, bool se
 
 namespace ondavia {
 
-std::string question_copie_conductivites(const std::function<std::string(int)>& message, std::string_view choix,
-                                         std::string_view mode) {
+std::string question_copie_conductivites(const std::function<std::string(int)>& message,
+                                         std::string_view choix, std::string_view mode) {
     return message(1036) + " " + std::string(choix) + " " + std::string(mode) + "  ?";
 }
 
-std::string bilan_copie_conductivites(const std::function<std::string(int)>& message, int copiees, int analyses) {
-    return std::to_string(copiees) + " " + message(1037) + " " + std::to_string(analyses) + " " + message(647);
+std::string bilan_copie_conductivites(const std::function<std::string(int)>& message, int copiees,
+                                      int analyses) {
+    return std::to_string(copiees) + " " + message(1037) + " " + std::to_string(analyses) + " " +
+           message(647);
 }
 
 } // namespace ondavia

@@ -47,9 +47,10 @@ int copie_conductivites(table_analyses& table, copie_conductivite copie, bool se
 // The confirmation asked before the copy: message 1036, the choice and the mode as the
 // window shows them ("cCALC => c25Lab", "que si vide"), then "  ?". `message` gives the
 // catalogue's text n.
-std::string question_copie_conductivites(const std::function<std::string(int)>& message, std::string_view choix,
-                                         std::string_view mode);
+std::string question_copie_conductivites(const std::function<std::string(int)>& message,
+                                         std::string_view choix, std::string_view mode);
 // The report after the copy: the number of cells copied, message 1037, N, message 647.
-std::string bilan_copie_conductivites(const std::function<std::string(int)>& message, int copiees, int analyses);
+std::string bilan_copie_conductivites(const std::function<std::string(int)>& message, int copiees,
+                                      int analyses);
 
 } // namespace ondavia

@@ -12,7 +12,6 @@
 namespace ondavia {
 namespace {
 
-
 TEST(calcul_balance, calcium_bicarbonate_sans_h) {
     test::separateur_point point;
     auto b = test::banc({{{"Ca", "40.08"}, {"HCO3", "122.0342"}}});
@@ -36,8 +35,9 @@ TEST(calcul_balance, textes_de_balance_et_d_ecart) {
         const char* balance;
         const char* ecart;
     } cas[] = {
-        {-0.4L, "+0%", "+0%"}, {-0.6L, " -1%", "-1%"}, {0, "+0%", "+0%"},  {12.5L, "+13%", "+13%"},
-        {-12.4L, " -12%", "-12%"}, {-0.5L, " -1%", "-1%"}, {7.49L, "+7%", "+7%"},
+        {-0.4L, "+0%", "+0%"},   {-0.6L, " -1%", "-1%"},    {0, "+0%", "+0%"},
+        {12.5L, "+13%", "+13%"}, {-12.4L, " -12%", "-12%"}, {-0.5L, " -1%", "-1%"},
+        {7.49L, "+7%", "+7%"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(texte_balance(c.x), c.balance) << static_cast<double>(c.x);
@@ -104,8 +104,19 @@ TEST(calcul_balance, facteur_correctif_deux_sous_ca) {
 TEST(calcul_balance, deux_passes_memes_cellules) {
     test::separateur_point point;
     auto b = test::banc({
-        {{"T°C", "11"}, {"pH", "7,3"}, {"c25°C", "520"}, {"Ca", "95"}, {"Mg", "6"}, {"Na", "7"}, {"K", "1,2"},
-         {"HCO3", "305"}, {"Cl", "12"}, {"SO4", "20"}, {"NO3", "60"}, {"SiO2", "9"}, {"TAC", "5"}},
+        {{"T°C", "11"},
+         {"pH", "7,3"},
+         {"c25°C", "520"},
+         {"Ca", "95"},
+         {"Mg", "6"},
+         {"Na", "7"},
+         {"K", "1,2"},
+         {"HCO3", "305"},
+         {"Cl", "12"},
+         {"SO4", "20"},
+         {"NO3", "60"},
+         {"SiO2", "9"},
+         {"TAC", "5"}},
         {{"pH", "8"}, {"Na", "200"}, {"Cl", "300"}},
         {{"Nom", "vide"}},
     });
@@ -114,10 +125,12 @@ TEST(calcul_balance, deux_passes_memes_cellules) {
     b.calcule();
     for (int r = 1; r <= 3; ++r)
         for (int c = 0; c < b.table.nb_colonnes(); ++c)
-            EXPECT_EQ(b.table.cellule(c, r), premiere.cellule(c, r)) << b.table.nom_colonne(c) << " row " << r;
+            EXPECT_EQ(b.table.cellule(c, r), premiere.cellule(c, r))
+                << b.table.nom_colonne(c) << " row " << r;
     // The input field: decimal-aligned at 4, padded to 10.
     for (const char* nom : {"Ca", "K", "Mg", "H3O+"}) {
-        const std::string attendu = cadre_droite(aligne_decimale(champ(b.cellule(nom), 1), 4), 10) + " | ";
+        const std::string attendu =
+            cadre_droite(aligne_decimale(champ(b.cellule(nom), 1), 4), 10) + " | ";
         EXPECT_EQ(b.cellule(nom).rfind(attendu, 0), 0u) << nom << b.cellule(nom);
     }
     // Every species column holds four fields, the missing ones too.
@@ -143,13 +156,15 @@ TEST(calcul_balance, indices_de_refaire) {
     for (const auto& c : cas) {
         auto b = test::banc({c.eau});
         b.calcule();
-        EXPECT_EQ(b.cellule("refaire").rfind(c.debut, 0), 0u) << b.cellule("refaire") << " | " << b.cellule("Balance");
+        EXPECT_EQ(b.cellule("refaire").rfind(c.debut, 0), 0u)
+            << b.cellule("refaire") << " | " << b.cellule("Balance");
     }
 }
 
 TEST(calcul_balance, ph_hors_limites_signale_et_calcul_continue) {
     test::separateur_point point;
-    auto b = test::banc({{{"pH", "15"}, {"Ca", "40.08"}, {"HCO3", "122.0342"}}, {{"pH", "-1"}, {"Ca", "40"}},
+    auto b = test::banc({{{"pH", "15"}, {"Ca", "40.08"}, {"HCO3", "122.0342"}},
+                         {{"pH", "-1"}, {"Ca", "40"}},
                          {{"pH", "7"}, {"Ca", "40"}}});
     const auto bilan = b.calcule();
     ASSERT_EQ(bilan.ph_errones.size(), 2u);
@@ -160,8 +175,10 @@ TEST(calcul_balance, ph_hors_limites_signale_et_calcul_continue) {
     // Absurd values perhaps, but never a cell reading NAN or INF.
     for (int r = 1; r <= 2; ++r)
         for (int c = 0; c < b.table.nb_colonnes(); ++c) {
-            EXPECT_EQ(b.table.cellule(c, r).find("NAN"), std::string::npos) << b.table.nom_colonne(c);
-            EXPECT_EQ(b.table.cellule(c, r).find("INF"), std::string::npos) << b.table.nom_colonne(c);
+            EXPECT_EQ(b.table.cellule(c, r).find("NAN"), std::string::npos)
+                << b.table.nom_colonne(c);
+            EXPECT_EQ(b.table.cellule(c, r).find("INF"), std::string::npos)
+                << b.table.nom_colonne(c);
         }
     // pH <= 0: H3O+ and OH- are both 10^-7 mol/L.
     EXPECT_NEAR(b.nombre("H3O+", 1, 2), 19.02322e-4L, 1e-12);
@@ -200,7 +217,8 @@ TEST(calcul_balance, progression_et_arret_par_echap) {
 
 TEST(calcul_balance, choix_hco3) {
     test::separateur_point point;
-    const test::analyse eau = {{"pH", "6"}, {"Ca", "40.08"}, {"HCO3", "100"}, {"Cl", "35.453"}, {"CO2", "44"}};
+    const test::analyse eau = {
+        {"pH", "6"}, {"Ca", "40.08"}, {"HCO3", "100"}, {"Cl", "35.453"}, {"CO2", "44"}};
     {
         auto b = test::banc({eau});
         b.options.choix_hco3 = calcul_hco3::egal_h;
@@ -248,13 +266,17 @@ TEST(calcul_balance, choix_al) {
     const struct {
         calcul_al choix;
         long double facteur; // of M(Al) x mmol H3O+; negative: unchanged
-    } cas[] = {{calcul_al::egal_h, 1}, {calcul_al::quatre_h, 4}, {calcul_al::zero, 0}, {calcul_al::ne_pas_modifier, -1}};
+    } cas[] = {{calcul_al::egal_h, 1},
+               {calcul_al::quatre_h, 4},
+               {calcul_al::zero, 0},
+               {calcul_al::ne_pas_modifier, -1}};
     for (const auto& c : cas) {
         auto b = test::banc({{{"pH", "4"}, {"Al", "2"}, {"SO4", "10"}}});
         b.options.calcul_al_actif = true;
         b.options.choix_al = c.choix;
         b.calcule();
-        const long double attendu = c.facteur < 0 ? 2 : 26.9815L * c.facteur * b.nombre("H3O+") / 19.02322L;
+        const long double attendu =
+            c.facteur < 0 ? 2 : 26.9815L * c.facteur * b.nombre("H3O+") / 19.02322L;
         EXPECT_NEAR(b.nombre("Al"), attendu, 1e-9) << static_cast<int>(c.choix);
     }
 }
@@ -300,8 +322,13 @@ TEST(calcul_balance, facteur_de_concentration) {
 
 TEST(calcul_balance, les_indicateurs_sont_ecrits_par_la_passe) {
     test::separateur_point point;
-    auto b = test::banc({{{"T°C", "25"}, {"pH", "7.5"}, {"Ca", "40.08"}, {"Mg", "24.305"}, {"HCO3", "244"},
-                          {"Cl", "10"}, {"eH", "400"}}});
+    auto b = test::banc({{{"T°C", "25"},
+                          {"pH", "7.5"},
+                          {"Ca", "40.08"},
+                          {"Mg", "24.305"},
+                          {"HCO3", "244"},
+                          {"Cl", "10"},
+                          {"eH", "400"}}});
     b.calcule();
     EXPECT_EQ(vue_sans_espaces(b.cellule("dureté[°THf]")), "20");
     EXPECT_NEAR(b.nombre("eH", 2), 6.76L, 0.01) << b.cellule("eH");

@@ -87,7 +87,8 @@ TEST(correction_bca, valeurs_corrigees_reproductibles) {
     const long double tds = b.nombre("TDS"); // within half a unit of the exact TDS
     const long double p = tds - t;
     EXPECT_NEAR(b.nombre("BCa_ca"), 100 - p / 162.1142L * 40.08L, 0.5 * 40.08L / 162.1142L + 0.01);
-    EXPECT_NEAR(b.nombre("BCa_bic"), 300 - p / 162.1142L * 2 * 61.0171L, 0.5 * 122.0342L / 162.1142L + 0.01);
+    EXPECT_NEAR(b.nombre("BCa_bic"), 300 - p / 162.1142L * 2 * 61.0171L,
+                0.5 * 122.0342L / 162.1142L + 0.01);
     EXPECT_NEAR(b.nombre("BCa_tds"), t, 0.01);
     // Case 1: the measured values themselves.
     EXPECT_EQ(b.cellule("BCa_ca", 2), "100");
@@ -103,7 +104,8 @@ TEST(correction_bca, valeurs_corrigees_reproductibles) {
 
 TEST(correction_bca, eau_non_bicarbonatee) {
     test::separateur_point point;
-    auto b = test::banc({{{"Ca", "10"}, {"HCO3", "50"}, {"Na", "500"}, {"Cl", "800"}, {"c25°C", "3000"}}});
+    auto b = test::banc(
+        {{{"Ca", "10"}, {"HCO3", "50"}, {"Na", "500"}, {"Cl", "800"}, {"c25°C", "3000"}}});
     b.options.correction_bca = true;
     b.options.texte_eau_non_bicarbonatee = "pas Ca-HCO3";
     generateur_normal alea(sequence({0.75L, 0.625L}));

@@ -11,7 +11,6 @@
 namespace ondavia {
 namespace {
 
-
 TEST(calcul_activites, constantes_a_25_degres) {
     const auto dh = debye_huckel(298.15L);
     EXPECT_NEAR(dh.a, 0.4913L, 5e-5);
@@ -48,7 +47,8 @@ TEST(calcul_activites, le_modele_choisi_change_gamma) {
         b.calcule();
         gammas.push_back(b.nombre("Ca", 3));
     }
-    for (int m = 1; m <= 4; ++m) EXPECT_NE(gammas[static_cast<std::size_t>(m)], gammas[0]) << m;
+    for (int m = 1; m <= 4; ++m)
+        EXPECT_NE(gammas[static_cast<std::size_t>(m)], gammas[0]) << m;
     // The simple law lowers γ most.
     EXPECT_LT(gammas[1], gammas[2]);
 }
@@ -57,10 +57,16 @@ TEST(calcul_indices, classes_de_ryznar_et_langelier) {
     const struct {
         long double ri;
         const char* classe;
-    } cas[] = {{3.9L, "hors cadre"},         {4, "Très incrustante"},      {5.5L, "Faiblement incrustante"},
-               {6, "Equilibre"},             {7, "Légèrement corrosive"},  {7.5L, "Fortement corrosive"},
-               {8.99L, "Fortement corrosive"}, {9, "Très fortement corrosive"}};
-    for (const auto& c : cas) EXPECT_EQ(classe_ryznar(c.ri), c.classe) << static_cast<double>(c.ri);
+    } cas[] = {{3.9L, "hors cadre"},
+               {4, "Très incrustante"},
+               {5.5L, "Faiblement incrustante"},
+               {6, "Equilibre"},
+               {7, "Légèrement corrosive"},
+               {7.5L, "Fortement corrosive"},
+               {8.99L, "Fortement corrosive"},
+               {9, "Très fortement corrosive"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(classe_ryznar(c.ri), c.classe) << static_cast<double>(c.ri);
     EXPECT_EQ(tendance_langelier(0), "eau incrustante");
     EXPECT_EQ(tendance_langelier(-0.01L), "eau agressive");
 }
@@ -89,28 +95,48 @@ TEST(calcul_indices, sans_so4_calcite_sans_gypse) {
 
 TEST(calcul_indices, sans_hco3_tout_est_vide_meme_apres_un_calcul) {
     test::separateur_point point;
-    auto b = test::banc({{{"pH", "7.5"}, {"Ca", "80"}, {"Mg", "20"}, {"SO4", "100"}, {"HCO3", "250"}}});
+    auto b =
+        test::banc({{{"pH", "7.5"}, {"Ca", "80"}, {"Mg", "20"}, {"SO4", "100"}, {"HCO3", "250"}}});
     b.calcule();
-    const char* colonnes[] = {"IsCalcite", "pHs calcite", "IsAragonite", "pHs aragonite", "IsDolomite",
-                              "pHs dolomite", "IsGypse", "IsAnhydrite", "Ryznar\tR-tendance\tLangelier\tL-tendance",
-                              "pCO2 éq.[atm]", "H2CO3 éq.[mmol/L]", "CO3calc", "CMTD", "_TAC", "_H2CO3",
-                              "_HCO3", "_CO3", "_pCO2"};
-    for (const char* c : colonnes) EXPECT_FALSE(b.cellule(c).empty()) << c;
+    const char* colonnes[] = {"IsCalcite",
+                              "pHs calcite",
+                              "IsAragonite",
+                              "pHs aragonite",
+                              "IsDolomite",
+                              "pHs dolomite",
+                              "IsGypse",
+                              "IsAnhydrite",
+                              "Ryznar\tR-tendance\tLangelier\tL-tendance",
+                              "pCO2 éq.[atm]",
+                              "H2CO3 éq.[mmol/L]",
+                              "CO3calc",
+                              "CMTD",
+                              "_TAC",
+                              "_H2CO3",
+                              "_HCO3",
+                              "_CO3",
+                              "_pCO2"};
+    for (const char* c : colonnes)
+        EXPECT_FALSE(b.cellule(c).empty()) << c;
     b.table.ecrit(b.table.cherche_colonne("HCO3"), 1, "");
     b.calcule();
-    for (const char* c : colonnes) EXPECT_TRUE(b.cellule(c).empty()) << c;
+    for (const char* c : colonnes)
+        EXPECT_TRUE(b.cellule(c).empty()) << c;
 }
 
 TEST(calcul_carbonates, tac_manquant_ct_depuis_hco3) {
     test::separateur_point point;
     for (const char* tac : {"", "0", "4"}) {
-        auto b = test::banc({{{"pH", "7"}, {"T°C", "25"}, {"Ca", "80"}, {"HCO3", "244.0684"}, {"TAC", tac}}});
+        auto b = test::banc(
+            {{{"pH", "7"}, {"T°C", "25"}, {"Ca", "80"}, {"HCO3", "244.0684"}, {"TAC", tac}}});
         b.calcule();
-        const long double attendu = std::string(tac) == "4" ? 4 : 4.0L; // 4 mmol/L of HCO3 either way
+        const long double attendu =
+            std::string(tac) == "4" ? 4 : 4.0L; // 4 mmol/L of HCO3 either way
         EXPECT_NEAR(b.nombre("_TAC"), attendu, 1e-6) << tac;
         EXPECT_NEAR(b.nombre("_TAC", 2), 4, 1e-6);
         // CT = TAC / (2 α2 + α1), and the three fractions sum to 1.
-        const long double a0 = b.nombre("_H2CO3", 2), a1 = b.nombre("_HCO3", 2), a2 = b.nombre("_CO3", 2);
+        const long double a0 = b.nombre("_H2CO3", 2), a1 = b.nombre("_HCO3", 2),
+                          a2 = b.nombre("_CO3", 2);
         EXPECT_NEAR(a0 + a1 + a2, 1, 0.002);
         EXPECT_NEAR(b.nombre("CMTD"), 4 / (2 * a2 + a1), 0.01);
     }
@@ -128,7 +154,8 @@ TEST(calcul_carbonates, pco2_depuis_h2co3_et_k0) {
     const long double log_k0 = b.constantes.log_k_code("K0", 298.15L);
     EXPECT_NEAR(b.nombre("pCO2 éq.[atm]", 2), std::log10(h2co3) - log_k0, 0.011);
     // mg/L of H2CO3 beside the mmol/L.
-    EXPECT_NEAR(b.nombre("H2CO3 éq.[mmol/L]", 2), 62.025L * h2co3 * 1000, 0.01 * 62.025L * h2co3 * 1000);
+    EXPECT_NEAR(b.nombre("H2CO3 éq.[mmol/L]", 2), 62.025L * h2co3 * 1000,
+                0.01 * 62.025L * h2co3 * 1000);
 }
 
 TEST(calcul_silice, speciation_sans_constantes_puis_avec) {
@@ -147,8 +174,10 @@ TEST(calcul_silice, speciation_sans_constantes_puis_avec) {
     }
     {
         auto b = test::banc({{{"pH", "9.8"}, {"SiO2", "60.0843"}}});
-        b.constantes.ajoute_ligne({"9", "H4SiO4", "H4SiO4 = H3SiO4- + H+", "Ki13", "", "-9.83", "", "", "", "", "", "", ""});
-        b.constantes.ajoute_ligne({"10", "H4SiO4", "H4SiO4 = H2SiO4-2 + 2H+", "Ki14", "", "-23", "", "", "", "", "", "", ""});
+        b.constantes.ajoute_ligne({"9", "H4SiO4", "H4SiO4 = H3SiO4- + H+", "Ki13", "", "-9.83", "",
+                                   "", "", "", "", "", ""});
+        b.constantes.ajoute_ligne({"10", "H4SiO4", "H4SiO4 = H2SiO4-2 + 2H+", "Ki14", "", "-23", "",
+                                   "", "", "", "", "", ""});
         b.calcule();
         // Near pKa1 H4SiO4 and H3SiO4 share the silica about equally.
         const long double n4 = b.nombre("H4SiO4") / 96.0843L, n3 = b.nombre("H3SiO4") / 95.0843L;

@@ -54,7 +54,9 @@ struct banc_calcul {
         return table.cellule(table.cherche_colonne(nom), ligne);
     }
     // Bar field k (1-based) of a cell, trimmed.
-    std::string champ_de(std::string_view nom, int k, int ligne = 1) const { return champ(cellule(nom, ligne), k); }
+    std::string champ_de(std::string_view nom, int k, int ligne = 1) const {
+        return champ(cellule(nom, ligne), k);
+    }
     long double nombre(std::string_view nom, int k = 1, int ligne = 1) const {
         return lire_nombre(champ_de(nom, k, ligne));
     }
@@ -62,6 +64,8 @@ struct banc_calcul {
 
 // A bench over the given analyses (a function, so that a braced list of analyses is never
 // taken for a bench to copy).
-inline banc_calcul banc(const std::vector<analyse>& analyses) { return banc_calcul(analyses); }
+inline banc_calcul banc(const std::vector<analyse>& analyses) {
+    return banc_calcul(analyses);
+}
 
 } // namespace ondavia::test

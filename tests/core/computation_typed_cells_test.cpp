@@ -14,8 +14,9 @@ TEST(saisie, arithmetique) {
         const char* texte;
         std::optional<long double> valeur;
     } cas[] = {
-        {"2*3+1", 7},   {"10/4", 2.5L}, {"1,5*2", 3},  {"-1-4", -5}, {"2.5", 2.5L},
-        {"1E-3*2", 0.002L}, {"8/0", std::nullopt}, {"2*", std::nullopt}, {"abc", std::nullopt},
+        {"2*3+1", 7},          {"10/4", 2.5L},       {"1,5*2", 3},
+        {"-1-4", -5},          {"2.5", 2.5L},        {"1E-3*2", 0.002L},
+        {"8/0", std::nullopt}, {"2*", std::nullopt}, {"abc", std::nullopt},
     };
     for (const auto& c : cas) {
         const auto v = evalue_arithmetique(c.texte);
@@ -38,14 +39,10 @@ TEST(saisie, evaluation_d_une_cellule) {
         const char* attendu;
         bool message;
     } cas[] = {
-        {ca, "1,5m", "60.12", false},
-        {ca, "2M", "80.16", false},
-        {ca, "2*3+1", "7", false},
-        {ca, "10/4", "2.5", false},
-        {ca, "bleu", "bleu", false},
-        {ca, "xm", "xm", true},
-        {ca, "5/0", "5/0", true},
-        {nom, "2*3", "2*3", false}, // before position 8 nothing is evaluated
+        {ca, "1,5m", "60.12", false}, {ca, "2M", "80.16", false},  {ca, "2*3+1", "7", false},
+        {ca, "10/4", "2.5", false},   {ca, "bleu", "bleu", false}, {ca, "xm", "xm", true},
+        {ca, "5/0", "5/0", true},     {nom, "2*3", "2*3", false}, // before position 8 nothing is
+                                                                  // evaluated
     };
     for (const auto& c : cas) {
         const auto r = evalue_saisie(c.texte, c.colonne, t, e);
@@ -56,7 +53,8 @@ TEST(saisie, evaluation_d_une_cellule) {
 
 TEST(concentrations, accesseurs) {
     test::separateur_point point;
-    table_analyses t = test::table_de({{{"Ca", "80.16 | 4 | 0.6 | 2"}, {"SiO2", "60.0843"}, {"T°C", "12"}}});
+    table_analyses t =
+        test::table_de({{{"Ca", "80.16 | 4 | 0.6 | 2"}, {"SiO2", "60.0843"}, {"T°C", "12"}}});
     table_especes e;
     EXPECT_NEAR(mg_colonne(t, e, "Ca", 1), 80.16L, 1e-12);
     EXPECT_NEAR(mmol_colonne(t, e, "Ca", 1), 2, 1e-12);
@@ -83,9 +81,8 @@ TEST(concentrations, import_en_mg) {
 }
 
 TEST(copie, conductivites) {
-    table_analyses t = test::table_de({{{"cCALC", " 512"}, {"c25Lab", "498"}},
-                                       {{"cCALC", "300"}},
-                                       {{"c25°C", "700"}}});
+    table_analyses t = test::table_de(
+        {{{"cCALC", " 512"}, {"c25Lab", "498"}}, {{"cCALC", "300"}}, {{"c25°C", "700"}}});
     table_analyses u = t;
     EXPECT_EQ(copie_conductivites(t, copie_conductivite::ccalc_vers_c25lab, true), 1);
     EXPECT_EQ(t.cellule(t.cherche_colonne("c25Lab"), 1), "498");
