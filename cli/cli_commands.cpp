@@ -9,6 +9,7 @@
 #include "core/computation/computation_pass.hpp"
 #include "core/constants_files.hpp"
 #include "core/questions.hpp"
+#include "core/text_file.hpp"
 #include "core/species_table.hpp"
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
@@ -81,17 +82,23 @@ options_calcul options_du_calcul(const options_cli& o, const fs::path& repertoir
 }
 
 // The computation pass over the document's table, with the constants found in the working
-// directory, then the program's directory. Notices go to `erreurs`, one line each with the
-// row; false (with its message) when the pass could not run to its end.
+// directory, then the program's directory, then the installed data folder; says which file
+// it used. Notices go to `erreurs`, one line each with the row; false (with its message)
+// when the pass could not run to its end.
 bool lance_calcul(document_ondavia& doc, const options_cli& o, const fs::path& repertoire_programme,
-                  std::ostream& erreurs) {
+                  const fs::path& donnees_installees, std::ostream& erreurs) {
     std::vector<fs::path> dossiers = {fs::current_path()};
     if (!repertoire_programme.empty()) dossiers.push_back(repertoire_programme);
+    if (!donnees_installees.empty()) dossiers.push_back(donnees_installees);
     auto constantes = charge_constantes(dossiers);
     if (!constantes) {
         erreurs << "ondavia-cli : " << sur_une_ligne(constantes.message()) << "\n";
         return false;
     }
+    erreurs << "ondavia-cli : constantes "
+            << (constantes->fichier.empty() ? std::string("par défaut (ni wateq4f_comma.dat ni wateq4f.dat trouvé)")
+                                            : "de " + texte_chemin(constantes->fichier))
+            << "\n";
     const table_especes especes;
     const options_calcul options = options_du_calcul(o, repertoire_programme);
     const bilan_calcul bilan = calcule_tout(doc.table, especes, constantes->table, options);
@@ -109,7 +116,8 @@ bool lance_calcul(document_ondavia& doc, const options_cli& o, const fs::path& r
 } // namespace
 
 int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& sortie,
-                      std::ostream& erreurs, const fs::path& repertoire_programme) {
+                      std::ostream& erreurs, const fs::path& repertoire_programme,
+                      const fs::path& donnees_installees) {
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help")) {
         sortie << texte_usage();
         return 0;
@@ -153,7 +161,8 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         return 1;
     }
     for (const auto& a : lecture->avertissements) erreurs << "ondavia-cli : " << sur_une_ligne(a) << "\n";
-    if (options->commande == "compute" && !lance_calcul(doc, *options, repertoire_programme, erreurs)) return 1;
+    if (options->commande == "compute" && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs))
+        return 1;
 
     if (!options->sortie) {
         ecrit_tableau_tabule(sortie, doc.table);

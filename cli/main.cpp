@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     // The program's directory is found as the desktop program finds it; without one the
     // command still runs, with the catalogue's columns only.
     const fs::path executable = repertoire_executable(argc > 0 ? argv[0] : nullptr);
-    auto repertoire = resout_repertoire_programme(sources_depuis_environnement(
-        executable, donnees_installees(executable, fs::u8path(ONDAVIA_DONNEES_SOURCE))));
-    return lance_ondavia_cli(arguments, std::cout, std::cerr, repertoire ? *repertoire : fs::path());
+    const fs::path donnees = donnees_installees(executable, fs::u8path(ONDAVIA_DONNEES_SOURCE));
+    auto repertoire = resout_repertoire_programme(sources_depuis_environnement(executable, donnees));
+    return lance_ondavia_cli(arguments, std::cout, std::cerr, repertoire ? *repertoire : fs::path(), donnees);
 }

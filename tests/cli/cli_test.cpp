@@ -1,5 +1,6 @@
 // ondavia-cli end to end: golden files, exit codes, and no output on failure.
 #include "cli/cli_commands.hpp"
+#include "core/constants_files.hpp"
 
 #include "tests/support/temp_dir.hpp"
 
@@ -130,12 +131,31 @@ std::map<std::string, std::string> ligne_tabulee(const std::string& texte, int l
     return r;
 }
 
+TEST(cli, compute_dit_quelles_constantes_il_a_lues) {
+    // A fresh install: nothing in the working or program folders, the shipped database in
+    // the data folder.
+    test::dossier_temporaire programme;
+    const fs::path donnees = fs::path(ONDAVIA_SOURCE_DIR) / "data";
+    std::ostringstream sortie, erreurs;
+    const auto entree = (fixtures / "calcul" / "entree.ond").string();
+    ASSERT_EQ(lance_ondavia_cli({"compute", entree}, sortie, erreurs, programme.chemin(), donnees), 0);
+    EXPECT_NE(erreurs.str().find("ondavia-cli : constantes de " + (donnees / "wateq4f.dat").string() + "\n"),
+              std::string::npos)
+        << erreurs.str();
+    // A saved table in the program's folder wins over the database.
+    ASSERT_TRUE(sauve_constantes(programme / "wateq4f_comma.dat", table_constantes()));
+    std::ostringstream sortie2, erreurs2;
+    lance_ondavia_cli({"compute", entree}, sortie2, erreurs2, programme.chemin(), donnees);
+    EXPECT_NE(erreurs2.str().find("wateq4f_comma.dat"), std::string::npos) << erreurs2.str();
+}
+
 TEST(cli, compute_lance_le_calcul_et_signale_les_ph_errones) {
     const auto entree = (fixtures / "calcul" / "entree.ond").string();
     const auto r = lance({"compute", entree, "--decimal", ".", "--sans-h"});
     ASSERT_EQ(r.code, 0) << r.erreurs;
-    // One notice, naming the file and the row.
-    EXPECT_EQ(r.erreurs, "ondavia-cli : " + entree + " : la ligne n° 2 contient un pH erroné de 15\n");
+    // Which constants were used, then one notice naming the file and the row.
+    EXPECT_EQ(r.erreurs, "ondavia-cli : constantes par défaut (ni wateq4f_comma.dat ni wateq4f.dat trouvé)\n"
+                         "ondavia-cli : " + entree + " : la ligne n° 2 contient un pH erroné de 15\n");
     auto karst = ligne_tabulee(r.sortie, 1);
     EXPECT_EQ(karst["Balance"], " -2%");
     const auto premier_champ = [](const std::string& cellule) {
