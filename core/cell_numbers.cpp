@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -248,6 +249,83 @@ std::size_t ecrit_nombre(long double x, int precision, int decimales, char separ
     return n;
 }
 
+// The same result for the usual cells (at most 15 significant digits, values between 1e-15
+// and 1e15, at most 17 decimals) with integer arithmetic only: the value scaled to an
+// integer of `precision` digits (halves to even, as the decimal conversion does), then
+// rounded to the decimals with halves away from zero. Returns 0 when the case is not one
+// of those, and the caller takes the general path.
+std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, char separateur_decimal,
+                                char* sortie) {
+    static constexpr std::uint64_t p10[] = {1ULL,
+                                            10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL};
+    static constexpr double p10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (precision > 15 || decimales > 17) return 0;
+    const double signe = static_cast<double>(x);
+    const double v = std::fabs(signe);
+    if (!(v >= 1e-15 && v < 1e15)) return 0;
+    int e = static_cast<int>(std::floor(std::log10(v)));
+    const auto puissance = [&](int k) { return k >= 0 ? p10d[k] : 1.0 / p10d[-k]; };
+    if (v < puissance(e)) --e;
+    else if (v >= puissance(e + 1)) ++e;
+    const int k = precision - 1 - e;
+    if (k > 22 || k < -22) return 0;
+    const double s = k >= 0 ? v * p10d[k] : v / p10d[-k];
+    // Near a half the scaling's own rounding could decide the side: the general path,
+    // which rounds the exact binary value, decides instead.
+    if (std::fabs(s - std::floor(s) - 0.5) <= s * 4e-16 + 1e-12) return 0;
+    double m = std::nearbyint(s);
+    if (m >= static_cast<double>(p10[precision])) {
+        m /= 10;
+        ++e;
+    }
+    if (e + 1 > precision) return 0;
+    const auto mantisse = static_cast<std::uint64_t>(m);
+    const int garder = e + 1 + decimales;
+    if (garder > 18) return 0;
+    std::uint64_t q = 0; // the result times 10^decimales
+    if (garder <= 0) {
+        q = garder == 0 && mantisse / p10[precision - 1] >= 5 ? 1 : 0;
+    } else if (garder >= precision) {
+        q = mantisse * p10[garder - precision];
+    } else {
+        const std::uint64_t diviseur = p10[precision - garder];
+        q = mantisse / diviseur;
+        if (mantisse % diviseur >= diviseur / 2) ++q;
+    }
+    std::size_t n = 0;
+    if (signe < 0 && q != 0) sortie[n++] = '-';
+    n = static_cast<std::size_t>(std::to_chars(sortie + n, sortie + 160, q / p10[decimales]).ptr - sortie);
+    if (decimales > 0) {
+        sortie[n++] = separateur_decimal;
+        std::uint64_t fraction = q % p10[decimales];
+        for (int i = decimales - 1; i >= 0; --i) {
+            sortie[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        n += static_cast<std::size_t>(decimales);
+    }
+    return n;
+}
+
 } // namespace
 
 std::string formate_nombre(long double x, int largeur, int decimales) {
@@ -271,7 +349,8 @@ std::string formate_nombre(long double x, int largeur, int decimales) {
         }
     } else {
         const int precision = l < 1 ? 1 : (l > 30 ? 30 : l);
-        n = ecrit_nombre(x, precision, d, separateur, texte);
+        n = ecrit_nombre_rapide(x, precision, d, separateur, texte);
+        if (n == 0) n = ecrit_nombre(x, precision, d, separateur, texte);
     }
     // Padding: two spaces for each character short of the width (the text is ASCII).
     const std::size_t marge = remplit && static_cast<long>(n) < l ? 2 * static_cast<std::size_t>(l - static_cast<long>(n)) : 0;
