@@ -2,6 +2,8 @@
 // save, reopen from the list.
 #include "app/file_commands.hpp"
 
+#include "app/computation_run.hpp"
+
 #include "app/recent_files.hpp"
 #include "app/recovery_copy.hpp"
 #include "app/session.hpp"
@@ -93,6 +95,8 @@ resultat<issue_lecture> ouvre_fichier(session_ondavia& session, const std::strin
             texte += a + "\n";
         questions_courantes().information(texte);
     }
+    // Every read ends with the computation of all analyses.
+    calcule_session(session);
     devient_fichier_courant(session, chemin_complet(nom), true);
     session.modifie = ajoute;
     return ajoute ? issue_lecture::ajoute : issue_lecture::remplace;

@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     definit_separateur_decimal(separateur_decimal_du_systeme());
 
     const fs::path executable = fs::u8path(texte_std(QCoreApplication::applicationDirPath()));
-    auto repertoire = resout_repertoire_programme(
-        sources_depuis_environnement(executable, donnees_installees(executable, fs::u8path(ONDAVIA_DONNEES_SOURCE))));
+    const fs::path donnees = donnees_installees(executable, fs::u8path(ONDAVIA_DONNEES_SOURCE));
+    auto repertoire = resout_repertoire_programme(sources_depuis_environnement(executable, donnees));
     if (!repertoire) {
         boite.information(repertoire.message());
         return 1;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     for (qsizetype i = 1; i < args.size(); ++i)
         arguments.push_back(texte_std(args[i]));
 
-    session_ondavia session = initialise_session(*repertoire);
+    session_ondavia session = initialise_session(*repertoire, donnees);
     fenetre_principale fenetre(session);
     fenetre.affiche();
     fenetre.demarre(nom_fichier_ligne_commande(arguments));

@@ -2,6 +2,8 @@
 // program runs, offered again at the next start when the program did not end normally.
 #include "app/recovery_copy.hpp"
 
+#include "app/computation_run.hpp"
+
 #include "app/session.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
@@ -30,6 +32,7 @@ statut entree(session_ondavia& session) {
     session.document.table.definit_ajout_automatique(true);
     auto lu = lit_fichier_donnees(chemin, true, session.document);
     if (!lu) return statut::echec(lu.message());
+    calcule_session(session);
     session.chemin_affiche = chemin;
     // Saving onto the copy would lose the table at exit, when the copy is deleted.
     session.fichier_courant.clear();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/settings.hpp"
+#include "core/constants_files.hpp"
+#include "core/species_table.hpp"
 #include "io/document.hpp"
 
 #include <filesystem>
@@ -21,6 +23,9 @@ struct session_ondavia {
     std::string fichier_courant;      // the file that saves go to by default; empty for none
     std::string chemin_affiche;       // the path shown in the titles and the file label
     bool modifie = false;
+    // The tables the computations read (the constants window shows them).
+    table_especes especes;
+    constantes_chargees constantes;
 
     std::filesystem::path chemin_reglages() const;
     std::filesystem::path chemin_liste_recents() const;

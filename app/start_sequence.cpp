@@ -2,6 +2,9 @@
 // directory, then the command line's file or the recovery copy.
 #include "app/start_sequence.hpp"
 
+#include "app/computation_run.hpp"
+#include "core/questions.hpp"
+
 #include "app/command_line.hpp"
 #include "app/file_commands.hpp"
 #include "app/recent_files.hpp"
@@ -10,13 +13,18 @@
 
 namespace ondavia {
 
-session_ondavia initialise_session(const std::filesystem::path& repertoire) {
+session_ondavia initialise_session(const std::filesystem::path& repertoire,
+                                   const std::filesystem::path& donnees) {
     session_ondavia session;
     session.repertoire = repertoire;
     session.document.table =
         table_analyses(lit_colonnes_supplementaires(repertoire / fichier_colonnes_supplementaires));
     session.reglages = lit_reglages(session.chemin_reglages(), repertoire);
     session.recents = charge_liste_recents(session.chemin_liste_recents()).chemins;
+    if (auto constantes = charge_constantes_programme(repertoire, donnees))
+        session.constantes = std::move(*constantes);
+    else
+        questions_courantes().information(constantes.message());
     return session;
 }
 

@@ -12,8 +12,12 @@ namespace ondavia {
 
 // The session at start: the settings read (missing keys appended), the analysis table built
 // with the supplementary columns of "colonnes_supplementaires.txt", the reopen list loaded
-// and cleaned. No file is read yet.
-session_ondavia initialise_session(const std::filesystem::path& repertoire);
+// and cleaned, the species table and the equilibrium constants (from the working directory,
+// the program's directory or the installed data folder `donnees`; a file that cannot be
+// used is told through the question box and the built-in constants are taken). No data
+// file is read yet.
+session_ondavia initialise_session(const std::filesystem::path& repertoire,
+                                   const std::filesystem::path& donnees = {});
 
 // After the windows are shown: clears the modified state, then by the command-line name
 // opens nothing ("z_exe.ond"), offers the recovery copy (no name), reads a data file

@@ -1,6 +1,7 @@
 // ondavia-cli's commands, callable in-process (the executable's main and the tests).
 #include "cli/cli_commands.hpp"
 
+#include "app/computation_run.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/table_text_output.hpp"
 #include "app/settings.hpp"
@@ -60,19 +61,8 @@ bool forme_de(const std::string& chemin, forme_sortie& forme) {
 options_calcul options_du_calcul(const options_cli& o, const fs::path& repertoire_programme) {
     options_calcul calcul;
     if (!repertoire_programme.empty() && fs::exists(repertoire_programme / fichier_reglages)) {
-        if (auto fichier = fichier_cles::charge(repertoire_programme / fichier_reglages)) {
-            const reglages_programme r = lit_reglages(*fichier, repertoire_programme);
-            calcul.coef_085_tds_ec = lire_nombre(r.coef_085_TDS_EC);
-            calcul.limite_correction_tds = lire_nombre(r.limite_correction_TDS);
-            calcul.limite_correction_tds_texte = r.limite_correction_TDS;
-            calcul.balance_limite_correction = lire_nombre(r.balance_limite_correction);
-            calcul.floutage_gaussien = lire_nombre(r.floutage_gaussien);
-            calcul.floutage_balance = lire_nombre(r.floutage_balance);
-            calcul.tritium_initial = lire_nombre(r.co);
-            calcul.demi_vie_tritium = lire_nombre(r.demi_vie);
-            calcul.facteur_concentration = r.calcul_facteur_concentration;
-            calcul.tds_sans_sio2 = r.tds_sans_sio2;
-        }
+        if (auto fichier = fichier_cles::charge(repertoire_programme / fichier_reglages))
+            calcul = options_depuis_reglages(lit_reglages(*fichier, repertoire_programme));
     }
     if (o.approximation) calcul.modele = static_cast<modele_activite>(*o.approximation);
     if (o.sans_h) calcul.avec_h = false;
@@ -87,18 +77,12 @@ options_calcul options_du_calcul(const options_cli& o, const fs::path& repertoir
 // when the pass could not run to its end.
 bool lance_calcul(document_ondavia& doc, const options_cli& o, const fs::path& repertoire_programme,
                   const fs::path& donnees_installees, std::ostream& erreurs) {
-    std::vector<fs::path> dossiers = {fs::current_path()};
-    if (!repertoire_programme.empty()) dossiers.push_back(repertoire_programme);
-    if (!donnees_installees.empty()) dossiers.push_back(donnees_installees);
-    auto constantes = charge_constantes(dossiers);
+    auto constantes = charge_constantes_programme(repertoire_programme, donnees_installees);
     if (!constantes) {
         erreurs << "ondavia-cli : " << sur_une_ligne(constantes.message()) << "\n";
         return false;
     }
-    erreurs << "ondavia-cli : constantes "
-            << (constantes->fichier.empty() ? std::string("par défaut (ni wateq4f_comma.dat ni wateq4f.dat trouvé)")
-                                            : "de " + texte_chemin(constantes->fichier))
-            << "\n";
+    erreurs << "ondavia-cli : " << texte_source_constantes(*constantes) << "\n";
     const table_especes especes;
     const options_calcul options = options_du_calcul(o, repertoire_programme);
     const bilan_calcul bilan = calcule_tout(doc.table, especes, constantes->table, options);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ondavia {
 namespace {
 
@@ -42,6 +44,23 @@ TEST_F(commandes, table_vide_lue_sans_question) {
               texte_repertoire(s.dossier.chemin(), true));
     EXPECT_EQ(lit_cle(s.session.chemin_reglages(), "rep_xls", "?"),
               texte_repertoire(s.dossier.chemin(), true));
+}
+
+TEST_F(commandes, chaque_lecture_calcule_les_analyses) {
+    test::questions_scriptees q;
+    document_ondavia d = test::document_exemple(1);
+    auto& t = d.table;
+    t.ecrit(t.cherche_colonne("Ca"), 1, "40.08");
+    t.ecrit(t.cherche_colonne("HCO3"), 1, "122.0342");
+    const auto c = s.dossier / "c.ond";
+    ASSERT_TRUE(sauve_fichier_donnees(c, d));
+    ASSERT_TRUE(ouvre_fichier(s.session, texte_chemin(c), true));
+    const auto& lu = s.session.document.table;
+    // Computed columns are filled: the balance of a 2 meq/L calcium bicarbonate water, and
+    // the four fields of a species cell.
+    EXPECT_EQ(lu.cellule(lu.cherche_colonne("Balance"), 1), "+0%");
+    EXPECT_EQ(std::count(lu.cellule(lu.cherche_colonne("Ca"), 1).begin(),
+                         lu.cellule(lu.cherche_colonne("Ca"), 1).end(), '|'), 3);
 }
 
 TEST_F(commandes, remplacer_ajouter_ou_annuler) {
