@@ -1,0 +1,56 @@
+// Language files: loading the numbered interface texts of a language into the catalogue.
+#include "io/language_files.hpp"
+
+#include "core/cell_numbers.hpp"
+#include "core/cell_text.hpp"
+#include "core/questions.hpp"
+#include "core/text_file.hpp"
+#include "io/message_catalogue.hpp"
+
+namespace ondavia {
+
+namespace fs = std::filesystem;
+
+bool est_langue_standard(std::string_view nom) {
+    return nom == langue_francais || nom == langue_anglais || nom == langue_allemand || nom == langue_espagnol;
+}
+
+bool charge_langue(const fs::path& repertoire, const std::string& nom, bool avec_numeros,
+                   std::vector<std::string>& catalogue) {
+    // Only the bare name counts: every language file lives in the program's directory.
+    const fs::path chemin = repertoire / fs::u8path(nom).filename();
+    std::error_code ec;
+    auto fichier = fs::is_regular_file(chemin, ec) ? lit_lignes_texte(chemin)
+                                                   : resultat<fichier_texte>::echec("");
+    if (!fichier) {
+        const std::string texte = texte_chemin(chemin);
+        questions_courantes().boite_message("fichier langage <" + texte + "> introuvable", "ONE", texte);
+        return false;
+    }
+    const bool standard = est_langue_standard(nom);
+    if (standard) catalogue.assign(1, " ");
+    for (const auto& brute : fichier->lignes) {
+        const std::string ligne = coupe_espaces(brute);
+        if (ligne.empty() || ligne.front() == '\'') continue;
+        const auto espace = ligne.find(' ');
+        std::string texte = avec_numeros ? ligne : (espace == std::string::npos ? std::string() : ligne.substr(espace + 1));
+        if (standard) {
+            catalogue.push_back(std::move(texte));
+            continue;
+        }
+        const int k = lire_entier(ligne.substr(0, espace));
+        if (k >= 0 && static_cast<std::size_t>(k) < catalogue.size()) catalogue[static_cast<std::size_t>(k)] = std::move(texte);
+    }
+    return true;
+}
+
+void construit_catalogue(const fs::path& repertoire, const std::string& fichier_courant, bool avec_numeros) {
+    std::vector<std::string> catalogue = catalogue_messages();
+    const bool francais = fichier_courant == langue_francais;
+    charge_langue(repertoire, francais ? langue_francais : langue_anglais, avec_numeros, catalogue);
+    if (!francais && fichier_courant != langue_anglais)
+        charge_langue(repertoire, fichier_courant, avec_numeros, catalogue);
+    definit_catalogue(std::move(catalogue));
+}
+
+} // namespace ondavia

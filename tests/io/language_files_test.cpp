@@ -1,0 +1,83 @@
+// Language files: standard files numbered by position, overlays by number, the numbered
+// display and missing files.
+#include "core/questions.hpp"
+#include "io/language_files.hpp"
+#include "io/message_catalogue.hpp"
+
+#include "tests/support/temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ondavia {
+namespace {
+
+struct langues : ::testing::Test {
+    test::dossier_temporaire dossier;
+    reponses_scriptees boite;
+    void SetUp() override {
+        definit_questions_courantes(&boite);
+        definit_catalogue({});
+        // Windows-1252 bytes, comments and blank lines that do not count.
+        dossier.ecrit(langue_francais, "' fichier français\r\n1 Fichier\r\n\r\n2   Ouvrir  \r\n3 Libell\xE9\r\n4\r\n");
+        dossier.ecrit(langue_anglais, "1 File\r\n2 Open\r\n3 Label\r\n4 Four\r\n");
+        dossier.ecrit(langue_espagnol, "1 Archivo\r\n2 Abrir\r\n");
+        dossier.ecrit("Ondavia_lng.it.txt", "2 Apri\r\n12 Dodici\r\nsans numéro\r\n5000 Trop loin\r\n");
+    }
+    void TearDown() override {
+        definit_questions_courantes(nullptr);
+        definit_catalogue({});
+    }
+};
+
+TEST_F(langues, fichier_standard_numerote_par_position) {
+    construit_catalogue(dossier.chemin(), langue_francais, false);
+    EXPECT_EQ(texte_message(0), " ");
+    EXPECT_EQ(texte_message(1), "Fichier");
+    EXPECT_EQ(texte_message(2), "  Ouvrir"); // the text after the first space, inner spaces kept
+    EXPECT_EQ(texte_message(3), "Libellé");
+    EXPECT_EQ(texte_message(4), "");          // a line without a space has an empty text
+    EXPECT_EQ(texte_message(5), "ww(5)=?");
+    EXPECT_TRUE(boite.questions.empty());
+}
+
+TEST_F(langues, standard_autre_que_francais_remplace_la_base_anglaise) {
+    construit_catalogue(dossier.chemin(), langue_espagnol, false);
+    EXPECT_EQ(texte_message(1), "Archivo");
+    EXPECT_EQ(texte_message(3), "ww(3)=?"); // the Spanish file replaces the English one whole
+}
+
+TEST_F(langues, surcharge_par_numero_sur_la_base_anglaise) {
+    construit_catalogue(dossier.chemin(), "Ondavia_lng.it.txt", false);
+    EXPECT_EQ(texte_message(1), "File");
+    EXPECT_EQ(texte_message(2), "Apri");
+    EXPECT_EQ(texte_message(4), "Four");
+    EXPECT_EQ(texte_message(12), "ww(12)=?"); // an overlay never adds entries
+    EXPECT_EQ(texte_message(0), "numéro");    // a line without digits replaces entry 0
+}
+
+TEST_F(langues, affichage_numerote) {
+    construit_catalogue(dossier.chemin(), langue_francais, true);
+    EXPECT_EQ(texte_message(2), "2   Ouvrir");
+    construit_catalogue(dossier.chemin(), "Ondavia_lng.it.txt", true);
+    EXPECT_EQ(texte_message(1), "1 File");
+    EXPECT_EQ(texte_message(2), "2 Apri");
+}
+
+TEST_F(langues, fichier_absent_garde_le_catalogue) {
+    construit_catalogue(dossier.chemin(), langue_francais, false);
+    std::vector<std::string> catalogue = catalogue_messages();
+    // A file chosen outside the program's directory is looked for there by its bare name.
+    EXPECT_FALSE(charge_langue(dossier.chemin(), "/ailleurs/Ondavia_lng.pt.txt", false, catalogue));
+    EXPECT_EQ(catalogue, catalogue_messages());
+    ASSERT_EQ(boite.questions.size(), 1u);
+    const std::string chemin = (dossier / "Ondavia_lng.pt.txt").string();
+    EXPECT_EQ(boite.questions[0].titre, "fichier langage <" + chemin + "> introuvable");
+    EXPECT_EQ(boite.questions[0].texte, chemin);
+    EXPECT_EQ(boite.questions[0].boutons, "ONE");
+    // The English base stays in force when the chosen overlay is missing.
+    construit_catalogue(dossier.chemin(), "Ondavia_lng.pt.txt", false);
+    EXPECT_EQ(texte_message(1), "File");
+}
+
+} // namespace
+} // namespace ondavia
