@@ -1,0 +1,133 @@
+// The language files shipped in data/: the four standard files load, hold the same numbers
+// in order without gaps, give a real text to every number the program uses, and are plain
+// Windows-1252 lines with CR LF ends.
+#include "core/questions.hpp"
+#include "io/language_files.hpp"
+#include "io/message_catalogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace ondavia {
+namespace {
+
+const std::filesystem::path dossier_donnees = std::filesystem::path(ONDAVIA_SOURCE_DIR) / "data";
+
+const char* const langues_standard[] = {langue_francais, langue_anglais, langue_allemand, langue_espagnol};
+
+// The numbers that the program uses (docs/language-numbers.md); written by
+// scripts/language_files/make_language_files.py.
+const int numeros_utilises[] = {
+    // numbers: begin
+    2, 9, 17, 23, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108,
+    109, 111, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
+    130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145,
+    146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161,
+    162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177,
+    178, 179, 180, 181, 182, 183, 235, 237, 241, 286, 287, 290, 291, 292, 293, 294,
+    295, 296, 297, 298, 299, 300, 301, 302, 303, 348, 354, 392, 475, 513, 514, 515,
+    524, 525, 526, 527, 549, 576, 577, 578, 579, 580, 581, 638, 639, 640, 641, 642,
+    643, 647, 655, 656, 657, 658, 659, 660, 661, 662, 663, 664, 665, 666, 667, 668,
+    669, 670, 671, 672, 673, 682, 684, 688, 689, 717, 721, 728, 729, 741, 745, 746,
+    747, 750, 752, 777, 778, 813, 816, 819, 825, 835, 836, 837, 838, 840, 841, 842,
+    843, 844, 845, 846, 847, 851, 852, 853, 854, 855, 858, 859, 860, 864, 865, 866,
+    867, 871, 891, 892, 893, 897, 898, 899, 900, 901, 902, 903, 904, 905, 906, 907,
+    908, 909, 910, 911, 912, 913, 914, 915, 916, 917, 918, 919, 920, 921, 922, 923,
+    924, 925, 926, 927, 928, 929, 930, 931, 932, 933, 936, 937, 947, 948, 949, 950,
+    966, 967, 968, 969, 970, 971, 972, 973, 974, 975, 976, 978, 979, 980, 981, 982,
+    983, 1026, 1027, 1036, 1037, 1067, 1068, 1069, 1070, 1081, 1082, 1083, 1084, 1085, 1086, 1087,
+    1088, 1089, 1090, 1091, 1092, 1093, 1094, 1107, 1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116,
+    1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126, 1127, 1128,
+    // numbers: end
+};
+
+struct fichiers_livres : ::testing::Test {
+    reponses_scriptees boite;
+    void SetUp() override { definit_questions_courantes(&boite); }
+    void TearDown() override {
+        definit_questions_courantes(nullptr);
+        definit_catalogue({});
+    }
+    std::vector<std::string> charge(const char* nom, bool avec_numeros) {
+        construit_catalogue(dossier_donnees, nom, avec_numeros);
+        return catalogue_messages();
+    }
+};
+
+TEST_F(fichiers_livres, memes_numeros_en_ordre_sans_trou) {
+    const std::size_t taille = charge(langue_francais, false).size();
+    ASSERT_GT(taille, static_cast<std::size_t>(numeros_utilises[std::size(numeros_utilises) - 1]));
+    for (const char* nom : langues_standard) {
+        SCOPED_TRACE(nom);
+        const std::vector<std::string> catalogue = charge(nom, true);
+        ASSERT_EQ(catalogue.size(), taille);
+        // In numbered display each message is its whole line: the number written at the
+        // start of line k must be k.
+        for (std::size_t k = 1; k < catalogue.size(); ++k) {
+            const std::string attendu = std::to_string(k) + " ";
+            ASSERT_EQ(catalogue[k].compare(0, attendu.size(), attendu), 0) << "line " << k << ": " << catalogue[k];
+        }
+    }
+    EXPECT_TRUE(boite.questions.empty()); // every file was found
+}
+
+TEST_F(fichiers_livres, chaque_numero_utilise_a_un_texte) {
+    for (const char* nom : langues_standard) {
+        SCOPED_TRACE(nom);
+        charge(nom, false);
+        for (int n : numeros_utilises) {
+            const std::string texte = texte_message(n);
+            EXPECT_FALSE(texte.empty()) << n;
+            EXPECT_NE(texte, "-") << n;
+            EXPECT_EQ(texte.find_first_of("\r\n"), std::string::npos) << n;
+        }
+        // The quit question is recognised by the quit caption (message 9) without its "&",
+        // which the final question's text (message 101) contains.
+        std::string quitter = texte_message(9);
+        const auto marque = quitter.find('&');
+        ASSERT_NE(marque, std::string::npos);
+        quitter.erase(marque, 1);
+        EXPECT_NE(texte_message(101).find(quitter), std::string::npos);
+    }
+    // Windows-1252 is decoded at the file boundary: the catalogue holds UTF-8.
+    charge(langue_francais, false);
+    EXPECT_EQ(texte_message(125), "Colonne Libellé");
+    charge(langue_espagnol, false);
+    EXPECT_EQ(texte_message(98), "¿Guardar los cambios?");
+}
+
+TEST_F(fichiers_livres, lignes_windows_1252_terminees_par_cr_lf) {
+    for (const char* nom : langues_standard) {
+        SCOPED_TRACE(nom);
+        std::ifstream flux(dossier_donnees / nom, std::ios::binary);
+        ASSERT_TRUE(flux);
+        const std::string octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+        ASSERT_GE(octets.size(), 2u);
+        EXPECT_EQ(octets.substr(octets.size() - 2), "\r\n");
+        std::size_t ligne = 1;
+        for (std::size_t i = 0; i < octets.size(); ++i) {
+            const auto c = static_cast<unsigned char>(octets[i]);
+            if (c == '\r') {
+                // A line break inside a message would shift every later number.
+                ASSERT_TRUE(i + 1 < octets.size() && octets[i + 1] == '\n') << "lone CR, line " << ligne;
+                ++i;
+                ++ligne;
+                continue;
+            }
+            ASSERT_NE(c, '\n') << "LF without CR, line " << ligne;
+            ASSERT_GE(c, 0x20) << "control character, line " << ligne;
+            ASSERT_NE(c, 0x7F) << "line " << ligne;
+            // The five bytes that Windows-1252 leaves undefined.
+            ASSERT_TRUE(c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+                << "byte outside Windows-1252, line " << ligne;
+        }
+    }
+}
+
+} // namespace
+} // namespace ondavia
