@@ -1,5 +1,6 @@
 // The complete computation pass over 10,500 varied analyses, cells written: analyses per
 // second on one core.
+#include "bench/varied_waters.hpp"
 #include "core/computation/computation_pass.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/constants_table.hpp"
@@ -7,61 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <random>
-#include <string>
-
 namespace {
 
 using namespace ondavia;
 
-std::string nombre(long double x, int decimales) {
-    char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.*Lf", decimales, x);
-    return tampon;
-}
-
-// Waters from dilute granite springs to brines, at 2 to 80 °C; some cells missing as in
-// real tables (no SiO2, no conductivity, no temperature ...).
-table_analyses table_variee(int n) {
-    table_analyses t;
-    std::mt19937_64 alea(20261212);
-    std::uniform_real_distribution<double> u(0, 1);
-    const auto col = [&](const char* nom) { return t.cherche_colonne(nom); };
-    const int c_t = col("T°C"), c_ph = col("pH"), c_c25 = col("c25°C"), c_tac = col("TAC");
-    const struct {
-        const char* nom;
-        double minimum, maximum; // mg/L, drawn on a log scale
-        double presence;
-    } ions[] = {
-        {"Ca", 2, 900, 0.98},   {"Mg", 0.5, 1400, 0.95}, {"Na", 1, 11000, 0.97},
-        {"K", 0.2, 400, 0.9},   {"Sr", 0.01, 10, 0.3},   {"Fer", 0.01, 5, 0.2},
-        {"Mn", 0.001, 1, 0.1},  {"NH4", 0.01, 5, 0.2},   {"HCO3", 5, 1200, 0.97},
-        {"CO3", 0.1, 30, 0.1},  {"Cl", 1, 20000, 0.98},  {"SO4", 1, 3000, 0.95},
-        {"NO3", 0.1, 120, 0.8}, {"NO2", 0.01, 1, 0.1},   {"PO4", 0.01, 2, 0.2},
-        {"F", 0.05, 10, 0.5},   {"Br", 0.01, 70, 0.3},   {"CO2", 1, 100, 0.2},
-        {"SiO2", 2, 100, 0.7},
-    };
-    for (int r = 1; r <= n; ++r) {
-        t.ajoute_analyse();
-        t.ecrit(0, r, std::to_string(r));
-        if (u(alea) < 0.9) t.ecrit(c_t, r, nombre(2 + 78 * u(alea) * u(alea), 1));
-        t.ecrit(c_ph, r, nombre(5.5 + 3.5 * u(alea), 2));
-        if (u(alea) < 0.8) t.ecrit(c_c25, r, nombre(30 + 5000 * u(alea), 0));
-        if (u(alea) < 0.3) t.ecrit(c_tac, r, nombre(0.5 + 8 * u(alea), 2));
-        for (const auto& ion : ions) {
-            if (u(alea) >= ion.presence) continue;
-            const double x = ion.minimum * std::pow(ion.maximum / ion.minimum, u(alea));
-            t.ecrit(col(ion.nom), r, nombre(x, x < 1 ? 3 : 1));
-        }
-    }
-    return t;
-}
-
 void passe_complete(benchmark::State& state) {
     definit_separateur_decimal('.');
     const int n = 10500;
-    table_analyses table = table_variee(n);
+    table_analyses table = banc::table_variee(n);
     const table_especes especes;
     const table_constantes constantes = table_constantes_par_defaut();
     options_calcul options;

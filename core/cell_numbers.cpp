@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <algorithm>
+#include <array>
 
 namespace ondavia {
 
@@ -249,6 +250,34 @@ std::size_t ecrit_nombre(long double x, int precision, int decimales, char separ
     return n;
 }
 
+// The doubles nearest to 10^k for k = -22..22 (index k + 22), as 10^k or 1 / 10^-k: the
+// bounds that place a value between two powers of ten.
+const std::array<double, 45>& puissances_de_dix() {
+    static const std::array<double, 45> table = [] {
+        std::array<double, 45> t{};
+        double p = 1;
+        for (int k = 0; k <= 22; ++k, p *= 10) {
+            t[static_cast<std::size_t>(22 + k)] = p; // exact: 10^22 < 2^53 x 2^22
+            t[static_cast<std::size_t>(22 - k)] = 1.0 / p;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The e for which 10^e <= v < 10^(e+1), the powers taken as the doubles of
+// puissances_de_dix(), for 1e-15 <= v < 1e15. The binary exponent gives e within one (log10 2
+// = 0.30103 puts floor(b log10 2) at e or e - 1), and the bounds decide: no log10 call,
+// which cost more than the rest of the formatting.
+int exposant_decimal(double v) {
+    const std::array<double, 45>& p = puissances_de_dix();
+    const int b = std::ilogb(v);
+    int e = (b * 78913) >> 18; // floor(b x 0.30103) for |b| < 1000, negative b included
+    while (v < p[static_cast<std::size_t>(22 + e)]) --e;
+    while (v >= p[static_cast<std::size_t>(23 + e)]) ++e;
+    return e;
+}
+
 // The same result for the usual cells (at most 15 significant digits, values between 1e-15
 // and 1e15, at most 17 decimals) with integer arithmetic only: the value scaled to an
 // integer of `precision` digits (halves to even, as the decimal conversion does), then
@@ -282,10 +311,7 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
     const double signe = static_cast<double>(x);
     const double v = std::fabs(signe);
     if (!(v >= 1e-15 && v < 1e15)) return 0;
-    int e = static_cast<int>(std::floor(std::log10(v)));
-    const auto puissance = [&](int k) { return k >= 0 ? p10d[k] : 1.0 / p10d[-k]; };
-    if (v < puissance(e)) --e;
-    else if (v >= puissance(e + 1)) ++e;
+    int e = exposant_decimal(v);
     const int k = precision - 1 - e;
     if (k > 22 || k < -22) return 0;
     const double s = k >= 0 ? v * p10d[k] : v / p10d[-k];
@@ -328,7 +354,7 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
 
 } // namespace
 
-std::string formate_nombre(long double x, int largeur, int decimales) {
+void ajoute_nombre(std::string& sortie, long double x, int largeur, int decimales) {
     const int l = x < 0 ? largeur + 1 : largeur;
     const bool remplit = decimales >= 0;
     const int d = std::min(remplit ? decimales : -decimales - 1, 60);
@@ -353,9 +379,14 @@ std::string formate_nombre(long double x, int largeur, int decimales) {
         if (n == 0) n = ecrit_nombre(x, precision, d, separateur, texte);
     }
     // Padding: two spaces for each character short of the width (the text is ASCII).
-    const std::size_t marge = remplit && static_cast<long>(n) < l ? 2 * static_cast<std::size_t>(l - static_cast<long>(n)) : 0;
-    std::string resultat(marge, ' ');
-    resultat.append(texte, n);
+    if (remplit && static_cast<long>(n) < l)
+        sortie.append(2 * static_cast<std::size_t>(l - static_cast<long>(n)), ' ');
+    sortie.append(texte, n);
+}
+
+std::string formate_nombre(long double x, int largeur, int decimales) {
+    std::string resultat;
+    ajoute_nombre(resultat, x, largeur, decimales);
     return resultat;
 }
 

@@ -33,5 +33,7 @@ int lire_entier_signe(std::string_view texte);
 // digits (one more for a negative x), left-padded to that width with cadre_gauche.
 // Negative `decimales` gives |decimales|-1 decimals and no padding.
 std::string formate_nombre(long double x, int largeur, int decimales);
+// formate_nombre appended to `sortie`: a cell of several numbers is built in one string.
+void ajoute_nombre(std::string& sortie, long double x, int largeur, int decimales);
 
 } // namespace ondavia

@@ -22,6 +22,10 @@ public:
     const std::string& cellule(int colonne, int ligne) const;
     // Writes a cell; an address outside the grid is ignored.
     void ecrit(int colonne, int ligne, std::string texte);
+    // Writes a cell with a copy of `texte` (which must not point into the grid): the cell's
+    // own buffer is reused when it is large enough, so a pass that rewrites its cells does
+    // not allocate. An address outside the grid is ignored.
+    void ecrit_copie(int colonne, int ligne, std::string_view texte);
 
     // New size; new cells are empty, cells outside the new size are dropped.
     void redimensionne(int colonnes, int lignes);

@@ -417,6 +417,14 @@ void ajoute_valeur_alignee(std::string& cellule, std::string_view valeur) {
     if (largeur < 10) cellule.append(static_cast<std::size_t>(2 * (10 - largeur)), ' ');
 }
 
+// Appends nombre_ou_vide(x, 5, 5), whose most frequent text, a zero, is formatted once per pass.
+void ajoute_nombre_5_5(const contexte_passe& c, std::string& cellule, long double x) {
+    if (x == 0)
+        cellule += c.zero_5_5;
+    else
+        ajoute_nombre_ou_rien(cellule, x, 5, 5);
+}
+
 // Step 7: activities at the water temperature and the four-field species cells.
 void cellules_especes(contexte_passe& c) {
     calcule_activites(c, evaluation::complete);
@@ -424,17 +432,13 @@ void cellules_especes(contexte_passe& c) {
     // twice: those texts are formatted once.
     auto& gammas = c.gammas_ecrits;
     gammas.clear();
-    const auto texte_nombre = [&](long double x) {
-        return x == 0 ? c.zero_5_5 : nombre_ou_vide(x, 5, 5);
-    };
     for (const colonne_espece& ce : c.activites) {
         const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
         const etat_espece& x = c.etat.especes[static_cast<std::size_t>(ce.espece)];
-        std::string cellule;
-        cellule.reserve(80);
+        std::string& cellule = c.nouvelle_cellule();
         ajoute_valeur_alignee(cellule, premier_champ(c.cellule(ce.colonne)));
         cellule += " | ";
-        cellule += texte_nombre(e.charge == 0 ? x.mmol : x.meq);
+        ajoute_nombre_5_5(c, cellule, e.charge == 0 ? x.mmol : x.meq);
         cellule += "  | ";
         const contexte_passe::gamma_ecrit* g = nullptr;
         for (const auto& connu : gammas)
@@ -448,8 +452,8 @@ void cellules_especes(contexte_passe& c) {
         }
         cellule += g->texte;
         cellule += "  | ";
-        cellule += texte_nombre(x.activite);
-        c.ecrit(ce.colonne, std::move(cellule));
+        ajoute_nombre_5_5(c, cellule, x.activite);
+        c.ecrit_texte(ce.colonne);
     }
 }
 

@@ -26,6 +26,10 @@ std::string nombre_ou_vide(long double x, int largeur, int decimales) {
     return std::isfinite(x) ? formate_nombre(x, largeur, decimales) : std::string();
 }
 
+void ajoute_nombre_ou_rien(std::string& sortie, long double x, int largeur, int decimales) {
+    if (std::isfinite(x)) ajoute_nombre(sortie, x, largeur, decimales);
+}
+
 long double lit_nombre(std::string_view cellule) {
     const std::string_view t = premier_champ(cellule);
     // An empty first field: a missing value, or a computed cell whose input was missing.

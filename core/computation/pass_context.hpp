@@ -71,6 +71,7 @@ struct contexte_passe {
     };
     std::vector<gamma_ecrit> gammas_ecrits; // γ texts of the analysis being written
 
+    std::string texte; // the cell being built, see nouvelle_cellule
     etat_analyse etat;
     std::vector<long double> mg_lu; // the number of each column of `sommes` in this analysis
 
@@ -86,6 +87,16 @@ struct contexte_passe {
     void ecrit(int colonne, std::string texte) {
         if (colonne >= 0) table.ecrit(colonne, etat.ligne, std::move(texte));
     }
+    // The cells of numbers are built in `texte` and copied into their cells, whose buffers
+    // stay from one pass to the next: no string is allocated per number or per cell.
+    std::string& nouvelle_cellule() {
+        texte.clear();
+        return texte;
+    }
+    // Writes `texte` (from nouvelle_cellule) into the column of the current analysis.
+    void ecrit_texte(int colonne) {
+        if (colonne >= 0) table.ecrit_copie(colonne, etat.ligne, texte);
+    }
     void vide(int colonne) {
         if (colonne >= 0 && !table.cellule(colonne, etat.ligne).empty())
             table.ecrit(colonne, etat.ligne, {});
@@ -99,6 +110,8 @@ struct contexte_passe {
 // formate_nombre, or an empty text for a value that is not a finite number: a cell that
 // cannot be computed is emptied rather than written "NAN" or "INF".
 std::string nombre_ou_vide(long double x, int largeur, int decimales);
+// nombre_ou_vide appended to `sortie`: nothing for a value that is not a finite number.
+void ajoute_nombre_ou_rien(std::string& sortie, long double x, int largeur, int decimales);
 
 // lire_nombre of a cell, with a short way for the plain decimals that the pass reads most
 // ("40.08", "12,5", "7"): their digits are taken as an integer and divided by a power of
