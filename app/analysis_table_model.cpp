@@ -33,7 +33,8 @@ int modele_table_analyses::columnCount(const QModelIndex& parent) const {
 
 QVariant modele_table_analyses::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) return couleur_groupe(index, role);
+    if (role == Qt::BackgroundRole || role == Qt::ForegroundRole)
+        return couleur_groupe(index, role);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return texte_qt(document_.table.cellule(index.column(), ligne_table(index.row())));
 }
@@ -47,7 +48,8 @@ QVariant modele_table_analyses::couleur_groupe(const QModelIndex& index, int rol
     if (colonne_groupe < 0 || (!groupe && index.column() != table.cherche_colonne("n"))) return {};
     const std::string& cellule = table.cellule(colonne_groupe, ligne_table(index.row()));
     if (groupe && !est_nombre(cellule)) return {};
-    const couleur fond = document_.couleurs[static_cast<std::size_t>(entree_couleur_groupe(cellule))].fond;
+    const couleur fond =
+        document_.couleurs[static_cast<std::size_t>(entree_couleur_groupe(cellule))].fond;
     const couleur c = role == Qt::BackgroundRole ? fond : couleur_texte_sur(fond);
     return QColor(rouge(c), vert(c), bleu(c));
 }
@@ -85,6 +87,11 @@ void modele_table_analyses::debut_remplacement() {
 
 void modele_table_analyses::fin_remplacement() {
     endResetModel();
+}
+
+void modele_table_analyses::cellules_recalculees() {
+    if (rowCount() == 0 || columnCount() == 0) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 } // namespace ondavia

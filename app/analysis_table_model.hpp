@@ -29,6 +29,8 @@ class modele_table_analyses : public QAbstractTableModel {
     // Around any change of the table's shape (a read, an add, a recovery copy).
     void debut_remplacement();
     void fin_remplacement();
+    // After a pass that rewrote cells (same shape): every cell is announced as changed.
+    void cellules_recalculees();
 
     // Table row of a model row, and back.
     static int ligne_table(int ligne_modele) { return ligne_modele + 1; }

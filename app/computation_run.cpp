@@ -1,6 +1,8 @@
 // Running the computation pass for the program: options, constants, the pass after reads.
 #include "app/computation_run.hpp"
 
+#include "app/computation_panel.hpp"
+
 #include "core/cell_numbers.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
@@ -26,7 +28,8 @@ options_calcul options_depuis_reglages(const reglages_programme& r) {
     return o;
 }
 
-resultat<constantes_chargees> charge_constantes_programme(const fs::path& repertoire, const fs::path& donnees) {
+resultat<constantes_chargees> charge_constantes_programme(const fs::path& repertoire,
+                                                          const fs::path& donnees) {
     std::error_code ec;
     std::vector<fs::path> dossiers = {fs::current_path(ec)};
     if (!repertoire.empty()) dossiers.push_back(repertoire);
@@ -35,18 +38,26 @@ resultat<constantes_chargees> charge_constantes_programme(const fs::path& repert
 }
 
 std::string texte_source_constantes(const constantes_chargees& constantes) {
-    return constantes.fichier.empty() ? std::string("constantes par défaut (ni wateq4f_comma.dat ni wateq4f.dat trouvé)")
-                                      : "constantes de " + texte_chemin(constantes.fichier);
+    return constantes.fichier.empty()
+               ? std::string("constantes par défaut (ni wateq4f_comma.dat ni wateq4f.dat trouvé)")
+               : "constantes de " + texte_chemin(constantes.fichier);
 }
 
 bilan_calcul calcule_session(session_ondavia& session) {
-    options_calcul options = options_depuis_reglages(session.reglages);
+    accorde_facteurs(session.panneau, session.document.table);
+    return calcule_session(session, options_du_panneau(session.panneau, session.reglages));
+}
+
+bilan_calcul calcule_session(session_ondavia& session, const options_calcul& options_demandees) {
+    options_calcul options = options_demandees;
     options.legendes = &session.document.legendes;
-    const bilan_calcul bilan =
-        calcule_tout(session.document.table, session.especes, session.constantes.table, options);
+    const bilan_calcul bilan = calcule_tout(session.document.table, session.especes,
+                                            session.constantes.table, options, session.suivi);
+    session.dernier_bilan = bilan;
     std::string avis;
     for (const auto& a : bilan.ph_errones)
-        avis += "la ligne n° " + std::to_string(a.ligne) + " contient un pH erroné de " + a.valeur + "\n";
+        avis += "la ligne n° " + std::to_string(a.ligne) + " contient un pH erroné de " + a.valeur +
+                "\n";
     if (bilan.ligne_force_negative)
         avis += "la ligne n° " + std::to_string(bilan.ligne_force_negative) +
                 " donne une force ionique négative : calcul arrêté\n";

@@ -26,8 +26,13 @@ resultat<constantes_chargees> charge_constantes_programme(const std::filesystem:
 // "constantes de <file>" or the built-in values, for the user.
 std::string texte_source_constantes(const constantes_chargees& constantes);
 
-// Runs the pass over the session's table with the session's settings and tables; a pH
-// outside 0..14 and a stop on a negative ionic strength are told through the question box.
+// Runs the pass over the session's table with `options` and the session's tables, the
+// session's progress watching it; a pH outside 0..14 and a stop on a negative ionic
+// strength are told through the question box. The summary is also kept in
+// session.dernier_bilan.
+bilan_calcul calcule_session(session_ondavia& session, const options_calcul& options);
+// The same with the options of the session's computation panel and settings; the
+// correction factor row is first fitted to the table's columns.
 bilan_calcul calcule_session(session_ondavia& session);
 
 } // namespace ondavia

@@ -3,26 +3,37 @@
 #include "app/main_window.hpp"
 
 #include "app/analysis_table_model.hpp"
+#include "app/computation_panel_qt.hpp"
+#include "app/computation_run.hpp"
 #include "app/dedication.hpp"
 #include "app/file_commands.hpp"
+#include "app/progress_panel.hpp"
 #include "app/quit_sequence.hpp"
 #include "app/recent_files.hpp"
 #include "app/session.hpp"
 #include "app/start_sequence.hpp"
+#include "core/computation/computation_summary.hpp"
 #include "core/questions.hpp"
 #include "io/message_catalogue.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,6 +86,36 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     etiquette_fichier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     disposition->addWidget(etiquette_fichier_);
 
+    // The computation panel with the summary of the last pass at its right.
+    auto* haut = new QHBoxLayout;
+    haut->setSpacing(8);
+    calcul_ = new panneau_calcul_qt(session_, centre);
+    haut->addWidget(calcul_);
+    auto* cadre_bilan = new QGroupBox(QStringLiteral("Bilan"), centre);
+    auto* grille_bilan = new QGridLayout(cadre_bilan);
+    grille_bilan->setContentsMargins(10, 6, 10, 8);
+    grille_bilan->setHorizontalSpacing(14);
+    grille_bilan->setVerticalSpacing(6);
+    for (int k = 0; k < 7; ++k) {
+        auto* etiquette = new QLabel(cadre_bilan);
+        etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bilan_.push_back(etiquette);
+    }
+    // Bal% and its range, cC% and its range, then the count, the times.
+    grille_bilan->addWidget(bilan_[0], 0, 0);
+    grille_bilan->addWidget(bilan_[1], 0, 1);
+    grille_bilan->addWidget(bilan_[2], 1, 0);
+    grille_bilan->addWidget(bilan_[3], 1, 1);
+    grille_bilan->addWidget(bilan_[4], 2, 0);
+    grille_bilan->addWidget(bilan_[6], 2, 1);
+    grille_bilan->addWidget(bilan_[5], 3, 0, 1, 2);
+    // The times after a read are a long line: wrapped rather than cut.
+    bilan_[5]->setWordWrap(true);
+    grille_bilan->setRowStretch(4, 1);
+    grille_bilan->setColumnStretch(2, 1);
+    haut->addWidget(cadre_bilan, 1);
+    disposition->addLayout(haut);
+
     modele_ = new modele_table_analyses(session_.document, this);
     connect(modele_, &modele_table_analyses::cellule_modifiee, this,
             [this] { session_.modifie = true; });
@@ -90,11 +131,24 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     table_->verticalHeader()->setDefaultSectionSize(hauteur);
     table_->horizontalHeader()->setHighlightSections(false);
     disposition->addWidget(table_, 1);
+    calcul_->ligne_facteurs().setParent(centre);
+    disposition->addWidget(&calcul_->ligne_facteurs());
+    progression_ = new panneau_progression(centre);
+    disposition->addWidget(progression_);
+    session_.suivi = progression_;
+    calcul_->relit();
     setCentralWidget(centre);
+    statusBar()->setSizeGripEnabled(false);
+    connect(calcul_, &panneau_calcul_qt::calcul_demande, this, [this] { commande_calculer(); });
+    connect(calcul_, &panneau_calcul_qt::recalcul_demande, this, [this] { calcule(); });
 
     construit_menus();
     ajuste_largeurs();
     actualise();
+}
+
+fenetre_principale::~fenetre_principale() {
+    if (session_.suivi == progression_) session_.suivi = nullptr;
 }
 
 void fenetre_principale::construit_menus() {
@@ -119,6 +173,11 @@ void fenetre_principale::construit_menus() {
     quit_direct->setChecked(session_.reglages.quit_direct);
     connect(quit_direct, &QAction::toggled, this,
             [this](bool coche) { session_.reglages.quit_direct = coche; });
+    auto* tds = options->addAction(QStringLiteral("TDS sans SiO2"));
+    tds->setCheckable(true);
+    tds->setChecked(session_.reglages.tds_sans_sio2);
+    connect(tds, &QAction::toggled, this,
+            [this](bool coche) { session_.reglages.tds_sans_sio2 = coche; });
 }
 
 void fenetre_principale::reconstruit_recents() {
@@ -143,6 +202,74 @@ void fenetre_principale::actualise() {
     etiquette_fichier_->setText(texte_qt(session_.chemin_affiche));
     etiquette_fichier_->setVisible(!session_.chemin_affiche.empty());
     reconstruit_recents();
+    calcul_->relit();
+}
+
+QStringList fenetre_principale::textes_bilan() const {
+    QStringList textes;
+    for (const QLabel* l : bilan_)
+        textes << l->text();
+    return textes;
+}
+
+void fenetre_principale::commande_calculer() {
+    applique_cases_h(session_.panneau);
+    calcul_->relit();
+    calcule();
+}
+
+void fenetre_principale::calcule() {
+    if (calcul_en_cours_) return;
+    calcul_en_cours_ = true;
+    // Events are processed during the pass (for Escape): nothing else may start meanwhile.
+    centralWidget()->setEnabled(false);
+    progression_->setEnabled(true);
+    menuBar()->setEnabled(false);
+    progression_->commence(true);
+    {
+        curseur_attente attente;
+        calcule_session(session_);
+    }
+    progression_->termine();
+    menuBar()->setEnabled(true);
+    centralWidget()->setEnabled(true);
+    calcul_en_cours_ = false;
+    modele_->cellules_recalculees();
+    calcul_->relit();
+    montre_bilan(std::nullopt);
+}
+
+void fenetre_principale::montre_bilan(std::optional<double> lecture_s) {
+    if (!session_.dernier_bilan) return;
+    const bilan_calcul bilan = *session_.dernier_bilan;
+    session_.dernier_bilan.reset();
+    if (bilan.nb_analyses == 0) return;
+    if (bilan.arrete || bilan.ligne_force_negative) {
+        for (QLabel* l : bilan_)
+            l->clear();
+        statusBar()->showMessage(
+            bilan.arrete ? QStringLiteral("Calcul arrêté par Échap après %1 analyses sur %2")
+                               .arg(bilan.nb_calculees)
+                               .arg(bilan.nb_analyses)
+                         : QStringLiteral("Calcul arrêté à la ligne %1 (force ionique négative)")
+                               .arg(bilan.ligne_force_negative));
+        return;
+    }
+    const ondavia::textes_bilan t = textes_du_bilan(
+        bilan, [](int n) { return texte_message(n); }, lecture_s);
+    const std::string* textes[7] = {
+        &t.balance, &t.etendue_balance, &t.conductivite, &t.etendue_conductivite,
+        &t.nombre,  &t.temps,           &t.total};
+    for (int k = 0; k < 7; ++k)
+        bilan_[k]->setText(texte_qt(*textes[k]));
+    QStringList statut;
+    for (const auto& s : t.statut)
+        statut << texte_qt(s);
+    statusBar()->showMessage(statut.join(QStringLiteral("   ")));
+    if (!t.alerte.empty()) {
+        QApplication::beep();
+        questions_courantes().information(t.alerte);
+    }
 }
 
 void fenetre_principale::affiche() {
@@ -177,14 +304,24 @@ void fenetre_principale::ajuste_largeurs() {
 template <class F> void fenetre_principale::remplace_table(F&& commande) {
     modele_->debut_remplacement();
     statut s = statut::succes();
+    session_.dernier_bilan.reset();
+    QElapsedTimer chrono;
+    chrono.start();
     {
         curseur_attente attente;
+        // The pass inside a read only repaints its panel: the views must not read the
+        // table while it is being replaced.
+        progression_->commence(false);
         s = commande();
+        progression_->termine();
     }
+    const double duree_s = static_cast<double>(chrono.elapsed()) / 1000.0;
     modele_->fin_remplacement();
     ajuste_largeurs();
     actualise();
     if (!s) questions_courantes().information(s.message());
+    if (session_.dernier_bilan)
+        montre_bilan(std::max(0.0, duree_s - session_.dernier_bilan->duree_calcul_s));
 }
 
 void fenetre_principale::demarre(const std::string& nom_ligne_commande) {
@@ -236,6 +373,11 @@ bool fenetre_principale::commande_enregistrer() {
 }
 
 void fenetre_principale::closeEvent(QCloseEvent* evenement) {
+    // Closing during a pass would end the program under it: Escape stops the pass first.
+    if (calcul_en_cours_) {
+        evenement->ignore();
+        return;
+    }
     if (sortie_decidee_) {
         evenement->accept();
         return;

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <optional>
 #include <string>
 
 class QAction;
@@ -15,15 +16,29 @@ namespace ondavia {
 
 struct session_ondavia;
 class modele_table_analyses;
+class panneau_calcul_qt;
+class panneau_progression;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
   public:
     // The session must outlive the window.
     explicit fenetre_principale(session_ondavia& session, QWidget* parent = nullptr);
+    ~fenetre_principale() override;
 
     modele_table_analyses& modele() { return *modele_; }
     QTableView& vue_table() { return *table_; }
+    panneau_calcul_qt& panneau_calcul() { return *calcul_; }
+    panneau_progression& progression() { return *progression_; }
+    // The summary labels after the last pass: Bal%, its range, cC%, its range, count, time,
+    // total.
+    QStringList textes_bilan() const;
+
+    // "Calculer": the H+ mode from its two boxes, then the pass.
+    void commande_calculer();
+    // Runs the pass over the table with the panel's options, following it in the progress
+    // panel (Escape stops it), then refreshes the table and shows the summary.
+    void calcule();
 
     // Places the window (the screen's work area, at most 1920 x 1080, centred) and shows it.
     void affiche();
@@ -41,6 +56,9 @@ class fenetre_principale : public QMainWindow {
     void ajuste_largeurs();
     void commande_lire(bool complete);
     void commande_rouvrir(int rang);
+    // The summary of the session's last pass; `lecture_s` the read time when it followed a
+    // read.
+    void montre_bilan(std::optional<double> lecture_s);
     // The save command with its dialog; true when the file was written.
     bool commande_enregistrer();
     // Runs a command that may replace the table, with the model reset around it.
@@ -51,6 +69,10 @@ class fenetre_principale : public QMainWindow {
     QTableView* table_ = nullptr;
     QLabel* dedicace_ = nullptr;
     QLabel* etiquette_fichier_ = nullptr;
+    panneau_calcul_qt* calcul_ = nullptr;
+    panneau_progression* progression_ = nullptr;
+    QList<QLabel*> bilan_; // Bal%, range, cC%, range, count, time, total
+    bool calcul_en_cours_ = false;
     QMenu* menu_fichier_ = nullptr;
     QAction* avant_recents_ = nullptr; // separators around the reopen entries
     QAction* apres_recents_ = nullptr;

@@ -2,12 +2,16 @@
 // file and modified state. Plain data; the windows show it and the commands change it.
 #pragma once
 
+#include "app/computation_panel.hpp"
 #include "app/settings.hpp"
+#include "core/computation/computation_pass.hpp"
+#include "core/computation/progress.hpp"
 #include "core/constants_files.hpp"
 #include "core/species_table.hpp"
 #include "io/document.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,13 @@ struct session_ondavia {
     // The tables the computations read (the constants window shows them).
     table_especes especes;
     constantes_chargees constantes;
+    // The main window's computation panel; every pass of the program takes its options.
+    panneau_calcul panneau;
+    // The progress and stop of the passes (the window's progress panel); not owned, may
+    // be null.
+    suivi_calcul* suivi = nullptr;
+    // The summary of the last pass, until the window has shown it.
+    std::optional<bilan_calcul> dernier_bilan;
 
     std::filesystem::path chemin_reglages() const;
     std::filesystem::path chemin_liste_recents() const;

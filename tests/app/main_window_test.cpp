@@ -1,13 +1,21 @@
 // The main window over a document, offscreen: the model serves the table's own cells and
 // edits write them back.
 #include "app/analysis_table_model.hpp"
+#include "app/computation_panel_qt.hpp"
 #include "app/main_window.hpp"
+#include "app/progress_panel.hpp"
 #include "app/qt_questions.hpp"
+#include "core/cell_numbers.hpp"
 
 #include "tests/app/app_fixtures.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTableView>
@@ -19,6 +27,11 @@
 
 namespace ondavia {
 namespace {
+
+// Types text into a line edit as the keyboard does (textEdited is emitted).
+void tape(QLineEdit& champ, const QString& texte) {
+    champ.insert(texte);
+}
 
 QApplication& application() {
     static int argc = 1;
@@ -71,9 +84,9 @@ TEST(fenetre_principale_qt, couleurs_des_groupes_dans_la_table) {
     const auto couleurs = couleurs_groupes_par_defaut();
     const auto qt = [](couleur c) { return QColor(rouge(c), vert(c), bleu(c)); };
     table.ecrit(groupe, 1, "2");
-    table.ecrit(groupe, 2, "07");  // painted as group 7, though it names no group
-    table.ecrit(groupe, 3, "G7");  // not a number: the Groupe cell keeps the default look
-    table.ecrit(groupe, 4, "31");  // outside 1..30: the no-group colour
+    table.ecrit(groupe, 2, "07"); // painted as group 7, though it names no group
+    table.ecrit(groupe, 3, "G7"); // not a number: the Groupe cell keeps the default look
+    table.ecrit(groupe, 4, "31"); // outside 1..30: the no-group colour
     const auto fond = [&](int ligne, int colonne) {
         return modele.data(modele.index(ligne - 1, colonne), Qt::BackgroundRole);
     };
@@ -86,7 +99,8 @@ TEST(fenetre_principale_qt, couleurs_des_groupes_dans_la_table) {
     EXPECT_FALSE(fond(1, table.cherche_colonne("Ca")).isValid());
     // Text stays readable: white on the dark fill of group 9.
     table.ecrit(groupe, 1, "9");
-    EXPECT_EQ(modele.data(modele.index(0, groupe), Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_EQ(modele.data(modele.index(0, groupe), Qt::ForegroundRole).value<QColor>(),
+              QColor(255, 255, 255));
 }
 
 TEST(fenetre_principale_qt, table_vide_une_ligne_blanche_qui_devient_analyse) {
@@ -99,6 +113,186 @@ TEST(fenetre_principale_qt, table_vide_une_ligne_blanche_qui_devient_analyse) {
     ASSERT_TRUE(modele.setData(modele.index(0, 1), "P1"));
     EXPECT_EQ(s.session.document.table.nb_analyses(), 1);
     EXPECT_EQ(s.session.document.table.cellule(1, 1), "P1");
+}
+
+// A small document of waters with Ca, HCO3 and pH.
+document_ondavia eaux(int n) {
+    document_ondavia d = test::document_exemple(n);
+    auto& t = d.table;
+    for (int r = 1; r <= n; ++r) {
+        t.ecrit(t.cherche_colonne("HCO3"), r, "122.0342");
+        t.ecrit(t.cherche_colonne("pH"), r, "7.2");
+    }
+    return d;
+}
+
+TEST(panneau_calcul_qt, calculer_remplit_les_colonnes_calculees) {
+    application();
+    test::questions_scriptees q;
+    test::session_temporaire s;
+    s.session.document = eaux(3);
+    fenetre_principale fenetre(s.session);
+    auto& t = s.session.document.table;
+    const int balance = t.cherche_colonne("Balance");
+    const int tds = t.cherche_colonne("TDS");
+    ASSERT_TRUE(t.cellule(balance, 2).empty());
+    std::vector<std::pair<QModelIndex, QModelIndex>> changees;
+    QObject::connect(
+        &fenetre.modele(), &QAbstractItemModel::dataChanged,
+        [&](const QModelIndex& a, const QModelIndex& b) { changees.emplace_back(a, b); });
+    fenetre.panneau_calcul().bouton_calculer().click();
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_FALSE(t.cellule(balance, r).empty()) << r;
+        EXPECT_FALSE(t.cellule(tds, r).empty()) << r;
+    }
+    // The view is told that every cell may have changed.
+    ASSERT_EQ(changees.size(), 1);
+    const auto [debut, fin] = changees[0];
+    EXPECT_EQ(debut.row(), 0);
+    EXPECT_EQ(debut.column(), 0);
+    EXPECT_EQ(fin.row(), 2);
+    EXPECT_EQ(fin.column(), t.nb_colonnes() - 1);
+    const QStringList bilan = fenetre.textes_bilan();
+    ASSERT_EQ(bilan.size(), 7);
+    EXPECT_TRUE(bilan[0].startsWith(" Bal% = ")) << bilan[0].toStdString();
+    EXPECT_TRUE(bilan[1].startsWith(QString::fromUtf8(" étendue = ")));
+    EXPECT_TRUE(bilan[2].startsWith("  cC% = "));
+    EXPECT_TRUE(bilan[4].startsWith("3 "));
+    EXPECT_TRUE(bilan[5].startsWith("OK     "));
+    EXPECT_TRUE(bilan[6].startsWith("TOTAL   "));
+    EXPECT_FALSE(fenetre.progression().isVisible());
+    EXPECT_TRUE(q.boite.questions.empty());
+}
+
+TEST(panneau_calcul_qt, cases_h_et_cases_exclusives) {
+    application();
+    test::questions_scriptees q;
+    test::session_temporaire s;
+    s.session.document = eaux(2);
+    fenetre_principale fenetre(s.session);
+    auto& panneau = fenetre.panneau_calcul();
+    auto& t = s.session.document.table;
+    const int h3o = t.cherche_colonne("H3O+");
+
+    // Both boxes checked: "sans" wins at "Calculer".
+    panneau.case_sans_h().setChecked(true);
+    EXPECT_TRUE(panneau.case_avec_h().isChecked());
+    panneau.bouton_calculer().click();
+    EXPECT_FALSE(s.session.panneau.mode_avec_h);
+    EXPECT_EQ(lire_nombre(t.cellule(h3o, 1)), 0);
+
+    // Checking one of the four boxes unchecks the others; the HCO3 and Al choices show
+    // only with their box.
+    panneau.case_bca().setChecked(true);
+    EXPECT_TRUE(panneau.choix_limite().isEnabled());
+    EXPECT_FALSE(panneau.choix_hco3().isVisibleTo(&panneau));
+    panneau.case_hco3().setChecked(true);
+    EXPECT_FALSE(panneau.case_bca().isChecked());
+    EXPECT_FALSE(s.session.panneau.correction_bca);
+    EXPECT_TRUE(panneau.choix_hco3().isVisibleTo(&panneau));
+    EXPECT_FALSE(panneau.choix_limite().isEnabled());
+    panneau.case_al().setChecked(true);
+    EXPECT_FALSE(panneau.case_hco3().isChecked());
+    EXPECT_TRUE(panneau.choix_al().isVisibleTo(&panneau));
+    EXPECT_FALSE(panneau.choix_hco3().isVisibleTo(&panneau));
+    EXPECT_EQ(panneau.choix_hco3().currentIndex(), 2); // 'ne pas modifier'
+
+    // Choosing an Al item sets "avec H+" without a pass.
+    const std::string avant = t.cellule(h3o, 1);
+    emit panneau.choix_al().activated(0);
+    EXPECT_TRUE(s.session.panneau.mode_avec_h);
+    EXPECT_TRUE(panneau.case_avec_h().isChecked());
+    EXPECT_FALSE(panneau.case_sans_h().isChecked());
+    EXPECT_EQ(t.cellule(h3o, 1), avant);
+
+    // Choosing an HCO3 item sets "avec H+" and runs the pass.
+    panneau.case_hco3().setChecked(true);
+    panneau.choix_hco3().setCurrentIndex(3);
+    emit panneau.choix_hco3().activated(3);
+    EXPECT_EQ(s.session.panneau.choix_hco3, 3);
+    EXPECT_GT(lire_nombre(t.cellule(h3o, 1)), 0);
+    EXPECT_EQ(lire_nombre(t.cellule(t.cherche_colonne("HCO3"), 1)), 0);
+}
+
+TEST(panneau_calcul_qt, ligne_des_facteurs_et_champs_des_reglages) {
+    application();
+    test::session_temporaire s;
+    s.session.document = eaux(1);
+    s.session.reglages.coef_085_TDS_EC = "0.8";
+    fenetre_principale fenetre(s.session);
+    auto& panneau = fenetre.panneau_calcul();
+    auto& ligne = panneau.ligne_facteurs();
+    EXPECT_FALSE(ligne.isVisibleTo(&fenetre));
+    panneau.case_facteurs().setChecked(true);
+    EXPECT_TRUE(ligne.isVisibleTo(&fenetre));
+    ASSERT_EQ(ligne.rowCount(), 1);
+    ASSERT_GT(ligne.columnCount(), 2);
+    EXPECT_EQ(ligne.horizontalHeaderItem(0)->text(), "Ca");
+    EXPECT_EQ(ligne.horizontalHeaderItem(ligne.columnCount() - 1)->text(), "SiO2");
+    EXPECT_EQ(ligne.item(0, 0)->text(), "1.0");
+    ligne.item(0, 0)->setText("2");
+    EXPECT_EQ(s.session.panneau.facteurs.cellule(0, 1), "2");
+    panneau.case_bca().setChecked(true);
+    EXPECT_FALSE(ligne.isVisibleTo(&fenetre));
+
+    // The five settings start from the settings and are written back into them.
+    auto champs = panneau.findChildren<QLineEdit*>();
+    QLineEdit* coef = nullptr;
+    for (auto* c : champs)
+        if (c->toolTip() == "coef_085_TDS_EC") coef = c;
+    ASSERT_NE(coef, nullptr);
+    EXPECT_EQ(coef->text(), "0.8");
+    coef->selectAll();
+    tape(*coef, "0.9");
+    EXPECT_EQ(s.session.reglages.coef_085_TDS_EC, "0.9");
+    auto& temperature = panneau.temperature();
+    EXPECT_EQ(temperature.text(), "25");
+    temperature.selectAll();
+    tape(temperature, "12");
+    EXPECT_EQ(s.session.panneau.temperature_table, "12");
+}
+
+TEST(panneau_progression_qt, texte_barre_et_echap) {
+    application();
+    panneau_progression progression;
+    progression.commence(true);
+    EXPECT_FALSE(progression.cancel_requested());
+    progression.update(20, 40);
+    EXPECT_TRUE(progression.isVisible());
+    EXPECT_EQ(progression.valeur(), 50);
+    EXPECT_TRUE(progression.texte().endsWith(QStringLiteral(" 50 %   ")))
+        << progression.texte().toStdString();
+    QWidget ailleurs;
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&ailleurs, &echap);
+    EXPECT_TRUE(progression.cancel_requested());
+    progression.termine();
+    EXPECT_FALSE(progression.isVisible());
+    // After the pass Escape is left to the windows again.
+    progression.commence(true);
+    progression.termine();
+    QApplication::sendEvent(&ailleurs, &echap);
+    EXPECT_FALSE(progression.cancel_requested());
+}
+
+TEST(panneau_progression_qt, echap_arrete_le_calcul_de_la_fenetre) {
+    application();
+    test::questions_scriptees q;
+    test::session_temporaire s;
+    s.session.document = eaux(30);
+    fenetre_principale fenetre(s.session);
+    // Escape waits in the queue: the pass reads it at its first progress step and stops
+    // after the analysis it is computing.
+    QCoreApplication::postEvent(&fenetre.vue_table(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    fenetre.panneau_calcul().bouton_calculer().click();
+    auto& t = s.session.document.table;
+    const int balance = t.cherche_colonne("Balance");
+    EXPECT_FALSE(t.cellule(balance, 1).empty());
+    for (int r = 2; r <= 30; ++r)
+        EXPECT_TRUE(t.cellule(balance, r).empty()) << r;
+    EXPECT_TRUE(fenetre.textes_bilan()[0].isEmpty());
+    EXPECT_TRUE(fenetre.centralWidget()->isEnabled());
 }
 
 // Asks a question through the Qt box and acts on the box once it is shown.

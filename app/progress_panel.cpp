@@ -1,0 +1,89 @@
+// The progress panel of the main window: a label and a bar that follow the computation
+// pass, and Escape that stops it.
+#include "app/progress_panel.hpp"
+
+#include "io/message_catalogue.hpp"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <cmath>
+
+namespace ondavia {
+
+panneau_progression::panneau_progression(QWidget* parent) : QWidget(parent) {
+    auto* disposition = new QHBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(10);
+    texte_ = new QLabel(this);
+    texte_->setMinimumWidth(texte_->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 30);
+    barre_ = new QProgressBar(this);
+    barre_->setRange(0, 100);
+    barre_->setTextVisible(false);
+    auto* echap = new QLabel(QStringLiteral("Échap : arrêter le calcul"), this);
+    echap->setEnabled(false);
+    disposition->addWidget(texte_);
+    disposition->addWidget(barre_, 1);
+    disposition->addWidget(echap);
+    hide();
+}
+
+void panneau_progression::commence(bool interactif) {
+    arret_ = false;
+    interactif_ = interactif;
+    texte_->clear();
+    barre_->setValue(0);
+    if (interactif && !filtre_installe_) {
+        qApp->installEventFilter(this);
+        filtre_installe_ = true;
+    }
+}
+
+void panneau_progression::termine() {
+    if (filtre_installe_) {
+        qApp->removeEventFilter(this);
+        filtre_installe_ = false;
+    }
+    interactif_ = false;
+    hide();
+}
+
+void panneau_progression::update(int fait, int total) {
+    if (total <= 0) return;
+    const int pourcent = static_cast<int>(std::lround(100.0 * fait / total));
+    texte_->setText(QString::fromStdString(texte_message(1027)) + ' ' + QString::number(pourcent) +
+                    QStringLiteral(" %   "));
+    barre_->setValue(pourcent);
+    if (!isVisible()) show();
+    if (interactif_)
+        QCoreApplication::processEvents();
+    else
+        repaint();
+}
+
+bool panneau_progression::cancel_requested() {
+    if (interactif_) QCoreApplication::processEvents();
+    return arret_;
+}
+
+QString panneau_progression::texte() const {
+    return texte_->text();
+}
+
+int panneau_progression::valeur() const {
+    return barre_->value();
+}
+
+bool panneau_progression::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
+        arret_ = true;
+        return true;
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+} // namespace ondavia
