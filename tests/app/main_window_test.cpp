@@ -5,11 +5,14 @@
 #include "app/main_window.hpp"
 #include "app/progress_panel.hpp"
 #include "app/qt_questions.hpp"
+#include "app/computation_panel.hpp"
 #include "core/cell_numbers.hpp"
+#include "io/data_file.hpp"
 
 #include "tests/app/app_fixtures.hpp"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,6 +253,43 @@ TEST(panneau_calcul_qt, ligne_des_facteurs_et_champs_des_reglages) {
     temperature.selectAll();
     tape(temperature, "12");
     EXPECT_EQ(s.session.panneau.temperature_table, "12");
+}
+
+TEST(panneau_calcul_qt, lecture_calcule_avec_le_panneau_et_montre_le_bilan) {
+    application();
+    test::questions_scriptees q;
+    test::session_temporaire s;
+    const auto chemin = s.dossier / "eaux.ond";
+    ASSERT_TRUE(sauve_fichier_donnees(chemin, eaux(2)));
+    fenetre_principale fenetre(s.session);
+    fenetre.panneau_calcul().case_sans_h().setChecked(true);
+    fenetre.panneau_calcul().bouton_calculer().click(); // empty table: nothing to compute
+    EXPECT_FALSE(s.session.panneau.mode_avec_h);
+    fenetre.demarre(texte_chemin(chemin));
+    const auto& t = s.session.document.table;
+    ASSERT_EQ(t.nb_analyses(), 2);
+    EXPECT_FALSE(t.cellule(t.cherche_colonne("Balance"), 2).empty());
+    // The read's pass took the panel's H+ mode.
+    EXPECT_EQ(lire_nombre(t.cellule(t.cherche_colonne("H3O+"), 1)), 0);
+    EXPECT_TRUE(fenetre.textes_bilan()[5].startsWith("OK =>  "))
+        << fenetre.textes_bilan()[5].toStdString();
+    EXPECT_FALSE(fenetre.progression().isVisible());
+}
+
+TEST(panneau_calcul_qt, tds_sans_sio2_au_menu_options) {
+    application();
+    test::session_temporaire s;
+    s.session.reglages.tds_sans_sio2 = true;
+    fenetre_principale fenetre(s.session);
+    QAction* tds = nullptr;
+    for (auto* a : fenetre.findChildren<QAction*>())
+        if (a->text() == "TDS sans SiO2") tds = a;
+    ASSERT_NE(tds, nullptr);
+    EXPECT_TRUE(tds->isCheckable());
+    EXPECT_TRUE(tds->isChecked());
+    tds->trigger();
+    EXPECT_FALSE(s.session.reglages.tds_sans_sio2);
+    EXPECT_FALSE(options_du_panneau(s.session.panneau, s.session.reglages).tds_sans_sio2);
 }
 
 TEST(panneau_progression_qt, texte_barre_et_echap) {
