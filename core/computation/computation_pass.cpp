@@ -54,7 +54,8 @@ long double facteur_de(const options_calcul& o, std::string_view nom) {
 
 contexte_passe::contexte_passe(table_analyses& t, const table_especes& e, const table_constantes& k,
                                const options_calcul& o)
-    : table(t), especes(e), constantes(k), options(o), colonnes_indicateurs_passe(t) {
+    : table(t), especes(e), constantes(k), options(o), colonnes_indicateurs_passe(t),
+      especes_indicateurs_passe(e) {
     const auto col = [&](std::string_view nom) { return table.cherche_colonne(nom); };
     c_groupe = col("Groupe");
     c_tds = col("TDS");
@@ -709,7 +710,8 @@ void une_passe(contexte_passe& c, suivi_calcul* suivi, generateur_normal& alea,
                                                s,
                                                c.options.tritium_initial,
                                                c.options.demi_vie_tritium,
-                                               c.colonnes_indicateurs_passe};
+                                               c.colonnes_indicateurs_passe,
+                                               c.especes_indicateurs_passe};
         calcule_indicateurs(etape_indicateurs::durete_rapports, indicateurs);
         valeurs_balance_nulle(c);
         calcule_indicateurs(etape_indicateurs::redox_carbone_tritium, indicateurs);

@@ -16,6 +16,12 @@ enum class etape_indicateurs {
     redox_carbone_tritium, // after the balancing values: eH, carbon volumes, δ13C, tritium ages
 };
 
+// Species indices of the ions the indicators read, found once per pass (0: no such species).
+struct especes_indicateurs {
+    explicit especes_indicateurs(const table_especes& especes);
+    int ca, mg, na, k, sr, cl, so4, hco3, co3, no3, br;
+};
+
 struct contexte_indicateurs {
     table_analyses& table;
     int ligne; // the analysis, 1..N
@@ -24,6 +30,7 @@ struct contexte_indicateurs {
     long double tritium_initial;          // C0, tritium units
     long double demi_vie_tritium;         // T1/2, years
     const colonnes_indicateurs& colonnes; // the indicator columns, found once per pass
+    const especes_indicateurs& ions;      // the ions' species, found once per pass
 };
 
 // Writes the indicator cells of one analysis for the given step (FI included in the second):

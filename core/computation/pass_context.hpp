@@ -6,6 +6,7 @@
 #include "core/computation/activity_models.hpp"
 #include "core/computation/analysis_state.hpp"
 #include "core/computation/computation_options.hpp"
+#include "core/computation/indicators_hook.hpp"
 #include "core/constants_table.hpp"
 #include "core/indicators.hpp"
 #include "core/species_table.hpp"
@@ -64,6 +65,7 @@ struct contexte_passe {
     constantes_debye_huckel dh_25;
 
     colonnes_indicateurs colonnes_indicateurs_passe; // found once for the indicators
+    especes_indicateurs especes_indicateurs_passe;   // found once for the indicators
     std::string zero_5_5; // formate_nombre(0, 5, 5), the most written text of the species cells
     struct gamma_ecrit {
         long double gamma;

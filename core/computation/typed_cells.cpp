@@ -61,12 +61,72 @@ std::string avec_point(long double x) {
     return s;
 }
 
+// "%.15Lg" of x, as avec_point writes it, without printf for the usual values (the pass
+// writes H3O+ and OH- this way for every analysis). x scaled by an exact power of ten to
+// an integer of 15 digits, rounded to nearest: a single rounding of relative error 2^-64,
+// so the digits are those of the exact value unless the scaled value lies within 1e-3 of a
+// half or of the ends of the 15-digit range. Those cases, and values beyond 1e-13..1e27,
+// return false and go to printf.
+bool avec_point_rapide(long double x, std::string& sortie) {
+    // 10^k exact in a long double (64-bit significand) up to 10^27.
+    static constexpr long double p10[] = {
+        1E0L,  1E1L,  1E2L,  1E3L,  1E4L,  1E5L,  1E6L,  1E7L,  1E8L,  1E9L,
+        1E10L, 1E11L, 1E12L, 1E13L, 1E14L, 1E15L, 1E16L, 1E17L, 1E18L, 1E19L,
+        1E20L, 1E21L, 1E22L, 1E23L, 1E24L, 1E25L, 1E26L, 1E27L};
+    const long double v = std::fabs(x);
+    if (!(v >= 1E-13L && v < 1E27L)) return false;
+    int e = static_cast<int>(std::floor(std::log10(static_cast<double>(v))));
+    long double s = 0;
+    for (int essai = 0; essai < 3; ++essai) {
+        const int k = 14 - e;
+        if (k > 27 || k < -27) return false;
+        s = k >= 0 ? v * p10[k] : v / p10[-k];
+        if (s < 1E14L) --e;
+        else if (s >= 1E15L) ++e;
+        else break;
+    }
+    if (!(s >= 1E14L + 1 && s < 1E15L - 1)) return false;
+    const long double fraction = s - std::floor(s);
+    if (std::fabs(fraction - 0.5L) <= 1E-3L) return false;
+    const auto mantisse = static_cast<unsigned long long>(fraction > 0.5L ? std::floor(s) + 1
+                                                                           : std::floor(s));
+    char chiffres[16];
+    std::to_chars(chiffres, chiffres + 15, mantisse);
+    int utiles = 15; // without trailing zeros
+    while (utiles > 1 && chiffres[utiles - 1] == '0') --utiles;
+    if (x < 0) sortie += '-';
+    if (e >= -4 && e < 15) {
+        if (e >= 0) {
+            sortie.append(chiffres, static_cast<std::size_t>(e + 1));
+            if (utiles > e + 1) {
+                sortie += '.';
+                sortie.append(chiffres + e + 1, static_cast<std::size_t>(utiles - e - 1));
+            }
+        } else {
+            sortie += "0.";
+            sortie.append(static_cast<std::size_t>(-e - 1), '0');
+            sortie.append(chiffres, static_cast<std::size_t>(utiles));
+        }
+        return true;
+    }
+    sortie += chiffres[0];
+    if (utiles > 1) {
+        sortie += '.';
+        sortie.append(chiffres + 1, static_cast<std::size_t>(utiles - 1));
+    }
+    sortie += 'E';
+    if (e < 0) sortie += '-';
+    sortie += std::to_string(e < 0 ? -e : e);
+    return true;
+}
+
 } // namespace
 
 std::string formate_general(long double x) {
     if (x == 0) return "0";
     if (!std::isfinite(x)) return {};
-    std::string s = avec_point(x);
+    std::string s;
+    if (!avec_point_rapide(x, s)) s = avec_point(x);
     const char sep = separateur_decimal();
     for (char& c : s)
         if (c == '.') c = sep;
