@@ -66,7 +66,24 @@ def ecrit_table():
         if cellule != cellule.lstrip():
             cellule = "␣" + cellule.lstrip()
         lignes.append(f"| {n} | {ou.replace('|', chr(92) + '|')} | {cellule} |")
-    lignes += ["", "`␣` marks a leading space.", ""]
+    lignes += [
+        "",
+        "`␣` marks a leading space.",
+        "",
+        "## Readings to keep in mind",
+        "",
+        "- Message 9 opens with its accelerator marker (`&Quitter`, `&Quit`, `&Beenden`, `&Salir`):",
+        "  nothing stands before the marker, so the message box's letter for Yes is the one after it.",
+        "  Message 101 (the final quit question) is the same word without the marker.",
+        "- Message 2 is `Fichier`, the numbered-display example (`2 Fichier`); number 12 is only the",
+        "  example of an overlay line and is free.",
+        "- Texts that the code joins directly to a value (137, 689, 969, 1067, 1122, 1123 end with",
+        "  \":\"; 514, 976, 1118 end with \"n°\"; 109 is followed by \"(*.xls\" without a space) read",
+        "  without a space before the value, which is the most a file line can hold.",
+        "- The Piper water-type blocks (898 to 933) follow the classic facies: diamond top, quadrants",
+        "  and vertices, then the corners and centre of the cation and anion triangles.",
+        "",
+    ]
     with open(os.path.join(RACINE, "docs", "language-numbers.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(lignes))
 
