@@ -337,16 +337,22 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
         q = mantisse / diviseur;
         if (mantisse % diviseur >= diviseur / 2) ++q;
     }
+    // The digits of q, with leading zeros up to decimales + 1 digits (a value below 1), split
+    // by the separator before the last `decimales`: one conversion, no division by 10^d.
+    char chiffres[48];
+    const int nq = static_cast<int>(std::to_chars(chiffres + 20, chiffres + sizeof chiffres, q).ptr - (chiffres + 20));
+    const int zeros = std::max(decimales + 1 - nq, 0); // at most 18, within the 20 in front
+    char* debut = chiffres + 20 - zeros;
+    std::fill(debut, chiffres + 20, '0');
+    const int longueur = nq + zeros;
+    const int entiers = longueur - decimales;
     std::size_t n = 0;
     if (signe < 0 && q != 0) sortie[n++] = '-';
-    n = static_cast<std::size_t>(std::to_chars(sortie + n, sortie + 160, q / p10[decimales]).ptr - sortie);
+    std::memcpy(sortie + n, debut, static_cast<std::size_t>(entiers));
+    n += static_cast<std::size_t>(entiers);
     if (decimales > 0) {
         sortie[n++] = separateur_decimal;
-        std::uint64_t fraction = q % p10[decimales];
-        for (int i = decimales - 1; i >= 0; --i) {
-            sortie[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
+        std::memcpy(sortie + n, debut + entiers, static_cast<std::size_t>(decimales));
         n += static_cast<std::size_t>(decimales);
     }
     return n;

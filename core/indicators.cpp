@@ -101,8 +101,11 @@ void ecrit_redox_carbone_tritium(table_analyses& table, const colonnes_indicateu
             table.ecrit(eh, ligne, std::move(*texte));
     }
 
-    ecrit_si_present(table, colonnes, ligne, "C14calc", texte_c14(volumes_c14(v)));
-    ecrit_si_present(table, colonnes, ligne, "C13calc", texte_c13(volumes_c13(v)));
+    if (colonnes.indice("C14calc") >= 0 || colonnes.indice("C13calc") >= 0) {
+        const carbone_dissous carbone = carbone_inorganique(v);
+        ecrit_si_present(table, colonnes, ligne, "C14calc", texte_c14(volumes_c14(v, carbone)));
+        ecrit_si_present(table, colonnes, ligne, "C13calc", texte_c13(volumes_c13(carbone)));
+    }
 
     if (colonnes.indice("age3H") >= 0 && colonnes.indice("3H") >= 0) {
         const long double tritium = mesure(table, colonnes, ligne, "3H").value_or(0);

@@ -29,7 +29,10 @@ carbone_dissous carbone_inorganique(const valeurs_analyse& v) {
 }
 
 volumes_carbone14 volumes_c14(const valeurs_analyse& v) {
-    const carbone_dissous c = carbone_inorganique(v);
+    return volumes_c14(v, carbone_inorganique(v));
+}
+
+volumes_carbone14 volumes_c14(const valeurs_analyse& v, const carbone_dissous& c) {
     volumes_carbone14 r;
     r.litres = quotient_ou_zero(3000, c.total);
     r.litres_bicarbonate = quotient_ou_zero(3000, c.bicarbonate);
@@ -45,8 +48,9 @@ std::string texte_c14(const volumes_carbone14& volumes) {
     return l + " L d eau pour 3g de C ( HCO3 seul => " + h + " L ) BaSO4 <= " + b + "g BaCl2";
 }
 
-volumes_carbone13 volumes_c13(const valeurs_analyse& v) {
-    const carbone_dissous c = carbone_inorganique(v);
+volumes_carbone13 volumes_c13(const valeurs_analyse& v) { return volumes_c13(carbone_inorganique(v)); }
+
+volumes_carbone13 volumes_c13(const carbone_dissous& c) {
     volumes_carbone13 r;
     r.millilitres = quotient_ou_zero(12, c.total) * 1000;
     r.millilitres_bicarbonate = quotient_ou_zero(12, c.bicarbonate) * 1000;

@@ -26,6 +26,8 @@ struct volumes_carbone14 {
     long double grammes_bacl2 = 0;
 };
 volumes_carbone14 volumes_c14(const valeurs_analyse& v);
+// The same from the carbone_inorganique(v) already taken (one power of ten for both volumes).
+volumes_carbone14 volumes_c14(const valeurs_analyse& v, const carbone_dissous& c);
 std::string texte_c14(const volumes_carbone14& volumes);
 
 // C13calc: millilitres of water holding 1 mmol of carbon (12 / X × 1000, and 12 / Y × 1000);
@@ -35,6 +37,7 @@ struct volumes_carbone13 {
     long double millilitres_bicarbonate = 0;
 };
 volumes_carbone13 volumes_c13(const valeurs_analyse& v);
+volumes_carbone13 volumes_c13(const carbone_dissous& c);
 std::string texte_c13(const volumes_carbone13& volumes);
 
 } // namespace ondavia

@@ -473,10 +473,9 @@ void balance_et_tds(contexte_passe& c, bilan_calcul& bilan) {
     }
     s.balance = (s.cations - s.anions) / somme * 100;
     c.ecrit(c.c_balance, texte_balance(s.balance));
-    c.ecrit(c.c_tds, nombre_ou_vide(s.tds, 5, 0) + "      | " +
-                         nombre_ou_vide(s.tds - 31 * meq_de(c, c.e_hco3), 4, 0));
-    c.ecrit(c.c_cations, nombre_ou_vide(s.cations, 5, 5));
-    c.ecrit(c.c_anions, nombre_ou_vide(s.anions, 5, 5));
+    ecrit_deux_nombres(c, c.c_tds, s.tds, 5, 0, "      | ", s.tds - 31 * meq_de(c, c.e_hco3), 4, 0);
+    ecrit_nombre_seul(c, c.c_cations, s.cations, 5, 5);
+    ecrit_nombre_seul(c, c.c_anions, s.anions, 5, 5);
     bilan.balance.ajoute(s.balance);
 }
 
@@ -538,7 +537,7 @@ void valeurs_balance_nulle(contexte_passe& c) {
     const long double meq_hco3 = meq_de(c, c.e_hco3);
     const long double m_hco3 = c.masse(c.e_hco3);
     const long double h = (meq_hco3 + s.cations - s.anions) * m_hco3;
-    c.ecrit(c.c_bal_hco3, nombre_ou_vide(h, 5, 0) + " |" + nombre_ou_vide(meq_hco3 * m_hco3, 4, 1));
+    ecrit_deux_nombres(c, c.c_bal_hco3, h, 5, 0, " |", meq_hco3 * m_hco3, 4, 1);
 
     const long double meq_ca = meq_de(c, c.e_ca);
     const long double g = (meq_ca + s.anions - s.cations) * c.masse(c.e_ca) / 2;

@@ -15,9 +15,16 @@ long double log_activite(long double activite_mmol) {
     return std::log10(activite_mmol / 1000);
 }
 
-std::string indice_et_rapport(long double si) {
-    if (!std::isfinite(si)) return {};
-    return nombre_ou_vide(si, 5, 2) + "    |  " + nombre_ou_vide(puissance_10(si), 5, 2);
+// Writes "SI    |  10^SI" (an empty cell for an SI that is not a finite number).
+void ecrit_indice_et_rapport(contexte_passe& c, int colonne, long double si) {
+    if (colonne < 0) return;
+    std::string& t = c.nouvelle_cellule();
+    if (std::isfinite(si)) {
+        ajoute_nombre_ou_rien(t, si, 5, 2);
+        t += "    |  ";
+        ajoute_nombre_ou_rien(t, puissance_10(si), 5, 2);
+    }
+    c.ecrit_texte(colonne);
 }
 
 } // namespace
@@ -28,6 +35,23 @@ std::string nombre_ou_vide(long double x, int largeur, int decimales) {
 
 void ajoute_nombre_ou_rien(std::string& sortie, long double x, int largeur, int decimales) {
     if (std::isfinite(x)) ajoute_nombre(sortie, x, largeur, decimales);
+}
+
+void ecrit_nombre_seul(contexte_passe& c, int colonne, long double x, int largeur, int decimales) {
+    if (colonne < 0) return;
+    ajoute_nombre_ou_rien(c.nouvelle_cellule(), x, largeur, decimales);
+    c.ecrit_texte(colonne);
+}
+
+void ecrit_deux_nombres(contexte_passe& c, int colonne, long double x, int largeur_x,
+                        int decimales_x, std::string_view separateur, long double y,
+                        int largeur_y, int decimales_y) {
+    if (colonne < 0) return;
+    std::string& t = c.nouvelle_cellule();
+    ajoute_nombre_ou_rien(t, x, largeur_x, decimales_x);
+    t += separateur;
+    ajoute_nombre_ou_rien(t, y, largeur_y, decimales_y);
+    c.ecrit_texte(colonne);
 }
 
 long double lit_nombre(std::string_view cellule) {
@@ -82,12 +106,18 @@ void speciation_silice(contexte_passe& c) {
     const long double alpha2 = 1 / (h * h / (k13 * l) + h / l + 1);
     const long double m_sio2 = c.masse(c.e_sio2);
     const long double n = m_sio2 > 0 ? lit_nombre(premier) / m_sio2 : 0;
-    c.ecrit(c.c_h4sio4, nombre_ou_vide(c.masse(c.e_h4sio4) * alpha0 * n, 5, 5));
-    c.ecrit(c.c_h3sio4, nombre_ou_vide(c.masse(c.e_h3sio4) * alpha1 * n, 5, 5));
-    c.ecrit(c.c_h2sio4, nombre_ou_vide(c.masse(c.e_h2sio4) * alpha2 * n, 5, 10));
-    c.ecrit(c.c_sio2, premier + " | " + nombre_ou_vide(n, 5, 4) + " | " +
-                          nombre_ou_vide(log_k13, 5, 3) + " | " +
-                          nombre_ou_vide(log_k14 - log_k13, 5, 3));
+    ecrit_nombre_seul(c, c.c_h4sio4, c.masse(c.e_h4sio4) * alpha0 * n, 5, 5);
+    ecrit_nombre_seul(c, c.c_h3sio4, c.masse(c.e_h3sio4) * alpha1 * n, 5, 5);
+    ecrit_nombre_seul(c, c.c_h2sio4, c.masse(c.e_h2sio4) * alpha2 * n, 5, 10);
+    std::string& t = c.nouvelle_cellule();
+    t += premier;
+    t += " | ";
+    ajoute_nombre_ou_rien(t, n, 5, 4);
+    t += " | ";
+    ajoute_nombre_ou_rien(t, log_k13, 5, 3);
+    t += " | ";
+    ajoute_nombre_ou_rien(t, log_k14 - log_k13, 5, 3);
+    c.ecrit_texte(c.c_sio2);
 }
 
 // log a(CO3) from bicarbonate: log a(HCO3) + log K2 + pH, or 0 without bicarbonate.
@@ -105,8 +135,8 @@ void indices_saturation(contexte_passe& c) {
 
     if (a_mg > 0 && a_hco3 > 0 && a_ca > 0) {
         const long double si = log_activite(a_mg) + log_activite(a_ca) + 2 * u - c.log_k(c.kd);
-        c.ecrit(c.c_is_dolomite, indice_et_rapport(si));
-        c.ecrit(c.c_phs_dolomite, nombre_ou_vide(ph - si / 2, 5, 2));
+        ecrit_indice_et_rapport(c, c.c_is_dolomite, si);
+        ecrit_nombre_seul(c, c.c_phs_dolomite, ph - si / 2, 5, 2);
     } else {
         c.vide(c.c_is_dolomite);
         c.vide(c.c_phs_dolomite);
@@ -116,25 +146,28 @@ void indices_saturation(contexte_passe& c) {
         const long double log_ca = log_activite(a_ca);
         const long double si_c = log_ca + u - c.log_k(c.kc);
         const long double phs = ph - si_c;
-        c.ecrit(c.c_is_calcite, indice_et_rapport(si_c));
-        c.ecrit(c.c_phs_calcite, nombre_ou_vide(phs, 5, 2));
+        ecrit_indice_et_rapport(c, c.c_is_calcite, si_c);
+        ecrit_nombre_seul(c, c.c_phs_calcite, phs, 5, 2);
         const long double ri = 2 * phs - ph;
         const long double lsi = ph - phs;
-        std::string ryznar = nombre_ou_vide(ri, 5, 2);
-        ryznar += "  \t";
-        ryznar += classe_ryznar(ri);
-        ryznar += "  \t";
-        ryznar += nombre_ou_vide(lsi, 5, 2);
-        ryznar += "  \t";
-        ryznar += tendance_langelier(lsi);
-        c.ecrit(c.c_ryznar, std::move(ryznar));
+        if (c.c_ryznar >= 0) {
+            std::string& ryznar = c.nouvelle_cellule();
+            ajoute_nombre_ou_rien(ryznar, ri, 5, 2);
+            ryznar += "  \t";
+            ryznar += classe_ryznar(ri);
+            ryznar += "  \t";
+            ajoute_nombre_ou_rien(ryznar, lsi, 5, 2);
+            ryznar += "  \t";
+            ryznar += tendance_langelier(lsi);
+            c.ecrit_texte(c.c_ryznar);
+        }
         const long double si_r = log_ca + u - c.log_k(c.kr);
-        c.ecrit(c.c_is_aragonite, indice_et_rapport(si_r));
-        c.ecrit(c.c_phs_aragonite, nombre_ou_vide(ph - si_r, 5, 2));
+        ecrit_indice_et_rapport(c, c.c_is_aragonite, si_r);
+        ecrit_nombre_seul(c, c.c_phs_aragonite, ph - si_r, 5, 2);
         if (a_so4 > 0) {
             const long double log_so4 = log_activite(a_so4);
-            c.ecrit(c.c_is_gypse, indice_et_rapport(log_ca + log_so4 - c.log_k(c.kg)));
-            c.ecrit(c.c_is_anhydrite, indice_et_rapport(log_ca + log_so4 - c.log_k(c.ka)));
+            ecrit_indice_et_rapport(c, c.c_is_gypse, log_ca + log_so4 - c.log_k(c.kg));
+            ecrit_indice_et_rapport(c, c.c_is_anhydrite, log_ca + log_so4 - c.log_k(c.ka));
         } else {
             c.vide(c.c_is_gypse);
             c.vide(c.c_is_anhydrite);
@@ -164,14 +197,13 @@ void equilibres_carbonates(contexte_passe& c) {
     const long double u = log_carbonate(c, a_hco3, k.log_k2);
     const long double w = log_activite(a_hco3) - ph - k.log_k1;
     const long double h2co3 = puissance_10(w);
-    c.ecrit(c.c_h2co3, nombre_ou_vide(h2co3 * 1000, 5, 3) + "    | " +
-                           nombre_ou_vide(c.masse(c.e_h2co3) * h2co3 * 1000, 5, 2));
+    ecrit_deux_nombres(c, c.c_h2co3, h2co3 * 1000, 5, 3, "    | ",
+                       c.masse(c.e_h2co3) * h2co3 * 1000, 5, 2);
     const long double pco2 = puissance_10(w - k.log_k0);
-    c.ecrit(c.c_pco2, nombre_ou_vide(pco2, 6, 5) + " | " + nombre_ou_vide(w - k.log_k0, 5, 2));
+    ecrit_deux_nombres(c, c.c_pco2, pco2, 6, 5, " | ", w - k.log_k0, 5, 2);
     const long double co3 = puissance_10(u);
     const long double co3_mg = c.masse(c.e_co3) * co3 * 1000;
-    c.ecrit(c.c_co3calc,
-            nombre_ou_vide(co3 * 1000, 6, 5) + "    | " + nombre_ou_vide(co3_mg, 5, 3));
+    ecrit_deux_nombres(c, c.c_co3calc, co3 * 1000, 6, 5, "    | ", co3_mg, 5, 3);
 
     const long double k1 = puissance_10(k.log_k1);
     const long double k2 = puissance_10(k.log_k2);
@@ -187,23 +219,28 @@ void equilibres_carbonates(contexte_passe& c) {
     // A TAC that is not positive is no alkalinity: the bicarbonate stands for it.
     long double tac = c.c_tac >= 0 ? lit_nombre(c.cellule(c.c_tac)) : 0;
     if (!(tac > 0)) tac = mmol_hco3;
-    c.ecrit(c.c_tac_calc, nombre_ou_vide(tac, 9, 8) + " | " + nombre_ou_vide(mmol_hco3, 9, 8));
+    ecrit_deux_nombres(c, c.c_tac_calc, tac, 9, 8, " | ", mmol_hco3, 9, 8);
     const long double ct = tac / (2 * k.alpha2 + k.alpha1);
-    c.ecrit(c.c_cmtd, nombre_ou_vide(ct, 9, 8) + " | " +
-                          nombre_ou_vide(mmol_hco3 + mmol(c.e_co3) + mmol(c.e_co2), 9, 8) +
-                          " | k0=" + nombre_ou_vide(k.log_k0, 5, 3) +
-                          "  k1=" + nombre_ou_vide(k.log_k1, 5, 3) +
-                          "  k2=" + nombre_ou_vide(k.log_k2, 5, 3) +
-                          " T=" + nombre_ou_vide(c.etat.temperature_c, 5, 2));
-    c.ecrit(c.c_h2co3_calc,
-            nombre_ou_vide(k.alpha0 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha0, 5, 3));
-    c.ecrit(c.c_hco3_calc,
-            nombre_ou_vide(k.alpha1 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha1, 5, 3));
-    c.ecrit(c.c_co3_calc,
-            nombre_ou_vide(k.alpha2 * ct, 6, 5) + " | " + nombre_ou_vide(k.alpha2, 5, 3));
+    if (c.c_cmtd >= 0) {
+        std::string& t = c.nouvelle_cellule();
+        ajoute_nombre_ou_rien(t, ct, 9, 8);
+        t += " | ";
+        ajoute_nombre_ou_rien(t, mmol_hco3 + mmol(c.e_co3) + mmol(c.e_co2), 9, 8);
+        t += " | k0=";
+        ajoute_nombre_ou_rien(t, k.log_k0, 5, 3);
+        t += "  k1=";
+        ajoute_nombre_ou_rien(t, k.log_k1, 5, 3);
+        t += "  k2=";
+        ajoute_nombre_ou_rien(t, k.log_k2, 5, 3);
+        t += " T=";
+        ajoute_nombre_ou_rien(t, c.etat.temperature_c, 5, 2);
+        c.ecrit_texte(c.c_cmtd);
+    }
+    ecrit_deux_nombres(c, c.c_h2co3_calc, k.alpha0 * ct, 6, 5, " | ", k.alpha0, 5, 3);
+    ecrit_deux_nombres(c, c.c_hco3_calc, k.alpha1 * ct, 6, 5, " | ", k.alpha1, 5, 3);
+    ecrit_deux_nombres(c, c.c_co3_calc, k.alpha2 * ct, 6, 5, " | ", k.alpha2, 5, 3);
     const long double pco2_ct = k.alpha0 * ct / puissance_10(k.log_k0) / 1000;
-    c.ecrit(c.c_pco2_calc,
-            nombre_ou_vide(pco2_ct, 6, 5) + " | " + nombre_ou_vide(std::log10(pco2_ct), 5, 2));
+    ecrit_deux_nombres(c, c.c_pco2_calc, pco2_ct, 6, 5, " | ", std::log10(pco2_ct), 5, 2);
 
     k.calcules = true;
     k.carbone_total = ct;

@@ -114,6 +114,12 @@ struct contexte_passe {
 std::string nombre_ou_vide(long double x, int largeur, int decimales);
 // nombre_ou_vide appended to `sortie`: nothing for a value that is not a finite number.
 void ajoute_nombre_ou_rien(std::string& sortie, long double x, int largeur, int decimales);
+// Writes nombre_ou_vide(x, largeur, decimales) into a column of the current analysis.
+void ecrit_nombre_seul(contexte_passe& c, int colonne, long double x, int largeur, int decimales);
+// Writes nombre_ou_vide(x, ...) + separateur + nombre_ou_vide(y, ...).
+void ecrit_deux_nombres(contexte_passe& c, int colonne, long double x, int largeur_x,
+                        int decimales_x, std::string_view separateur, long double y,
+                        int largeur_y, int decimales_y);
 
 // lire_nombre of a cell, with a short way for the plain decimals that the pass reads most
 // ("40.08", "12,5", "7"): their digits are taken as an integer and divided by a power of
