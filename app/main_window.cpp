@@ -373,8 +373,10 @@ bool fenetre_principale::commande_enregistrer() {
 }
 
 void fenetre_principale::closeEvent(QCloseEvent* evenement) {
-    // Closing during a pass would end the program under it: Escape stops the pass first.
+    // Closing during a pass would end the program under it: the pass stops first, as with
+    // Escape, and the window stays open.
     if (calcul_en_cours_) {
+        progression_->demande_arret();
         evenement->ignore();
         return;
     }

@@ -78,8 +78,10 @@ int panneau_progression::valeur() const {
 }
 
 bool panneau_progression::eventFilter(QObject* objet, QEvent* evenement) {
+    // A box shown meanwhile (a notice at the end of the pass) keeps its own Escape.
     if (evenement->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
+        static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape &&
+        QApplication::activeModalWidget() == nullptr) {
         arret_ = true;
         return true;
     }

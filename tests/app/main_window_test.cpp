@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -315,24 +316,36 @@ TEST(panneau_progression_qt, texte_barre_et_echap) {
     EXPECT_FALSE(progression.cancel_requested());
 }
 
-TEST(panneau_progression_qt, echap_arrete_le_calcul_de_la_fenetre) {
+TEST(panneau_progression_qt, echap_ou_fermeture_arrete_le_calcul_de_la_fenetre) {
     application();
-    test::questions_scriptees q;
-    test::session_temporaire s;
-    s.session.document = eaux(30);
-    fenetre_principale fenetre(s.session);
-    // Escape waits in the queue: the pass reads it at its first progress step and stops
-    // after the analysis it is computing.
-    QCoreApplication::postEvent(&fenetre.vue_table(),
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    fenetre.panneau_calcul().bouton_calculer().click();
-    auto& t = s.session.document.table;
-    const int balance = t.cherche_colonne("Balance");
-    EXPECT_FALSE(t.cellule(balance, 1).empty());
-    for (int r = 2; r <= 30; ++r)
-        EXPECT_TRUE(t.cellule(balance, r).empty()) << r;
-    EXPECT_TRUE(fenetre.textes_bilan()[0].isEmpty());
-    EXPECT_TRUE(fenetre.centralWidget()->isEnabled());
+    // Each event waits in the queue: the pass reads it at its first progress step and
+    // stops after the analysis it is computing.
+    const std::function<void(fenetre_principale&)> arrets[] = {
+        [](fenetre_principale& f) {
+            QCoreApplication::postEvent(
+                &f.vue_table(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        },
+        // Closing the window stops the pass and keeps the window.
+        [](fenetre_principale& f) { QCoreApplication::postEvent(&f, new QCloseEvent); },
+    };
+    for (const auto& arret : arrets) {
+        test::questions_scriptees q;
+        test::session_temporaire s;
+        s.session.document = eaux(30);
+        fenetre_principale fenetre(s.session);
+        fenetre.show();
+        arret(fenetre);
+        fenetre.panneau_calcul().bouton_calculer().click();
+        auto& t = s.session.document.table;
+        const int balance = t.cherche_colonne("Balance");
+        EXPECT_FALSE(t.cellule(balance, 1).empty());
+        for (int r = 2; r <= 30; ++r)
+            EXPECT_TRUE(t.cellule(balance, r).empty()) << r;
+        EXPECT_TRUE(fenetre.textes_bilan()[0].isEmpty());
+        EXPECT_TRUE(fenetre.centralWidget()->isEnabled());
+        EXPECT_TRUE(fenetre.isVisible());
+        EXPECT_TRUE(q.boite.questions.empty());
+    }
 }
 
 // Asks a question through the Qt box and acts on the box once it is shown.
