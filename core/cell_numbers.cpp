@@ -14,6 +14,7 @@
 #include <optional>
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace ondavia {
 
@@ -251,27 +252,25 @@ std::size_t ecrit_nombre(long double x, int precision, int decimales, char separ
 }
 
 // The doubles nearest to 10^k for k = -22..22 (index k + 22), as 10^k or 1 / 10^-k: the
-// bounds that place a value between two powers of ten.
-const std::array<double, 45>& puissances_de_dix() {
-    static const std::array<double, 45> table = [] {
-        std::array<double, 45> t{};
-        double p = 1;
-        for (int k = 0; k <= 22; ++k, p *= 10) {
-            t[static_cast<std::size_t>(22 + k)] = p; // exact: 10^22 < 2^53 x 2^22
-            t[static_cast<std::size_t>(22 - k)] = 1.0 / p;
-        }
-        return t;
-    }();
-    return table;
-}
+// bounds that place a value between two powers of ten. Computed by the compiler (the
+// division is correctly rounded there as at run time), so no static initialisation order.
+constexpr std::array<double, 45> puissances_de_dix = [] {
+    std::array<double, 45> t{};
+    double p = 1;
+    for (int k = 0; k <= 22; ++k, p *= 10) {
+        t[static_cast<std::size_t>(22 + k)] = p; // exact: 10^22 < 2^53 x 2^22
+        t[static_cast<std::size_t>(22 - k)] = 1.0 / p;
+    }
+    return t;
+}();
 
 // The e for which 10^e <= v < 10^(e+1), the powers taken as the doubles of
-// puissances_de_dix(), for 1e-15 <= v < 1e15. The binary exponent gives e within one (log10 2
-// = 0.30103 puts floor(b log10 2) at e or e - 1), and the bounds decide: no log10 call,
-// which cost more than the rest of the formatting.
+// puissances_de_dix, for 1e-15 <= v < 1e15. The binary exponent b of v (read from its bits:
+// v is a normal double there) gives e within one, since floor(b log10 2) is e or e - 1; the
+// bounds decide. No log10 call, which cost more than the rest of the formatting.
 int exposant_decimal(double v) {
-    const std::array<double, 45>& p = puissances_de_dix();
-    const int b = std::ilogb(v);
+    const std::array<double, 45>& p = puissances_de_dix;
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff) - 1023;
     int e = (b * 78913) >> 18; // floor(b x 0.30103) for |b| < 1000, negative b included
     while (v < p[static_cast<std::size_t>(22 + e)]) --e;
     while (v >= p[static_cast<std::size_t>(23 + e)]) ++e;
