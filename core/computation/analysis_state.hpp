@@ -42,6 +42,7 @@ struct etat_analyse {
     long double racine_force = 0;       // sqrt(I)
     long double somme_conductivite = 0; // from the activities at 25 °C, µS/cm
     long double ph = 7;
+    long double h_ph = 1E-7L; // 10^-pH, taken once per analysis (silica, hydronium, carbonates)
     long double temperature_c = 25; // T°C, or the table temperature when missing
     long double temperature_k = 298.15L;
     long double mg_h3o = 0, mg_oh = 0;

@@ -317,7 +317,7 @@ bool hydronium_et_sommes(contexte_passe& c) {
                 ajoute_espece(c, i);
     }
     const long double cations = s.cations, anions = s.anions, tds = s.tds, force = s.force_ionique;
-    const long double h_ph = s.ph > 0 ? puissance_10(-s.ph) : 0;
+    const long double h_ph = s.ph > 0 ? s.h_ph : 0;
     const long double oh_ph = s.ph > 0 ? puissance_10(-(14 - s.ph)) : 0;
     for (int iteration = 0; iteration < 3; ++iteration) {
         const long double gh = gamma_de(c, c.e_h3o);
@@ -344,7 +344,9 @@ bool hydronium_et_sommes(contexte_passe& c) {
         } else if (!sommes_especes(c)) {
             return false;
         }
-        calcule_activites(c, evaluation::ions_h);
+        // The γ of the last iteration would feed no further one: the evaluations after the
+        // loop (conductivity, then the complete one before any cell) set them again.
+        if (iteration < 2) calcule_activites(c, evaluation::ions_h);
     }
     ecrit_nombre(c, c.c_h3o, formate_general(s.mg_h3o));
     ecrit_nombre(c, c.c_oh, formate_general(s.mg_oh));
@@ -666,6 +668,7 @@ void temperature_et_ph(contexte_passe& c, bilan_calcul& bilan) {
     if (!(s.temperature_k > 0)) s.temperature_k = t_reference_kelvin;
     const std::string_view ph = vue_sans_espaces(c.cellule(c.c_ph));
     s.ph = ph.empty() || ph == "," || ph == "." ? 7 : lit_nombre(ph);
+    s.h_ph = puissance_10(-s.ph);
     if ((s.ph < 0 || s.ph > 14) && c.options.signale_ph_errone)
         bilan.ph_errones.push_back({s.ligne, std::string(ph)});
 }

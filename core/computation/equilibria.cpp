@@ -100,7 +100,7 @@ void speciation_silice(contexte_passe& c) {
     const long double log_k14 = c.log_k(c.ki14);
     const long double k13 = puissance_10(log_k13);
     const long double l = puissance_10(log_k14 - log_k13);
-    const long double h = puissance_10(-c.etat.ph);
+    const long double h = c.etat.h_ph;
     const long double alpha0 = 1 / (k13 / h + 1 + k13 * l / (h * h));
     const long double alpha1 = 1 / (h / k13 + 1 + l / h);
     const long double alpha2 = 1 / (h * h / (k13 * l) + h / l + 1);
@@ -207,7 +207,7 @@ void equilibres_carbonates(contexte_passe& c) {
 
     const long double k1 = puissance_10(k.log_k1);
     const long double k2 = puissance_10(k.log_k2);
-    const long double h = puissance_10(-ph);
+    const long double h = c.etat.h_ph;
     k.alpha0 = 1 / (k1 / h + 1 + k1 * k2 / (h * h));
     k.alpha1 = 1 / (h / k1 + 1 + k2 / h);
     k.alpha2 = 1 / (h * h / (k1 * k2) + h / k2 + 1);
