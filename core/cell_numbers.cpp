@@ -303,9 +303,6 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
                                             10000000000000000ULL,
                                             100000000000000000ULL,
                                             1000000000000000000ULL};
-    static constexpr double p10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (precision > 15 || decimales > 17) return 0;
     const double signe = static_cast<double>(x);
     const double v = std::fabs(signe);
@@ -313,7 +310,10 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
     int e = exposant_decimal(v);
     const int k = precision - 1 - e;
     if (k > 22 || k < -22) return 0;
-    const double s = k >= 0 ? v * p10d[k] : v / p10d[-k];
+    // For k < 0 the product by the double nearest 10^k has a relative error below 2.3e-16
+    // (two roundings), which the margin of 4e-16 below covers; a multiplication costs a
+    // fraction of a division.
+    const double s = v * puissances_de_dix[static_cast<std::size_t>(22 + k)];
     // Near a half the scaling's own rounding could decide the side: the general path,
     // which rounds the exact binary value, decides instead.
     if (std::fabs(s - std::floor(s) - 0.5) <= s * 4e-16 + 1e-12) return 0;
