@@ -81,7 +81,11 @@ char boite_questions_qt::boite_message(std::string_view titre, std::string_view 
         }
     }
     if (premier == nullptr) boite.addButton(QMessageBox::Ok);
+    // A box shown during a long operation gets the ordinary pointer back for its answer.
+    const bool attente = QApplication::overrideCursor() != nullptr;
+    if (attente) QApplication::setOverrideCursor(Qt::ArrowCursor);
     boite.exec();
+    if (attente) QApplication::restoreOverrideCursor();
     const QAbstractButton* choisi = boite.clickedButton();
     if (choisi != nullptr && choisi == oui) return 'O';
     if (choisi != nullptr && choisi == non) return 'N';

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -390,6 +391,22 @@ TEST(questions_qt, boutons_legendes_et_echap) {
                      }),
               'E');
     EXPECT_EQ(repond("K", [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); }), 'E');
+}
+
+TEST(questions_qt, pointeur_ordinaire_pendant_une_operation_longue) {
+    application();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_EQ(repond("K",
+                     [](QMessageBox& b) {
+                         ASSERT_NE(QApplication::overrideCursor(), nullptr);
+                         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+                         b.button(QMessageBox::Ok)->click();
+                     }),
+              'E');
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
