@@ -23,17 +23,18 @@ panneau_progression::panneau_progression(QWidget* parent) : QWidget(parent) {
     barre_ = new QProgressBar(this);
     barre_->setRange(0, 100);
     barre_->setTextVisible(false);
-    auto* echap = new QLabel(QStringLiteral("Échap : arrêter le calcul"), this);
-    echap->setEnabled(false);
+    echap_ = new QLabel(QStringLiteral("Échap : arrêter le calcul"), this);
+    echap_->setEnabled(false);
     disposition->addWidget(texte_);
     disposition->addWidget(barre_, 1);
-    disposition->addWidget(echap);
+    disposition->addWidget(echap_);
     hide();
 }
 
 void panneau_progression::commence(bool interactif) {
     arret_ = false;
     interactif_ = interactif;
+    echap_->setVisible(interactif);
     texte_->clear();
     barre_->setValue(0);
     if (interactif && !filtre_installe_) {

@@ -39,6 +39,7 @@ class panneau_progression : public QWidget, public suivi_calcul {
   private:
     QLabel* texte_ = nullptr;
     QProgressBar* barre_ = nullptr;
+    QLabel* echap_ = nullptr; // the Escape hint, while Escape works
     bool arret_ = false;
     bool interactif_ = false;
     bool filtre_installe_ = false;
