@@ -222,17 +222,18 @@ void fenetre_principale::calcule() {
     if (calcul_en_cours_) return;
     calcul_en_cours_ = true;
     // Events are processed during the pass (for Escape): nothing else may start meanwhile.
-    centralWidget()->setEnabled(false);
-    progression_->setEnabled(true);
-    menuBar()->setEnabled(false);
+    // The progress panel stays enabled, so it does not look greyed out.
+    const QList<QWidget*> bloques = {calcul_, table_, &calcul_->ligne_facteurs(), menuBar()};
+    for (QWidget* w : bloques)
+        w->setEnabled(false);
     progression_->commence(true);
     {
         curseur_attente attente;
         calcule_session(session_);
     }
     progression_->termine();
-    menuBar()->setEnabled(true);
-    centralWidget()->setEnabled(true);
+    for (QWidget* w : bloques)
+        w->setEnabled(true);
     calcul_en_cours_ = false;
     modele_->cellules_recalculees();
     calcul_->relit();

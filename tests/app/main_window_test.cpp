@@ -343,7 +343,8 @@ TEST(panneau_progression_qt, echap_ou_fermeture_arrete_le_calcul_de_la_fenetre) 
         for (int r = 2; r <= 30; ++r)
             EXPECT_TRUE(t.cellule(balance, r).empty()) << r;
         EXPECT_TRUE(fenetre.textes_bilan()[0].isEmpty());
-        EXPECT_TRUE(fenetre.centralWidget()->isEnabled());
+        EXPECT_TRUE(fenetre.panneau_calcul().isEnabled());
+        EXPECT_TRUE(fenetre.vue_table().isEnabled());
         EXPECT_TRUE(fenetre.isVisible());
         EXPECT_TRUE(q.boite.questions.empty());
     }
