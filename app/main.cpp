@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         arguments.push_back(texte_std(args[i]));
 
     session_ondavia session = initialise_session(*repertoire, donnees);
+    charge_catalogue_session(session, donnees);
     fenetre_principale fenetre(session);
     fenetre.affiche();
     fenetre.demarre(nom_fichier_ligne_commande(arguments));

@@ -4,6 +4,7 @@
 
 #include "app/computation_run.hpp"
 #include "core/questions.hpp"
+#include "io/language_files.hpp"
 
 #include "app/command_line.hpp"
 #include "app/file_commands.hpp"
@@ -26,6 +27,13 @@ session_ondavia initialise_session(const std::filesystem::path& repertoire,
     else
         questions_courantes().information(constantes.message());
     return session;
+}
+
+void charge_catalogue_session(const session_ondavia& session, const std::filesystem::path& donnees) {
+    std::error_code ec;
+    const bool dans_le_programme = std::filesystem::is_regular_file(session.repertoire / langue_francais, ec);
+    construit_catalogue(dans_le_programme || donnees.empty() ? session.repertoire : donnees,
+                        session.reglages.langage, false);
 }
 
 statut traite_demarrage(session_ondavia& session, const std::string& nom) {

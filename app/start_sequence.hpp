@@ -19,6 +19,11 @@ namespace ondavia {
 session_ondavia initialise_session(const std::filesystem::path& repertoire,
                                    const std::filesystem::path& donnees = {});
 
+// Builds the message catalogue of the session's language file. The language files are
+// taken from the program's directory, or from the installed data folder `donnees` when the
+// program's directory holds no French file (a folder chosen with ONDAVIA_HOME may hold none).
+void charge_catalogue_session(const session_ondavia& session, const std::filesystem::path& donnees);
+
 // After the windows are shown: clears the modified state, then by the command-line name
 // opens nothing ("z_exe.ond"), offers the recovery copy (no name), reads a data file
 // (complete, auto-add mode on), or reports that the spreadsheet import is not available;

@@ -4,7 +4,10 @@
 #include "app/file_commands.hpp"
 #include "app/recovery_copy.hpp"
 #include "app/start_sequence.hpp"
+#include "core/questions.hpp"
+#include "core/text_file.hpp"
 #include "io/data_file.hpp"
+#include "io/message_catalogue.hpp"
 
 #include "tests/app/app_fixtures.hpp"
 
@@ -123,6 +126,28 @@ TEST(demarrage, session_initiale) {
     EXPECT_TRUE(fs::exists(d / "~ondavia.~prm"));
     EXPECT_EQ(s.reglages, reglages_par_defaut(d.chemin()));
     EXPECT_EQ(s.repertoire, d.chemin());
+}
+
+TEST(demarrage, catalogue_de_la_langue_choisie) {
+    test::dossier_temporaire d;
+    reponses_scriptees boite;
+    definit_questions_courantes(&boite);
+    const fs::path donnees = fs::path(ONDAVIA_SOURCE_DIR) / "data";
+    session_ondavia s = initialise_session(d.chemin(), donnees);
+    // The program's folder holds no language file: the shipped ones serve, without a question.
+    charge_catalogue_session(s, donnees);
+    EXPECT_EQ(texte_message(9).find("Quitter") != std::string::npos, true) << texte_message(9);
+    // A language file of the program's folder wins; German replaces the French base.
+    for (const char* nom : {"Ondavia_lng.fr.txt", "Ondavia_lng.en.txt", "Ondavia_lng.de.txt"})
+        fs::copy_file(donnees / nom, d / nom);
+    s.reglages.langage = "Ondavia_lng.de.txt";
+    charge_catalogue_session(s, donnees);
+    const std::string ligne9 = lit_lignes_texte(donnees / "Ondavia_lng.de.txt")->lignes.at(8);
+    EXPECT_EQ(texte_message(9), ligne9.substr(ligne9.find(' ') + 1));
+    EXPECT_NE(texte_message(9), "ww(9)=?");
+    EXPECT_TRUE(boite.questions.empty());
+    definit_questions_courantes(nullptr);
+    definit_catalogue({});
 }
 
 } // namespace
