@@ -1,6 +1,7 @@
 // The Qt model of the analysis table: serves the cells of the document's table directly
 // (no copy), row 0 as the column headings, rows 1..N as the model's rows.
 #include "app/analysis_table_model.hpp"
+#include "app/qt_text.hpp"
 
 #include "core/cell_numbers.hpp"
 #include "groups/group_colours.hpp"
@@ -9,14 +10,6 @@
 #include <QColor>
 
 namespace ondavia {
-
-namespace {
-
-QString texte_qt(const std::string& texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-} // namespace
 
 modele_table_analyses::modele_table_analyses(document_ondavia& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {}

@@ -1,6 +1,7 @@
 // The computation panel of the main window: the options of the pass, its five settings,
 // "Calculer", and the correction factor row shown under the table.
 #include "app/computation_panel_qt.hpp"
+#include "app/qt_text.hpp"
 
 #include "app/computation_panel.hpp"
 #include "app/session.hpp"
@@ -21,15 +22,6 @@
 namespace ondavia {
 
 namespace {
-
-QString texte_qt(const std::string& texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-std::string texte_std(const QString& texte) {
-    const QByteArray utf8 = texte.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
 
 QComboBox* liste(const std::vector<std::string>& items, QWidget* parent) {
     auto* choix = new QComboBox(parent);

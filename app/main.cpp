@@ -1,6 +1,7 @@
 // The desktop program: one instance per user, the program's directory, the session, the
 // main window, the command line's file or the recovery copy, then the event loop.
 #include "app/command_line.hpp"
+#include "app/qt_text.hpp"
 #include "app/main_window.hpp"
 #include "app/platform/single_instance.hpp"
 #include "app/program_directory.hpp"
@@ -20,11 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string texte_std(const QString& texte) {
-    const QByteArray utf8 = texte.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The main window (first version): the analysis table, the file menu with the reopen
 // list, and quitting with its questions. Every decision is taken by the shell's logic.
 #include "app/main_window.hpp"
+#include "app/qt_text.hpp"
 
 #include "app/analysis_table_model.hpp"
 #include "app/computation_panel_qt.hpp"
@@ -41,15 +42,6 @@
 namespace ondavia {
 
 namespace {
-
-QString texte_qt(const std::string& texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-std::string texte_std(const QString& texte) {
-    const QByteArray utf8 = texte.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
 
 QString message(int n) {
     return texte_qt(texte_message(n));

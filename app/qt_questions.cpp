@@ -1,5 +1,6 @@
 // The question box of the desktop program: questions and messages as Qt message boxes.
 #include "app/qt_questions.hpp"
+#include "app/qt_text.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,10 +14,6 @@
 namespace ondavia {
 
 namespace {
-
-QString texte_qt(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
 
 // A message box whose Escape key and close button always cancel (no button clicked), so
 // that Escape never means No in a Yes/No question.
