@@ -161,6 +161,23 @@ int lire_entier_signe(std::string_view texte) {
 
 namespace {
 
+// Writes `nombre` digits of which the last `decimales` follow the decimal separator, after a
+// minus sign when `moins`; returns the length written.
+std::size_t ecrit_chiffres(bool moins, const char* chiffres, int nombre, int decimales,
+                           char separateur_decimal, char* sortie) {
+    std::size_t n = 0;
+    if (moins) sortie[n++] = '-';
+    const int entiers = nombre - decimales;
+    std::memcpy(sortie + n, chiffres, static_cast<std::size_t>(entiers));
+    n += static_cast<std::size_t>(entiers);
+    if (decimales > 0) {
+        sortie[n++] = separateur_decimal;
+        std::memcpy(sortie + n, chiffres + entiers, static_cast<std::size_t>(decimales));
+        n += static_cast<std::size_t>(decimales);
+    }
+    return n;
+}
+
 // Writes x rounded to `precision` significant digits with `decimales` decimals (halves
 // rounded away from zero on the decimal digits) into `sortie`, which holds at least 160
 // characters; scientific notation when x has more digits before the point than the
@@ -239,16 +256,7 @@ std::size_t ecrit_nombre(long double x, int precision, int decimales, char separ
     }
     // A value that rounds to zero is written without a sign.
     const bool zero = std::all_of(g, g + ng, [](char ch) { return ch == '0'; });
-    if (negatif && !zero) sortie[n++] = '-';
-    const int entiers = ng - decimales;
-    std::memcpy(sortie + n, g, static_cast<std::size_t>(entiers));
-    n += static_cast<std::size_t>(entiers);
-    if (decimales > 0) {
-        sortie[n++] = separateur_decimal;
-        std::memcpy(sortie + n, g + entiers, static_cast<std::size_t>(decimales));
-        n += static_cast<std::size_t>(decimales);
-    }
-    return n;
+    return ecrit_chiffres(negatif && !zero, g, ng, decimales, separateur_decimal, sortie);
 }
 
 // The doubles nearest to 10^k for k = -22..22 (index k + 22), as 10^k or 1 / 10^-k: the
@@ -344,17 +352,7 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
     char* debut = chiffres + 20 - zeros;
     std::fill(debut, chiffres + 20, '0');
     const int longueur = nq + zeros;
-    const int entiers = longueur - decimales;
-    std::size_t n = 0;
-    if (signe < 0 && q != 0) sortie[n++] = '-';
-    std::memcpy(sortie + n, debut, static_cast<std::size_t>(entiers));
-    n += static_cast<std::size_t>(entiers);
-    if (decimales > 0) {
-        sortie[n++] = separateur_decimal;
-        std::memcpy(sortie + n, debut + entiers, static_cast<std::size_t>(decimales));
-        n += static_cast<std::size_t>(decimales);
-    }
-    return n;
+    return ecrit_chiffres(signe < 0 && q != 0, debut, longueur, decimales, separateur_decimal, sortie);
 }
 
 } // namespace
