@@ -37,6 +37,17 @@ inline document_ondavia document_exemple(int n) {
     return doc;
 }
 
+// A small document of waters with Ca, HCO3 and pH, for the computation.
+inline document_ondavia eaux(int n) {
+    document_ondavia d = document_exemple(n);
+    auto& t = d.table;
+    for (int r = 1; r <= n; ++r) {
+        t.ecrit(t.cherche_colonne("HCO3"), r, "122.0342");
+        t.ecrit(t.cherche_colonne("pH"), r, "7.2");
+    }
+    return d;
+}
+
 // A session whose program folder is a fresh temporary folder.
 struct session_temporaire {
     dossier_temporaire dossier;

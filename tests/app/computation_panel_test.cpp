@@ -235,20 +235,10 @@ struct suivi_arret : suivi_calcul {
     bool cancel_requested() override { return ++faites >= k; }
 };
 
-document_ondavia eaux(int n) {
-    document_ondavia d = test::document_exemple(n);
-    auto& t = d.table;
-    for (int r = 1; r <= n; ++r) {
-        t.ecrit(t.cherche_colonne("HCO3"), r, "122.0342");
-        t.ecrit(t.cherche_colonne("pH"), r, "7.2");
-    }
-    return d;
-}
-
 TEST(calcul_de_la_session, arret_demande_apres_k_analyses) {
     test::questions_scriptees q;
     test::session_temporaire s;
-    s.session.document = eaux(45);
+    s.session.document = test::eaux(45);
     suivi_arret suivi(3);
     s.session.suivi = &suivi;
     const bilan_calcul bilan = calcule_session(s.session);
@@ -270,7 +260,7 @@ TEST(calcul_de_la_session, arret_demande_apres_k_analyses) {
 TEST(calcul_de_la_session, progression_a_1_n_et_toutes_les_20) {
     test::questions_scriptees q;
     test::session_temporaire s;
-    s.session.document = eaux(45);
+    s.session.document = test::eaux(45);
     suivi_arret suivi(1000);
     s.session.suivi = &suivi;
     const bilan_calcul bilan = calcule_session(s.session);
@@ -283,7 +273,7 @@ TEST(calcul_de_la_session, progression_a_1_n_et_toutes_les_20) {
 TEST(calcul_de_la_session, options_du_panneau_de_la_session) {
     test::questions_scriptees q;
     test::session_temporaire s;
-    s.session.document = eaux(2);
+    s.session.document = test::eaux(2);
     auto& t = s.session.document.table;
     const int h3o = t.cherche_colonne("H3O+");
     ASSERT_GE(h3o, 0);

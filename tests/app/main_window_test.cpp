@@ -120,22 +120,11 @@ TEST(fenetre_principale_qt, table_vide_une_ligne_blanche_qui_devient_analyse) {
     EXPECT_EQ(s.session.document.table.cellule(1, 1), "P1");
 }
 
-// A small document of waters with Ca, HCO3 and pH.
-document_ondavia eaux(int n) {
-    document_ondavia d = test::document_exemple(n);
-    auto& t = d.table;
-    for (int r = 1; r <= n; ++r) {
-        t.ecrit(t.cherche_colonne("HCO3"), r, "122.0342");
-        t.ecrit(t.cherche_colonne("pH"), r, "7.2");
-    }
-    return d;
-}
-
 TEST(panneau_calcul_qt, calculer_remplit_les_colonnes_calculees) {
     application();
     test::questions_scriptees q;
     test::session_temporaire s;
-    s.session.document = eaux(3);
+    s.session.document = test::eaux(3);
     fenetre_principale fenetre(s.session);
     auto& t = s.session.document.table;
     const int balance = t.cherche_colonne("Balance");
@@ -173,7 +162,7 @@ TEST(panneau_calcul_qt, cases_h_et_cases_exclusives) {
     application();
     test::questions_scriptees q;
     test::session_temporaire s;
-    s.session.document = eaux(2);
+    s.session.document = test::eaux(2);
     fenetre_principale fenetre(s.session);
     auto& panneau = fenetre.panneau_calcul();
     auto& t = s.session.document.table;
@@ -222,7 +211,7 @@ TEST(panneau_calcul_qt, cases_h_et_cases_exclusives) {
 TEST(panneau_calcul_qt, ligne_des_facteurs_et_champs_des_reglages) {
     application();
     test::session_temporaire s;
-    s.session.document = eaux(1);
+    s.session.document = test::eaux(1);
     s.session.reglages.coef_085_TDS_EC = "0.8";
     fenetre_principale fenetre(s.session);
     auto& panneau = fenetre.panneau_calcul();
@@ -262,7 +251,7 @@ TEST(panneau_calcul_qt, lecture_calcule_avec_le_panneau_et_montre_le_bilan) {
     test::questions_scriptees q;
     test::session_temporaire s;
     const auto chemin = s.dossier / "eaux.ond";
-    ASSERT_TRUE(sauve_fichier_donnees(chemin, eaux(2)));
+    ASSERT_TRUE(sauve_fichier_donnees(chemin, test::eaux(2)));
     fenetre_principale fenetre(s.session);
     fenetre.panneau_calcul().case_sans_h().setChecked(true);
     fenetre.panneau_calcul().bouton_calculer().click(); // empty table: nothing to compute
@@ -332,7 +321,7 @@ TEST(panneau_progression_qt, echap_ou_fermeture_arrete_le_calcul_de_la_fenetre) 
     for (const auto& arret : arrets) {
         test::questions_scriptees q;
         test::session_temporaire s;
-        s.session.document = eaux(30);
+        s.session.document = test::eaux(30);
         fenetre_principale fenetre(s.session);
         fenetre.show();
         arret(fenetre);
