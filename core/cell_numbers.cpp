@@ -288,10 +288,11 @@ int exposant_decimal(double v) {
 // The same result for the usual cells (at most 15 significant digits, values between 1e-15
 // and 1e15, at most 17 decimals) with integer arithmetic only: the value scaled to an
 // integer of `precision` digits (halves to even, as the decimal conversion does), then
-// rounded to the decimals with halves away from zero. Returns 0 when the case is not one
-// of those, and the caller takes the general path.
-std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, char separateur_decimal,
-                                char* sortie) {
+// rounded to the decimals with halves away from zero. The text is written backwards, ending
+// just before `fin` (at least 40 characters of room); returns where it starts, or nullptr
+// when the case is not one of those and the caller takes the general path.
+char* ecrit_nombre_rapide(long double x, int precision, int decimales, char separateur_decimal,
+                          char* fin) {
     static constexpr std::uint64_t p10[] = {1ULL,
                                             10ULL,
                                             100ULL,
@@ -311,29 +312,31 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
                                             10000000000000000ULL,
                                             100000000000000000ULL,
                                             1000000000000000000ULL};
-    if (precision > 15 || decimales > 17) return 0;
+    if (precision > 15 || decimales > 17) return nullptr;
     const double signe = static_cast<double>(x);
     const double v = std::fabs(signe);
-    if (!(v >= 1e-15 && v < 1e15)) return 0;
+    if (!(v >= 1e-15 && v < 1e15)) return nullptr;
     int e = exposant_decimal(v);
     const int k = precision - 1 - e;
-    if (k > 22 || k < -22) return 0;
+    if (k > 22 || k < -22) return nullptr;
     // For k < 0 the product by the double nearest 10^k has a relative error below 2.3e-16
     // (two roundings), which the margin of 4e-16 below covers; a multiplication costs a
     // fraction of a division.
     const double s = v * puissances_de_dix[static_cast<std::size_t>(22 + k)];
+    // s is below 2^53, so its integer part and its fraction are exact.
+    const auto entier = static_cast<std::uint64_t>(s);
+    const double fraction = s - static_cast<double>(entier);
     // Near a half the scaling's own rounding could decide the side: the general path,
     // which rounds the exact binary value, decides instead.
-    if (std::fabs(s - std::floor(s) - 0.5) <= s * 4e-16 + 1e-12) return 0;
-    double m = std::nearbyint(s);
-    if (m >= static_cast<double>(p10[precision])) {
-        m /= 10;
+    if (std::fabs(fraction - 0.5) <= s * 4e-16 + 1e-12) return nullptr;
+    std::uint64_t mantisse = entier + (fraction > 0.5 ? 1 : 0);
+    if (mantisse >= p10[precision]) {
+        mantisse /= 10;
         ++e;
     }
-    if (e + 1 > precision) return 0;
-    const auto mantisse = static_cast<std::uint64_t>(m);
+    if (e + 1 > precision) return nullptr;
     const int garder = e + 1 + decimales;
-    if (garder > 18) return 0;
+    if (garder > 18) return nullptr;
     std::uint64_t q = 0; // the result times 10^decimales
     if (garder <= 0) {
         q = garder == 0 && mantisse / p10[precision - 1] >= 5 ? 1 : 0;
@@ -344,15 +347,21 @@ std::size_t ecrit_nombre_rapide(long double x, int precision, int decimales, cha
         q = mantisse / diviseur;
         if (mantisse % diviseur >= diviseur / 2) ++q;
     }
-    // The digits of q, with leading zeros up to decimales + 1 digits (a value below 1), split
-    // by the separator before the last `decimales`: one conversion, no division by 10^d.
-    char chiffres[48];
-    const int nq = static_cast<int>(std::to_chars(chiffres + 20, chiffres + sizeof chiffres, q).ptr - (chiffres + 20));
-    const int zeros = std::max(decimales + 1 - nq, 0); // at most 18, within the 20 in front
-    char* debut = chiffres + 20 - zeros;
-    std::fill(debut, chiffres + 20, '0');
-    const int longueur = nq + zeros;
-    return ecrit_chiffres(signe < 0 && q != 0, debut, longueur, decimales, separateur_decimal, sortie);
+    // The digits of q from the last: the decimals (leading zeros included), the separator,
+    // then at least one integer digit.
+    const bool moins = signe < 0 && q != 0;
+    char* p = fin;
+    for (int i = 0; i < decimales; ++i) {
+        *--p = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    if (decimales > 0) *--p = separateur_decimal;
+    do {
+        *--p = static_cast<char>('0' + q % 10);
+        q /= 10;
+    } while (q != 0);
+    if (moins) *--p = '-';
+    return p;
 }
 
 } // namespace
@@ -361,7 +370,19 @@ void ajoute_nombre(std::string& sortie, long double x, int largeur, int decimale
     const int l = x < 0 ? largeur + 1 : largeur;
     const bool remplit = decimales >= 0;
     const int d = std::min(remplit ? decimales : -decimales - 1, 60);
+    const int precision = l < 1 ? 1 : (l > 30 ? 30 : l);
     char texte[160];
+    // Padding: two spaces for each character short of the width (the text is ASCII).
+    const auto ajoute = [&](const char* debut, std::size_t n) {
+        if (remplit && static_cast<long>(n) < l)
+            sortie.append(2 * static_cast<std::size_t>(l - static_cast<long>(n)), ' ');
+        sortie.append(debut, n);
+    };
+    // The usual cells first: the fast path rejects zero, NAN, INF and large precisions.
+    if (const char* debut = ecrit_nombre_rapide(x, precision, d, separateur, texte + sizeof texte)) {
+        ajoute(debut, static_cast<std::size_t>(texte + sizeof texte - debut));
+        return;
+    }
     std::size_t n = 0;
     if (std::isnan(x)) {
         n = 3;
@@ -377,14 +398,9 @@ void ajoute_nombre(std::string& sortie, long double x, int largeur, int decimale
             n += static_cast<std::size_t>(d);
         }
     } else {
-        const int precision = l < 1 ? 1 : (l > 30 ? 30 : l);
-        n = ecrit_nombre_rapide(x, precision, d, separateur, texte);
-        if (n == 0) n = ecrit_nombre(x, precision, d, separateur, texte);
+        n = ecrit_nombre(x, precision, d, separateur, texte);
     }
-    // Padding: two spaces for each character short of the width (the text is ASCII).
-    if (remplit && static_cast<long>(n) < l)
-        sortie.append(2 * static_cast<std::size_t>(l - static_cast<long>(n)), ' ');
-    sortie.append(texte, n);
+    ajoute(texte, n);
 }
 
 std::string formate_nombre(long double x, int largeur, int decimales) {
