@@ -5,7 +5,7 @@
 
 namespace ondavia {
 
-// Shows each question as a modal message box over the active window. Buttons by letter:
+// Shows each question in the program's message box over the active window.
 // 'O' Yes, 'N' No, 'E' Cancel, 'K' OK; Yes and No take the given captions when not empty.
 // Escape and the window's close button answer 'E', whatever the buttons. Texts are shown
 // as plain text (paths and "<...>" are never read as markup).

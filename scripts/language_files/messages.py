@@ -303,3 +303,12 @@ M = [
 (1127, "labels: show every label", "Afficher toutes les étiquettes ?", "Show every label?", "Alle Beschriftungen anzeigen?", "¿Mostrar todas las etiquetas?"),
 (1128, "spreadsheet import: a .ond file that does not read as a data file", "Ce fichier n'est pas un fichier de données Ondavia lisible.", "This file is not a readable Ondavia data file.", "Diese Datei ist keine lesbare Ondavia-Datendatei.", "Este archivo no es un archivo de datos Ondavia legible."),
 ]
+
+# The texts of single windows live in files of their own (messages_<window>.py, each with a
+# list M of the same entries), so that windows can be added without touching this list.
+import glob as _glob  # noqa: E402
+import importlib as _importlib  # noqa: E402
+import os as _os  # noqa: E402
+
+for _chemin in sorted(_glob.glob(_os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "messages_*.py"))):
+    M = M + _importlib.import_module(_os.path.basename(_chemin)[:-3]).M
