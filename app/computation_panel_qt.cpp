@@ -5,6 +5,7 @@
 
 #include "app/computation_panel.hpp"
 #include "app/session.hpp"
+#include "io/ui/localised_texts.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,15 +50,18 @@ QFrame* separation(QWidget* parent) {
 } // namespace
 
 panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
-    : QGroupBox(QStringLiteral("Calcul"), parent), session_(session) {
+    : QGroupBox(parent), session_(session) {
+    legende(this, 410);
     auto* grille = new QGridLayout(this);
     grille->setContentsMargins(10, 6, 10, 8);
     grille->setHorizontalSpacing(10);
     grille->setVerticalSpacing(6);
 
     // Row 0: H+ mode, activity model, table temperature, "Calculer".
-    avec_h_ = new QCheckBox(QStringLiteral("avec H+ et OH-"), this);
-    sans_h_ = new QCheckBox(QStringLiteral("sans"), this);
+    avec_h_ = new QCheckBox(this);
+    legende(avec_h_, 411);
+    sans_h_ = new QCheckBox(this);
+    legende(sans_h_, 412);
     auto* mode_h = new QHBoxLayout;
     mode_h->setSpacing(12);
     mode_h->addWidget(avec_h_);
@@ -65,8 +69,11 @@ panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
     mode_h->addStretch();
     grille->addLayout(mode_h, 0, 0, 1, 2);
     grille->addWidget(separation(this), 0, 2, 2, 1);
-    grille->addWidget(new QLabel(QStringLiteral("Approximation"), this), 0, 3);
+    auto* legende_approximation = new QLabel(this);
+    legende(legende_approximation, 413);
+    grille->addWidget(legende_approximation, 0, 3);
     approximation_ = liste(items_approximation(), this);
+    infobulle(approximation_, 241);
     grille->addWidget(approximation_, 0, 4);
     auto* temperature = new QHBoxLayout;
     temperature->setSpacing(6);
@@ -78,7 +85,9 @@ panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
     temperature->addWidget(new QLabel(QStringLiteral("°C"), this));
     temperature->addStretch();
     grille->addLayout(temperature, 0, 5, 1, 2);
-    calculer_ = new QPushButton(QStringLiteral("Calculer"), this);
+    calculer_ = new QPushButton(this);
+    legende(calculer_, 414);
+    calculer_->setText(message_qt(414));
     calculer_->setDefault(false);
     calculer_->setMinimumWidth(calculer_->sizeHint().width() + 40);
     QFont gras = calculer_->font();
@@ -87,49 +96,60 @@ panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
     grille->addWidget(calculer_, 0, 8, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
 
     // Row 1: HCO3 and Al computations, correction factors.
-    hco3_ = new QCheckBox(QStringLiteral("Calcul de HCO3-"), this);
+    hco3_ = new QCheckBox(this);
+    legende(hco3_, 415);
     choix_hco3_ = liste(items_hco3(), this);
+    element_liste(choix_hco3_, 2, 430);
     garde_place(choix_hco3_);
     grille->addWidget(hco3_, 1, 0);
     grille->addWidget(choix_hco3_, 1, 1);
-    al_ = new QCheckBox(QStringLiteral("Calcul de Al 3+"), this);
+    al_ = new QCheckBox(this);
+    legende(al_, 416);
     choix_al_ = liste(items_al(), this);
+    element_liste(choix_al_, 2, 430);
     garde_place(choix_al_);
     grille->addWidget(al_, 1, 3);
     grille->addWidget(choix_al_, 1, 4);
-    facteurs_correctifs_ = new QCheckBox(QStringLiteral("Facteurs correctifs "), this);
+    facteurs_correctifs_ = new QCheckBox(this);
+    legende(facteurs_correctifs_, 417);
     grille->addWidget(facteurs_correctifs_, 1, 5, 1, 2);
 
     // Row 2: calcium-bicarbonate correction, its group limit and its five settings.
     auto* ligne_bca = new QHBoxLayout;
     ligne_bca->setSpacing(10);
-    bca_ = new QCheckBox(QStringLiteral("Calcul précipitation BCa"), this);
-    reaffecter_ = new QCheckBox(QStringLiteral("Réaffecter tous les Groupes"), this);
+    bca_ = new QCheckBox(this);
+    legende(bca_, 418);
+    reaffecter_ = new QCheckBox(this);
+    legende(reaffecter_, 419);
     ligne_bca->addWidget(bca_);
     ligne_bca->addWidget(reaffecter_);
     ligne_bca->addSpacing(6);
-    ligne_bca->addWidget(new QLabel(QStringLiteral("Calcul limité aux Groupe suivants"), this));
+    auto* legende_limite = new QLabel(this);
+    legende(legende_limite, 420);
+    ligne_bca->addWidget(legende_limite);
     limite_ = liste(items_limite_groupes(), this);
+    element_liste(limite_, 0, 441);
+    element_liste(limite_, 1, 442);
     ligne_bca->addWidget(limite_);
     ligne_bca->addStretch();
     // Its five settings on a line of their own, under it.
     auto* ligne_reglages = new QHBoxLayout;
     ligne_reglages->setSpacing(16);
     ligne_reglages->addSpacing(22);
-    const char* legendes[5] = {"TDS/EC", "limite TDS", "limite Bal%", "flou gauss.", "flou Bal"};
-    const char* bulles[5] = {"coef_085_TDS_EC", "limite_correction_TDS",
-                             "balance_limite_correction", "floutage_gaussien", "floutage_balance"};
+    const int legendes[5] = {431, 432, 433, 434, 435};
+    const int bulles[5] = {436, 437, 438, 439, 440};
     for (int k = 0; k < 5; ++k) {
-        auto* legende = new QLabel(QString::fromUtf8(legendes[k]), this);
-        legende->setToolTip(QString::fromUtf8(bulles[k]));
-        legende->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        auto* nom = new QLabel(this);
+        legende(nom, legendes[k]);
+        infobulle(nom, bulles[k]);
+        nom->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         reglages_bca_[k] = new QLineEdit(this);
-        reglages_bca_[k]->setToolTip(QString::fromUtf8(bulles[k]));
+        infobulle(reglages_bca_[k], bulles[k]);
         reglages_bca_[k]->setFixedWidth(
             reglages_bca_[k]->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 6);
         auto* champ = new QHBoxLayout;
         champ->setSpacing(4);
-        champ->addWidget(legende);
+        champ->addWidget(nom);
         champ->addWidget(reglages_bca_[k]);
         ligne_reglages->addLayout(champ);
     }
@@ -148,7 +168,7 @@ panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
     facteurs_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     facteurs_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     facteurs_->horizontalHeader()->setHighlightSections(false);
-    facteurs_->setToolTip(QStringLiteral("Facteurs correctifs"));
+    infobulle(facteurs_, 417);
     facteurs_->hide();
 
     connect(avec_h_, &QCheckBox::toggled, this,

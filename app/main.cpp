@@ -8,6 +8,7 @@
 #include "app/qt_questions.hpp"
 #include "app/start_sequence.hpp"
 #include "core/cell_numbers.hpp"
+#include "io/ui/localised_texts.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     session_ondavia session = initialise_session(*repertoire, donnees);
     charge_catalogue_session(session, donnees);
     fenetre_principale fenetre(session);
+    // Every window exists: the texts of the language in force go into all of them.
+    applique_textes();
     fenetre.affiche();
     fenetre.demarre(nom_fichier_ligne_commande(arguments));
 

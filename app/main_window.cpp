@@ -1,5 +1,5 @@
-// The main window (first version): the analysis table, the file menu with the reopen
-// list, and quitting with its questions. Every decision is taken by the shell's logic.
+// The main window: the analysis table, the computation panel and its summary, the file
+// menu with the reopen list, options, languages, and quitting with its questions.
 #include "app/main_window.hpp"
 #include "app/qt_text.hpp"
 
@@ -8,6 +8,8 @@
 #include "app/computation_run.hpp"
 #include "app/dedication.hpp"
 #include "app/file_commands.hpp"
+#include "app/language_choice.hpp"
+#include "app/platform/text_editor.hpp"
 #include "app/progress_panel.hpp"
 #include "app/quit_sequence.hpp"
 #include "app/recent_files.hpp"
@@ -15,8 +17,12 @@
 #include "app/start_sequence.hpp"
 #include "core/computation/computation_summary.hpp"
 #include "core/questions.hpp"
+#include "core/column_catalogue.hpp"
+#include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"
+#include "io/ui/localised_texts.hpp"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -30,6 +36,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -41,11 +48,9 @@
 
 namespace ondavia {
 
-namespace {
+namespace fs = std::filesystem;
 
-QString message(int n) {
-    return texte_qt(texte_message(n));
-}
+namespace {
 
 // The hourglass while a long operation runs.
 struct curseur_attente {
@@ -83,7 +88,8 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     haut->setSpacing(8);
     calcul_ = new panneau_calcul_qt(session_, centre);
     haut->addWidget(calcul_);
-    auto* cadre_bilan = new QGroupBox(QStringLiteral("Bilan"), centre);
+    auto* cadre_bilan = new QGroupBox(centre);
+    legende(cadre_bilan, 409);
     auto* grille_bilan = new QGridLayout(cadre_bilan);
     grille_bilan->setContentsMargins(10, 6, 10, 8);
     grille_bilan->setHorizontalSpacing(14);
@@ -144,32 +150,129 @@ fenetre_principale::~fenetre_principale() {
 }
 
 void fenetre_principale::construit_menus() {
-    menu_fichier_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    auto* lire = menu_fichier_->addAction(QStringLiteral("Lire un fichier de données"));
+    menu_fichier_ = menuBar()->addMenu(QString());
+    legende_composee(menu_fichier_, [] { return QStringLiteral("&") + message_qt(2); });
+    auto* lire = menu_fichier_->addAction(QString());
+    legende(lire, 395);
     lire->setShortcut(QKeySequence::Open);
     connect(lire, &QAction::triggered, this, [this] { commande_lire(true); });
-    auto* lire_donnees = menu_fichier_->addAction(QStringLiteral("Lire uniquement les données"));
+    auto* lire_donnees = menu_fichier_->addAction(QString());
+    legende(lire_donnees, 396);
     connect(lire_donnees, &QAction::triggered, this, [this] { commande_lire(false); });
-    auto* enregistrer = menu_fichier_->addAction(QStringLiteral("Enregistrer le tableau"));
+    auto* enregistrer = menu_fichier_->addAction(QString());
+    legende(enregistrer, 397);
     enregistrer->setShortcut(QKeySequence::Save);
     connect(enregistrer, &QAction::triggered, this, [this] { commande_enregistrer(); });
     avant_recents_ = menu_fichier_->addSeparator();
     apres_recents_ = menu_fichier_->addSeparator();
-    quitter_ = menu_fichier_->addAction(QStringLiteral("Quitter"));
+    quitter_ = menu_fichier_->addAction(QString());
+    legende(quitter_, 9);
     quitter_->setShortcut(QKeySequence::Quit);
     connect(quitter_, &QAction::triggered, this, &QWidget::close);
 
-    auto* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    auto* quit_direct = options->addAction(QStringLiteral("Quitter sans confirmation"));
+    auto* options = menuBar()->addMenu(QString());
+    legende(options, 398);
+    auto* quit_direct = options->addAction(QString());
+    legende(quit_direct, 399);
     quit_direct->setCheckable(true);
     quit_direct->setChecked(session_.reglages.quit_direct);
     connect(quit_direct, &QAction::toggled, this,
             [this](bool coche) { session_.reglages.quit_direct = coche; });
-    auto* tds = options->addAction(QStringLiteral("TDS sans SiO2"));
+    auto* tds = options->addAction(QString());
+    legende(tds, 400);
     tds->setCheckable(true);
     tds->setChecked(session_.reglages.tds_sans_sio2);
     connect(tds, &QAction::toggled, this,
             [this](bool coche) { session_.reglages.tds_sans_sio2 = coche; });
+    options->addSeparator();
+    auto* reglages = options->addAction(QString());
+    legende(reglages, 443);
+    connect(reglages, &QAction::triggered, this,
+            [this] { ouvre_dans_editeur(session_.chemin_reglages()); });
+    auto* colonnes = options->addAction(QString());
+    legende(colonnes, 444);
+    connect(colonnes, &QAction::triggered, this, [this] {
+        ouvre_dans_editeur(session_.repertoire / fichier_colonnes_supplementaires);
+    });
+
+    construit_menu_langue();
+}
+
+void fenetre_principale::construit_menu_langue() {
+    auto* menu = menuBar()->addMenu(QString());
+    legende(menu, 401);
+    langues_ = new QActionGroup(this);
+    langues_->setExclusive(true);
+    const std::pair<entree_langue, int> entrees[] = {{entree_langue::francais, 402},
+                                                     {entree_langue::anglais, 403},
+                                                     {entree_langue::allemand, 404},
+                                                     {entree_langue::espagnol, 405},
+                                                     {entree_langue::autre, 406}};
+    for (const auto& [entree, numero] : entrees) {
+        auto* a = menu->addAction(QString());
+        legende(a, numero);
+        a->setCheckable(true);
+        a->setData(static_cast<int>(entree));
+        langues_->addAction(a);
+        if (entree == entree_langue::autre) {
+            connect(a, &QAction::triggered, this, [this] { commande_autre_langue(); });
+        } else {
+            const std::string fichier = fichier_de_entree(entree);
+            connect(a, &QAction::triggered, this, [this, fichier] { change_langue(fichier); });
+        }
+    }
+    menu->addSeparator();
+    numeros_ = menu->addAction(QString());
+    legende(numeros_, 407);
+    numeros_->setCheckable(true);
+    connect(numeros_, &QAction::toggled, this, [this](bool coche) {
+        definit_numeros_affiches(session_, coche);
+        applique_textes();
+    });
+    auto* editer = menu->addAction(QString());
+    legende(editer, 408);
+    connect(editer, &QAction::triggered, this,
+            [this] { ouvre_dans_editeur(session_.repertoire / fs::u8path(session_.reglages.langage)); });
+    coche_langue();
+}
+
+QList<QAction*> fenetre_principale::actions_langue() const {
+    return langues_->actions();
+}
+
+void fenetre_principale::coche_langue() {
+    const int entree = static_cast<int>(entree_de_fichier(session_.reglages.langage));
+    for (QAction* a : langues_->actions())
+        a->setChecked(a->data().toInt() == entree);
+}
+
+void fenetre_principale::change_langue(const std::string& fichier) {
+    choisit_langue(session_, fichier);
+    coche_langue();
+    applique_textes();
+}
+
+void fenetre_principale::commande_autre_langue() {
+    const QString choix = QFileDialog::getOpenFileName(
+        this, message_qt(684), texte_qt(texte_chemin(session_.repertoire)),
+        QStringLiteral("Ondavia_lng*.??.txt (Ondavia_lng*.??.txt);;") + message_qt(682) +
+            QStringLiteral(" (*)"));
+    if (choix.isEmpty()) {
+        coche_langue();
+        return;
+    }
+    change_langue(nom_fichier_langue(texte_std(choix)));
+}
+
+void fenetre_principale::ouvre_dans_editeur(const fs::path& fichier) {
+    const std::string chemin = texte_chemin(fichier);
+    const auto commande = commande_ouverture(chemin, environnement_du_systeme());
+    QStringList arguments;
+    if (commande)
+        for (const auto& a : commande->arguments)
+            arguments << texte_qt(a);
+    if (!commande || !QProcess::startDetached(texte_qt(commande->programme), arguments))
+        questions_courantes().information(texte_message(445) + "\n\n" + chemin);
 }
 
 void fenetre_principale::reconstruit_recents() {
@@ -241,11 +344,10 @@ void fenetre_principale::montre_bilan(std::optional<double> lecture_s) {
         for (QLabel* l : bilan_)
             l->clear();
         statusBar()->showMessage(
-            bilan.arrete ? QStringLiteral("Calcul arrêté par Échap après %1 analyses sur %2")
-                               .arg(bilan.nb_calculees)
-                               .arg(bilan.nb_analyses)
-                         : QStringLiteral("Calcul arrêté à la ligne %1 (force ionique négative)")
-                               .arg(bilan.ligne_force_negative));
+            bilan.arrete ? message_qt(428) + QStringLiteral(" %1 / %2")
+                                                 .arg(bilan.nb_calculees)
+                                                 .arg(bilan.nb_analyses)
+                         : message_qt(429) + QStringLiteral(" %1").arg(bilan.ligne_force_negative));
         return;
     }
     const ondavia::textes_bilan t = textes_du_bilan(
@@ -325,12 +427,12 @@ void fenetre_principale::commande_lire(bool complete) {
     const QString dossier =
         texte_qt(lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire));
     const QString filtre =
-        complete ? message(176) + QStringLiteral(" (*.ond *.txt *.csv);;Texte Tab (*.txt);;") +
-                       message(682) + QStringLiteral(" (*)")
-                 : message(176) + QStringLiteral(" (*.ond);;Texte Tab (*.txt);;") + message(682) +
+        complete ? message_qt(176) + QStringLiteral(" (*.ond *.txt *.csv);;Texte Tab (*.txt);;") +
+                       message_qt(682) + QStringLiteral(" (*)")
+                 : message_qt(176) + QStringLiteral(" (*.ond);;Texte Tab (*.txt);;") + message_qt(682) +
                        QStringLiteral(" (*)");
     const QString choix =
-        QFileDialog::getOpenFileName(this, message(complete ? 178 : 179), dossier, filtre);
+        QFileDialog::getOpenFileName(this, message_qt(complete ? 178 : 179), dossier, filtre);
     if (choix.isEmpty()) return;
     const std::string chemin = complete_nom_ouverture(texte_std(choix));
     remplace_table([&] {
@@ -352,8 +454,8 @@ bool fenetre_principale::commande_enregistrer() {
         lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire);
     const QString propose = texte_qt(dossier + nom_propose_enregistrement(session_));
     const QString filtre =
-        message(176) + QStringLiteral(" (*.ond);;") + message(682) + QStringLiteral(" (*)");
-    const QString choix = QFileDialog::getSaveFileName(this, message(175), propose, filtre);
+        message_qt(176) + QStringLiteral(" (*.ond);;") + message_qt(682) + QStringLiteral(" (*)");
+    const QString choix = QFileDialog::getSaveFileName(this, message_qt(175), propose, filtre);
     if (choix.isEmpty()) return false;
     statut s = statut::succes();
     {

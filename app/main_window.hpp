@@ -1,13 +1,16 @@
-// The main window (first version): the analysis table, the file menu with the reopen
-// list, and quitting with its questions. Every decision is taken by the shell's logic.
+// The main window: the analysis table, the computation panel and its summary, the file
+// menu with the reopen list, options, languages, and quitting with its questions. Every
+// decision is taken by the shell's logic.
 #pragma once
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QTableView;
@@ -30,6 +33,13 @@ class fenetre_principale : public QMainWindow {
     QTableView& vue_table() { return *table_; }
     panneau_calcul_qt& panneau_calcul() { return *calcul_; }
     panneau_progression& progression() { return *progression_; }
+    // The "Langue" menu: the five language entries (French, English, German, Spanish,
+    // others) and the numbered display.
+    QList<QAction*> actions_langue() const;
+    QAction& action_numeros() { return *numeros_; }
+    // Makes `fichier` (a bare name in the program's directory) the language in force.
+    void change_langue(const std::string& fichier);
+
     // The summary labels after the last pass: Bal%, its range, cC%, its range, count, time,
     // total.
     QStringList textes_bilan() const;
@@ -52,6 +62,11 @@ class fenetre_principale : public QMainWindow {
 
   private:
     void construit_menus();
+    void construit_menu_langue();
+    // Checks the language entry of the file in force.
+    void coche_langue();
+    void commande_autre_langue();
+    void ouvre_dans_editeur(const std::filesystem::path& fichier);
     void reconstruit_recents();
     void ajuste_largeurs();
     void commande_lire(bool complete);
@@ -78,6 +93,8 @@ class fenetre_principale : public QMainWindow {
     QAction* apres_recents_ = nullptr;
     QAction* quitter_ = nullptr;
     QList<QAction*> recents_;
+    QActionGroup* langues_ = nullptr;
+    QAction* numeros_ = nullptr;
     bool sortie_decidee_ = false;
 };
 

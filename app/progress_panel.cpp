@@ -2,6 +2,8 @@
 // pass, and Escape that stops it.
 #include "app/progress_panel.hpp"
 
+#include "io/ui/localised_texts.hpp"
+
 #include "io/message_catalogue.hpp"
 
 #include <QApplication>
@@ -23,7 +25,8 @@ panneau_progression::panneau_progression(QWidget* parent) : QWidget(parent) {
     barre_ = new QProgressBar(this);
     barre_->setRange(0, 100);
     barre_->setTextVisible(false);
-    echap_ = new QLabel(QStringLiteral("Échap : arrêter le calcul"), this);
+    echap_ = new QLabel(this);
+    legende(echap_, 421);
     echap_->setEnabled(false);
     disposition->addWidget(texte_);
     disposition->addWidget(barre_, 1);

@@ -21,12 +21,15 @@ inline constexpr const char* titre_programme = "   O  n  d  a  v  i  a     ( v 9
 
 struct session_ondavia {
     std::filesystem::path repertoire; // the program's directory
+    std::filesystem::path donnees;    // the installed data folder (may be empty)
     reglages_programme reglages;
     document_ondavia document;
     std::vector<std::string> recents; // the reopen list, most recent first
     std::string fichier_courant;      // the file that saves go to by default; empty for none
     std::string chemin_affiche;       // the path shown in the titles and the file label
     bool modifie = false;
+    // The numbered display of the interface texts ("avec n°"), off at start.
+    bool numeros_affiches = false;
     // The tables the computations read (the constants window shows them).
     table_especes especes;
     constantes_chargees constantes;

@@ -18,6 +18,7 @@ session_ondavia initialise_session(const std::filesystem::path& repertoire,
                                    const std::filesystem::path& donnees) {
     session_ondavia session;
     session.repertoire = repertoire;
+    session.donnees = donnees;
     session.document.table =
         table_analyses(lit_colonnes_supplementaires(repertoire / fichier_colonnes_supplementaires));
     session.reglages = lit_reglages(session.chemin_reglages(), repertoire);
@@ -33,7 +34,7 @@ void charge_catalogue_session(const session_ondavia& session, const std::filesys
     std::error_code ec;
     const bool dans_le_programme = std::filesystem::is_regular_file(session.repertoire / langue_francais, ec);
     construit_catalogue(dans_le_programme || donnees.empty() ? session.repertoire : donnees,
-                        session.reglages.langage, false);
+                        session.reglages.langage, session.numeros_affiches);
 }
 
 statut traite_demarrage(session_ondavia& session, const std::string& nom) {

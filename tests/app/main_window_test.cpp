@@ -8,6 +8,8 @@
 #include "app/computation_panel.hpp"
 #include "core/cell_numbers.hpp"
 #include "io/data_file.hpp"
+#include "io/message_catalogue.hpp"
+#include "io/ui/message_box.hpp"
 
 #include "tests/app/app_fixtures.hpp"
 
@@ -22,7 +24,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QLabel>
 #include <QTableView>
 #include <QTimer>
 
@@ -233,7 +235,7 @@ TEST(panneau_calcul_qt, ligne_des_facteurs_et_champs_des_reglages) {
     auto champs = panneau.findChildren<QLineEdit*>();
     QLineEdit* coef = nullptr;
     for (auto* c : champs)
-        if (c->toolTip() == "coef_085_TDS_EC") coef = c;
+        if (c->toolTip() == QString::fromStdString(texte_message(436))) coef = c;
     ASSERT_NE(coef, nullptr);
     EXPECT_EQ(coef->text(), "0.8");
     coef->selectAll();
@@ -274,7 +276,7 @@ TEST(panneau_calcul_qt, tds_sans_sio2_au_menu_options) {
     fenetre_principale fenetre(s.session);
     QAction* tds = nullptr;
     for (auto* a : fenetre.findChildren<QAction*>())
-        if (a->text() == "TDS sans SiO2") tds = a;
+        if (a->text() == QString::fromStdString(texte_message(400))) tds = a;
     ASSERT_NE(tds, nullptr);
     EXPECT_TRUE(tds->isCheckable());
     EXPECT_TRUE(tds->isChecked());
@@ -339,58 +341,103 @@ TEST(panneau_progression_qt, echap_ou_fermeture_arrete_le_calcul_de_la_fenetre) 
     }
 }
 
-// Asks a question through the Qt box and acts on the box once it is shown.
-char repond(std::string_view boutons, std::function<void(QMessageBox&)> action,
-            std::string_view non = {}, std::string_view oui = {}) {
+// Asks a question through the program's message box and acts on the box once it is shown.
+char repond(std::string_view boutons, std::function<void(fenetre_message&)> action,
+            std::string_view non = {}, std::string_view oui = {}, std::string_view texte = "Texte <sans balise>") {
     application();
     QTimer::singleShot(0, [&] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* boite = qobject_cast<fenetre_message*>(QApplication::activeModalWidget());
         ASSERT_NE(boite, nullptr);
         action(*boite);
     });
     boite_questions_qt qt;
-    return qt.boite_message("Titre", boutons, "Texte <sans balise>", non, oui);
+    return qt.boite_message("Titre", boutons, texte, non, oui);
 }
 
-void clique(QMessageBox& boite, const QString& legende) {
-    for (auto* b : boite.buttons())
-        if (b->text().remove('&') == legende) return b->click();
-    ADD_FAILURE() << "pas de bouton " << legende.toStdString();
-    boite.reject();
+void touche(QWidget& w, int cle, const QString& texte = {}) {
+    QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier, texte);
+    QApplication::sendEvent(&w, &e);
 }
 
 TEST(questions_qt, boutons_legendes_et_echap) {
+    definit_catalogue({" "});
     EXPECT_EQ(repond(
-                  "ONE", [](QMessageBox& b) { clique(b, "Remplacer"); }, "Ajouter", "Remplacer"),
+                  "ONE", [](fenetre_message& b) { b.bouton('O')->click(); }, "Ajouter", "Remplacer"),
               'O');
     EXPECT_EQ(repond(
-                  "ONE", [](QMessageBox& b) { clique(b, "Ajouter"); }, "Ajouter", "Remplacer"),
+                  "ONE",
+                  [](fenetre_message& b) {
+                      EXPECT_EQ(b.bouton('O')->text(), "Remplacer");
+                      EXPECT_EQ(b.bouton('N')->text(), "Ajouter");
+                      // A caption shorter than 8 characters in 11 points, a longer one in 9.
+                      EXPECT_EQ(b.bouton('N')->font().pointSize(), 11);
+                      EXPECT_EQ(b.bouton('O')->font().pointSize(), 9);
+                      b.bouton('N')->click();
+                  },
+                  "Ajouter", "Remplacer"),
               'N');
     EXPECT_EQ(repond("ONE",
-                     [](QMessageBox& b) {
-                         EXPECT_EQ(b.buttons().size(), 3);
-                         EXPECT_EQ(b.textFormat(), Qt::PlainText);
-                         b.button(QMessageBox::Cancel)->click();
+                     [](fenetre_message& b) {
+                         EXPECT_EQ(b.etiquette_texte().textFormat(), Qt::PlainText);
+                         EXPECT_EQ(b.etiquette_texte().text(), "Texte <sans balise>");
+                         EXPECT_EQ(b.bouton('K'), nullptr);
+                         b.bouton('E')->click();
                      }),
               'E');
-    // Escape cancels even without a Cancel button: it never means No.
-    EXPECT_EQ(repond("ON",
-                     [](QMessageBox& b) {
-                         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                         QApplication::sendEvent(&b, &echap);
-                     }),
+    // Escape and closing cancel even without a Cancel button: they never mean No.
+    EXPECT_EQ(repond("ON", [](fenetre_message& b) { touche(b, Qt::Key_Escape); }), 'E');
+    EXPECT_EQ(repond("ON", [](fenetre_message& b) { b.close(); }), 'E');
+    EXPECT_EQ(repond("K", [](fenetre_message& b) { b.bouton('K')->click(); }), 'E');
+    // Enter answers Yes wherever the focus is.
+    EXPECT_EQ(repond("ONE", [](fenetre_message& b) { touche(b, Qt::Key_Return); }), 'O');
+}
+
+TEST(questions_qt, question_de_sortie_lettre_et_focus) {
+    // Messages 9 (the quit caption) and the standard Yes and No captions.
+    std::vector<std::string> catalogue(300, "-");
+    catalogue[0] = " ";
+    catalogue[9] = "&Quitter";
+    catalogue[286] = "Oui";
+    catalogue[287] = "Non";
+    definit_catalogue(catalogue);
+    EXPECT_EQ(lettre_de_sortie("&Quitter"), QChar('Q'));
+    EXPECT_EQ(lettre_de_sortie("Beende&n"), QChar('e'));
+    EXPECT_TRUE(lettre_de_sortie("Quitter").isNull());
+
+    // The quit question: Yes has the focus, and its letter answers Yes in either case.
+    EXPECT_EQ(repond(
+                  "ON",
+                  [](fenetre_message& b) {
+                      EXPECT_TRUE(b.bouton('O')->hasFocus() || b.focusWidget() == b.bouton('O'));
+                      EXPECT_EQ(b.bouton('O')->text(), "Oui");
+                      touche(b, Qt::Key_Q, "q");
+                  },
+                  {}, {}, "Quitter Ondavia ?"),
+              'O');
+    // Other questions give the focus to the safe answer; the letter still answers Yes, any
+    // other typed key cancels, and Tab only moves the focus.
+    EXPECT_EQ(repond(
+                  "ONE",
+                  [](fenetre_message& b) {
+                      EXPECT_EQ(b.focusWidget(), b.bouton('E'));
+                      touche(b, Qt::Key_Tab);
+                      EXPECT_TRUE(b.isVisible());
+                      touche(b, Qt::Key_X, "x");
+                  },
+                  {}, {}, "Enregistrer ?"),
               'E');
-    EXPECT_EQ(repond("K", [](QMessageBox& b) { b.button(QMessageBox::Ok)->click(); }), 'E');
+    EXPECT_EQ(repond("ON", [](fenetre_message& b) { touche(b, Qt::Key_Q, "Q"); }, {}, {}, "Enregistrer ?"), 'O');
+    definit_catalogue({});
 }
 
 TEST(questions_qt, pointeur_ordinaire_pendant_une_operation_longue) {
     application();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     EXPECT_EQ(repond("K",
-                     [](QMessageBox& b) {
+                     [](fenetre_message& b) {
                          ASSERT_NE(QApplication::overrideCursor(), nullptr);
                          EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-                         b.button(QMessageBox::Ok)->click();
+                         b.bouton('K')->click();
                      }),
               'E');
     ASSERT_NE(QApplication::overrideCursor(), nullptr);

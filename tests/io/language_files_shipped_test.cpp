@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,20 +31,31 @@ const int numeros_utilises[] = {
     130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145,
     146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161,
     162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177,
-    178, 179, 180, 181, 182, 183, 235, 237, 241, 286, 287, 290, 291, 292, 293, 294,
-    295, 296, 297, 298, 299, 300, 301, 302, 303, 348, 354, 392, 393, 394, 475, 513,
-    514, 515, 524, 525, 526, 527, 549, 576, 577, 578, 579, 580, 581, 638, 639, 640,
-    641, 642, 643, 647, 655, 656, 657, 658, 659, 660, 661, 662, 663, 664, 665, 666,
-    667, 668, 669, 670, 671, 672, 673, 682, 684, 688, 689, 717, 721, 728, 729, 741,
-    745, 746, 747, 750, 752, 777, 778, 813, 816, 819, 825, 835, 836, 837, 838, 840,
-    841, 842, 843, 844, 845, 846, 847, 851, 852, 853, 854, 855, 858, 859, 860, 864,
-    865, 866, 867, 871, 891, 892, 893, 897, 898, 899, 900, 901, 902, 903, 904, 905,
-    906, 907, 908, 909, 910, 911, 912, 913, 914, 915, 916, 917, 918, 919, 920, 921,
-    922, 923, 924, 925, 926, 927, 928, 929, 930, 931, 932, 933, 936, 937, 947, 948,
-    949, 950, 966, 967, 968, 969, 970, 971, 972, 973, 974, 975, 976, 978, 979, 980,
-    981, 982, 983, 1026, 1027, 1036, 1037, 1067, 1068, 1069, 1070, 1081, 1082, 1083, 1084, 1085,
-    1086, 1087, 1088, 1089, 1090, 1091, 1092, 1093, 1094, 1107, 1109, 1110, 1111, 1112, 1113, 1114,
-    1115, 1116, 1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126, 1127, 1128,
+    178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193,
+    194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
+    210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225,
+    226, 227, 228, 229, 235, 237, 241, 286, 287, 290, 291, 292, 293, 294, 295, 296,
+    297, 298, 299, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312,
+    313, 314, 315, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328,
+    329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344,
+    345, 346, 347, 348, 354, 355, 356, 357, 358, 359, 360, 361, 362, 363, 364, 365,
+    366, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381,
+    382, 383, 384, 385, 386, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397,
+    398, 399, 400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413,
+    414, 415, 416, 417, 418, 419, 420, 421, 428, 429, 430, 431, 432, 433, 434, 435,
+    436, 437, 438, 439, 440, 441, 442, 443, 444, 445, 475, 513, 514, 515, 524, 525,
+    526, 527, 549, 576, 577, 578, 579, 580, 581, 638, 639, 640, 641, 642, 643, 647,
+    655, 656, 657, 658, 659, 660, 661, 662, 663, 664, 665, 666, 667, 668, 669, 670,
+    671, 672, 673, 682, 684, 688, 689, 717, 721, 728, 729, 741, 745, 746, 747, 750,
+    752, 777, 778, 813, 816, 819, 825, 835, 836, 837, 838, 840, 841, 842, 843, 844,
+    845, 846, 847, 851, 852, 853, 854, 855, 858, 859, 860, 864, 865, 866, 867, 871,
+    891, 892, 893, 897, 898, 899, 900, 901, 902, 903, 904, 905, 906, 907, 908, 909,
+    910, 911, 912, 913, 914, 915, 916, 917, 918, 919, 920, 921, 922, 923, 924, 925,
+    926, 927, 928, 929, 930, 931, 932, 933, 936, 937, 947, 948, 949, 950, 966, 967,
+    968, 969, 970, 971, 972, 973, 974, 975, 976, 978, 979, 980, 981, 982, 983, 1026,
+    1027, 1036, 1037, 1067, 1068, 1069, 1070, 1081, 1082, 1083, 1084, 1085, 1086, 1087, 1088, 1089,
+    1090, 1091, 1092, 1093, 1094, 1107, 1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116, 1117, 1118,
+    1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126, 1127, 1128,
     // numbers: end
 };
 
@@ -99,6 +112,44 @@ TEST_F(fichiers_livres, chaque_numero_utilise_a_un_texte) {
     EXPECT_EQ(texte_message(125), "Colonne Libellé");
     charge(langue_espagnol, false);
     EXPECT_EQ(texte_message(98), "¿Guardar los cambios?");
+}
+
+// The numbers that the source code itself asks for: texte_message(n), message_qt(n) and the
+// caption bindings legende(w, n), infobulle(w, n), element_liste(w, rank, n). A number
+// typed in a new window without a text in the files fails here.
+std::set<int> numeros_du_code() {
+    const std::regex appel(R"(\b(?:texte_message|message_qt|legende|infobulle)\((?:[^(),]*,\s*)?(\d+)\s*\))");
+    const std::regex liste(R"(\belement_liste\([^,]*,[^,]*,\s*(\d+)\s*\))");
+    std::set<int> numeros;
+    const std::filesystem::path racine(ONDAVIA_SOURCE_DIR);
+    for (const char* dossier : {"app", "cli", "core", "diagrams", "draw", "external", "groups", "io", "stats"}) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(racine / dossier, ec)) continue;
+        for (const auto& entree : std::filesystem::recursive_directory_iterator(racine / dossier)) {
+            const auto extension = entree.path().extension();
+            if (extension != ".cpp" && extension != ".hpp") continue;
+            std::ifstream flux(entree.path(), std::ios::binary);
+            const std::string texte{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+            for (const std::regex* motif : {&appel, &liste})
+                for (std::sregex_iterator m(texte.begin(), texte.end(), *motif), fin; m != fin; ++m)
+                    numeros.insert(std::stoi((*m)[1].str()));
+        }
+    }
+    return numeros;
+}
+
+TEST_F(fichiers_livres, chaque_numero_du_code_a_un_texte) {
+    const std::set<int> numeros = numeros_du_code();
+    // The scan finds the numbers of the main window and of the messages it knows.
+    ASSERT_TRUE(numeros.count(9) && numeros.count(414) && numeros.count(176)) << numeros.size();
+    for (const char* nom : langues_standard) {
+        SCOPED_TRACE(nom);
+        charge(nom, false);
+        for (int n : numeros) {
+            const std::string texte = texte_message(n);
+            EXPECT_TRUE(!texte.empty() && texte != "-" && texte.rfind("ww(", 0) != 0) << "message " << n;
+        }
+    }
 }
 
 TEST_F(fichiers_livres, lignes_windows_1252_terminees_par_cr_lf) {
