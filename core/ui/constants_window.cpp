@@ -198,6 +198,13 @@ fenetre_constantes::fenetre_constantes(table_especes& especes, constantes_charge
     resize(1250, 720);
 }
 
+// The constants model asks the "Modifiable" box, which may go before the views while the
+// base class deletes the children: the views stop asking first.
+fenetre_constantes::~fenetre_constantes() {
+    vue_especes_->setModel(nullptr);
+    vue_constantes_->setModel(nullptr);
+}
+
 void fenetre_constantes::definit_temperature(long double t_celsius) {
     champ_temperature_->setText(qt(formate_motif(t_celsius, 4)));
     t_celsius_ = t_celsius;

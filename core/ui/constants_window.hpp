@@ -30,6 +30,7 @@ public:
     // are looked for.
     fenetre_constantes(table_especes& especes, constantes_chargees& constantes,
                        std::filesystem::path repertoire_programme, QWidget* parent = nullptr);
+    ~fenetre_constantes() override;
 
     // Writes `t_celsius` into the "T [°C]=" field and evaluates the K(T) column at it (the
     // main window copies its table temperature here before each computation). Does not emit

@@ -38,6 +38,10 @@ fenetre_elements::fenetre_elements(std::vector<std::filesystem::path> dossiers, 
     texte_localise(this, [this] { recharge(); });
 }
 
+// The model reads grille_, which is gone before the base class closes the window: the view
+// must stop asking before then.
+fenetre_elements::~fenetre_elements() { vue_->setModel(nullptr); }
+
 void fenetre_elements::recharge() {
     const auto fichier = cherche_table_atomes(dossiers_);
     QString source;

@@ -21,6 +21,7 @@ class fenetre_elements : public QWidget {
 public:
     // `dossiers`: where atomes.txt is looked for, in order.
     explicit fenetre_elements(std::vector<std::filesystem::path> dossiers, QWidget* parent = nullptr);
+    ~fenetre_elements() override;
 
     // Reads atomes.txt again (or takes the built-in elements) and shows it.
     void recharge();
