@@ -1,0 +1,70 @@
+// Shared set-up of the group window tests: one application, a fresh program directory,
+// scripted answers and a numbered catalogue ("#n" for message n).
+#pragma once
+
+#include "core/questions.hpp"
+#include "io/document.hpp"
+#include "io/message_catalogue.hpp"
+#include "io/ui/localised_texts.hpp"
+
+#include "tests/support/temp_dir.hpp"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ondavia::test {
+
+inline QApplication& application() {
+    static int argc = 1;
+    static char nom[] = "test_groups_ui";
+    static char* argv[] = {nom, nullptr};
+    // Never destroyed: a QApplication torn down among the static destructors crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class fenetres_groupes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        application();
+        setenv("ONDAVIA_HOME", dossier_.chemin().c_str(), 1);
+        std::vector<std::string> cat{" "};
+        for (int n = 1; n <= 1200; ++n) cat.push_back("#" + std::to_string(n));
+        definit_catalogue(cat);
+        applique_textes();
+        definit_questions_courantes(&reponses_);
+    }
+    void TearDown() override {
+        definit_questions_courantes(nullptr);
+        unsetenv("ONDAVIA_HOME");
+    }
+    reponses_scriptees& repond(std::vector<char> r) {
+        reponses_ = reponses_scriptees(std::move(r));
+        return reponses_;
+    }
+    // A document whose analyses have the given names and groups (Piper cells empty).
+    document_ondavia document_avec(const std::vector<std::pair<std::string, std::string>>& analyses) {
+        document_ondavia d;
+        d.table.definit_nb_analyses(static_cast<int>(analyses.size()));
+        for (std::size_t i = 0; i < analyses.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            d.table.ecrit(d.table.cherche_colonne("n"), r, std::to_string(r));
+            d.table.ecrit(d.table.cherche_colonne("Nom"), r, analyses[i].first);
+            d.table.ecrit(d.table.cherche_colonne("Groupe"), r, analyses[i].second);
+        }
+        return d;
+    }
+    std::string cellule(const document_ondavia& d, const char* colonne, int ligne) {
+        return d.table.cellule(d.table.cherche_colonne(colonne), ligne);
+    }
+
+    dossier_temporaire dossier_;
+    reponses_scriptees reponses_;
+};
+
+} // namespace ondavia::test
