@@ -152,10 +152,11 @@ void fenetre_choix_groupe::prepare() {
     for (auto* b : {afficher_, effacer_, tous_effacer_, tous_afficher_}) b->setEnabled(avec_sigles);
     reperes_->setText(message_qt(366) + " " + parties_courantes());
     remplit_styles();
-    choisit_groupe(groupe_propose(table, choix_, style()));
     show();
     raise();
     activateWindow();
+    // Chosen once shown, so that the row is scrolled into the view's real height.
+    choisit_groupe(groupe_propose(table, choix_, style()));
 }
 
 void fenetre_choix_groupe::remplit_styles() {
