@@ -110,6 +110,7 @@ fenetre_constantes::fenetre_constantes(table_especes& especes, constantes_charge
     auto* formule = new QLabel(groupe_constantes);
     legende(formule, 187);
     vue_constantes_ = vue_de_table(modele_constantes_, groupe_constantes);
+    vue_constantes_->verticalHeader()->setVisible(false); // the "n°" column numbers the rows
     vue_constantes_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* commandes = new QHBoxLayout;
@@ -189,9 +190,7 @@ fenetre_constantes::fenetre_constantes(table_especes& especes, constantes_charge
     texte_localise(this, [this] { met_a_jour_etiquettes(); });
     recalcule();
     vue_especes_->resizeColumnsToContents();
-    vue_constantes_->resizeColumnsToContents();
-    // The reaction column of a database is long: keep it readable without pushing A..E away.
-    if (vue_constantes_->columnWidth(col_equilibre) > 320) vue_constantes_->setColumnWidth(col_equilibre, 320);
+    ajuste_colonnes();
     const int largeur_especes = vue_especes_->verticalHeader()->width() +
                                 vue_especes_->horizontalHeader()->length() + 2 * vue_especes_->frameWidth() + 24;
     separation->setSizes({largeur_especes + 24, 1250 - largeur_especes});
@@ -235,6 +234,14 @@ void fenetre_constantes::recalcule() {
     modele_constantes_->rafraichit();
 }
 
+void fenetre_constantes::ajuste_colonnes() {
+    vue_constantes_->resizeColumnsToContents();
+    // A database's names and reactions can be long: keep them readable without pushing the
+    // numbers out of sight (the whole text shows in the cell's editor).
+    if (vue_constantes_->columnWidth(col_mineral) > 140) vue_constantes_->setColumnWidth(col_mineral, 140);
+    if (vue_constantes_->columnWidth(col_equilibre) > 280) vue_constantes_->setColumnWidth(col_equilibre, 280);
+}
+
 void fenetre_constantes::met_a_jour_etiquettes() {
     if (constantes_.fichier.empty()) {
         source_->setText(message_qt(197));
@@ -262,6 +269,7 @@ void fenetre_constantes::lit_base() {
         modele_constantes_->recharge();
         met_a_jour_etiquettes();
         recalcule();
+        ajuste_colonnes();
         emit tables_modifiees();
         break;
     case issue_commande::introuvable: {

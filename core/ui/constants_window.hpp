@@ -76,6 +76,7 @@ protected:
 private:
     void recalcule();
     void met_a_jour_etiquettes();
+    void ajuste_colonnes();
     std::vector<std::filesystem::path> dossiers_recherche() const;
 
     table_especes& especes_;

@@ -25,6 +25,7 @@ fenetre_elements::fenetre_elements(std::vector<std::filesystem::path> dossiers, 
     vue_->setAlternatingRowColors(true);
     vue_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vue_->verticalHeader()->setVisible(false);
+    vue_->horizontalHeader()->setStretchLastSection(true);
     vue_->verticalHeader()->setDefaultSectionSize(vue_->fontMetrics().height() + 6);
     source_ = new QLabel(this);
     source_->setWordWrap(true);
@@ -33,7 +34,7 @@ fenetre_elements::fenetre_elements(std::vector<std::filesystem::path> dossiers, 
     auto* mise_en_page = new QVBoxLayout(this);
     mise_en_page->addWidget(source_);
     mise_en_page->addWidget(vue_, 1);
-    resize(620, 640);
+    resize(520, 640);
     // The built-in header and the source line follow the language.
     texte_localise(this, [this] { recharge(); });
 }
