@@ -207,6 +207,7 @@ fenetre_constantes::~fenetre_constantes() {
 void fenetre_constantes::definit_temperature(long double t_celsius) {
     champ_temperature_->setText(qt(formate_motif(t_celsius, 4)));
     t_celsius_ = t_celsius;
+    etat_->clear(); // a refusal of an earlier typed temperature no longer applies
     recalcule();
 }
 
@@ -304,7 +305,7 @@ void fenetre_constantes::cherche(bool vers_le_bas) {
     const std::string motif = std_texte(champ_recherche_->text());
     const int ligne = cherche_ligne_constante(constantes_.table.grille(), motif, depuis, vers_le_bas);
     if (ligne == 0) {
-        etat_->setText(message_qt(209) + " « " + champ_recherche_->text() + " »");
+        etat_->setText(message_qt(209) + " \"" + champ_recherche_->text() + "\"");
         return;
     }
     const QModelIndex cible = modele_constantes_->index(ligne - 1, courant.isValid() ? courant.column() : col_mineral);

@@ -109,6 +109,9 @@ TEST(fenetre_constantes, temperature_et_colonne_K) {
         EXPECT_EQ(validee, -1) << texte;
     }
     EXPECT_EQ(b.fenetre.etiquette_etat().text(), msg(207));
+    b.fenetre.definit_temperature(12.5);
+    EXPECT_TRUE(b.fenetre.etiquette_etat().text().isEmpty());
+    EXPECT_EQ(b.fenetre.temperature(), 12.5L);
 }
 
 TEST(fenetre_constantes, constantes_modifiables_seulement_si_coche) {
@@ -131,6 +134,11 @@ TEST(fenetre_constantes, constantes_modifiables_seulement_si_coche) {
     EXPECT_EQ(b.modifications, 1);
     ASSERT_TRUE(modele.setData(modele.index(kc - 1, col_equilibre), "CaCO3 = Ca+2 + CO3-2"));
     EXPECT_EQ(b.modifications, 1); // the reaction's text feeds no computation
+
+    // A log K beyond 4000 is written as 4000 and told in the status line.
+    ASSERT_TRUE(modele.setData(modele.index(kc - 1, col_log_k_25), "-5000"));
+    EXPECT_EQ(log_k_t.data().toString(), "-4000");
+    EXPECT_EQ(b.fenetre.etiquette_etat().text(), msg(514) + QString::number(kc) + msg(515));
 }
 
 TEST(fenetre_constantes, lecture_de_la_base) {
@@ -207,7 +215,7 @@ TEST(fenetre_constantes, recherche_et_copie) {
     EXPECT_EQ(vue.currentIndex().row() + 1, b.constantes.table.ligne_code("Kd")); // dolomite
     b.fenetre.champ_recherche().setText("quartz");
     b.fenetre.cherche(true);
-    EXPECT_EQ(b.fenetre.etiquette_etat().text(), msg(209) + QString::fromUtf8(" « quartz »"));
+    EXPECT_EQ(b.fenetre.etiquette_etat().text(), msg(209) + " \"quartz\"");
 
     auto& modele = b.fenetre.modele_constantes();
     vue.selectionModel()->select(modele.index(3, col_mineral), QItemSelectionModel::ClearAndSelect);
