@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
 
     const fs::path executable = fs::u8path(texte_std(QCoreApplication::applicationDirPath()));
     const fs::path donnees = donnees_installees(executable, fs::u8path(ONDAVIA_DONNEES_SOURCE));
-    auto repertoire = resout_repertoire_programme(sources_depuis_environnement(executable, donnees));
+    std::string avis_repertoire;
+    auto repertoire =
+        resout_repertoire_programme(sources_depuis_environnement(executable, donnees), &avis_repertoire);
     if (!repertoire) {
         boite.information(repertoire.message());
         return 1;
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
 
     session_ondavia session = initialise_session(*repertoire, donnees);
     charge_catalogue_session(session, donnees);
+    if (!avis_repertoire.empty()) boite.information(avis_repertoire);
     fenetre_principale fenetre(session);
     // Every window exists: the texts of the language in force go into all of them.
     applique_textes();

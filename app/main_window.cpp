@@ -24,6 +24,8 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -109,7 +111,12 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     grille_bilan->addWidget(bilan_[5], 3, 0, 1, 2);
     // The times after a read are a long line: wrapped rather than cut.
     bilan_[5]->setWordWrap(true);
-    grille_bilan->setRowStretch(4, 1);
+    // The floating help, kept in step with its menu entry.
+    case_aide_ = new QCheckBox(cadre_bilan);
+    legende(case_aide_, 422);
+    connect(case_aide_, &QCheckBox::toggled, this, [this](bool coche) { montre_aide(coche); });
+    grille_bilan->addWidget(case_aide_, 4, 0, 1, 2);
+    grille_bilan->setRowStretch(5, 1);
     grille_bilan->setColumnStretch(2, 1);
     haut->addWidget(cadre_bilan, 1);
     disposition->addLayout(haut);
@@ -184,6 +191,10 @@ void fenetre_principale::construit_menus() {
     tds->setChecked(session_.reglages.tds_sans_sio2);
     connect(tds, &QAction::toggled, this,
             [this](bool coche) { session_.reglages.tds_sans_sio2 = coche; });
+    aide_ = options->addAction(QString());
+    legende(aide_, 422);
+    aide_->setCheckable(true);
+    connect(aide_, &QAction::toggled, this, [this](bool coche) { montre_aide(coche); });
     options->addSeparator();
     auto* reglages = options->addAction(QString());
     legende(reglages, 443);
@@ -196,6 +207,16 @@ void fenetre_principale::construit_menus() {
     });
 
     construit_menu_langue();
+    montre_aide(session_.reglages.aide_flottante);
+}
+
+void fenetre_principale::montre_aide(bool active) {
+    session_.reglages.aide_flottante = active;
+    const QSignalBlocker b1(aide_), b2(case_aide_);
+    aide_->setChecked(active);
+    case_aide_->setChecked(active);
+    definit_aide_flottante(active);
+    applique_textes();
 }
 
 void fenetre_principale::construit_menu_langue() {

@@ -10,6 +10,7 @@
 #include <string>
 
 class QAction;
+class QCheckBox;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -37,6 +38,8 @@ class fenetre_principale : public QMainWindow {
     // others) and the numbered display.
     QList<QAction*> actions_langue() const;
     QAction& action_numeros() { return *numeros_; }
+    QAction& action_aide() { return *aide_; }
+    QCheckBox& case_aide() { return *case_aide_; }
     // Makes `fichier` (a bare name in the program's directory) the language in force.
     void change_langue(const std::string& fichier);
 
@@ -67,6 +70,8 @@ class fenetre_principale : public QMainWindow {
     void coche_langue();
     void commande_autre_langue();
     void ouvre_dans_editeur(const std::filesystem::path& fichier);
+    // The floating help on or off, its menu entry and check box in step.
+    void montre_aide(bool active);
     void reconstruit_recents();
     void ajuste_largeurs();
     void commande_lire(bool complete);
@@ -95,6 +100,8 @@ class fenetre_principale : public QMainWindow {
     QList<QAction*> recents_;
     QActionGroup* langues_ = nullptr;
     QAction* numeros_ = nullptr;
+    QAction* aide_ = nullptr;
+    QCheckBox* case_aide_ = nullptr;
     bool sortie_decidee_ = false;
 };
 

@@ -74,14 +74,20 @@ statut amorce_repertoire(const fs::path& cible, const fs::path& donnees) {
     return statut::succes();
 }
 
-resultat<fs::path> resout_repertoire_programme(const sources_repertoire& sources) {
-    if (sources.ondavia_home) return cree_dossier(fs::u8path(*sources.ondavia_home));
-
+resultat<fs::path> resout_repertoire_programme(const sources_repertoire& sources, std::string* avis) {
     std::error_code ec;
-    const fs::path& exe = sources.repertoire_executable;
-    if (!exe.empty() && fs::is_regular_file(exe / fichier_langue_francais, ec) &&
-        repertoire_inscriptible(exe))
-        return fs::absolute(exe, ec).lexically_normal();
+    fs::path refuse; // a folder given or found that cannot be written to
+    if (sources.ondavia_home) {
+        auto dossier = cree_dossier(fs::u8path(*sources.ondavia_home));
+        if (!dossier || repertoire_inscriptible(*dossier)) return dossier;
+        refuse = *dossier;
+    } else {
+        const fs::path& exe = sources.repertoire_executable;
+        if (!exe.empty() && fs::is_regular_file(exe / fichier_langue_francais, ec)) {
+            if (repertoire_inscriptible(exe)) return fs::absolute(exe, ec).lexically_normal();
+            refuse = fs::absolute(exe, ec).lexically_normal();
+        }
+    }
 
     // A relative XDG_CONFIG_HOME is not valid and is ignored, as for every XDG variable.
     fs::path configuration;
@@ -94,8 +100,17 @@ resultat<fs::path> resout_repertoire_programme(const sources_repertoire& sources
             "Aucun dossier pour les réglages d'Ondavia : définissez ONDAVIA_HOME ou HOME");
     auto dossier = cree_dossier(configuration / "ondavia");
     if (!dossier) return dossier;
-    if (auto s = amorce_repertoire(*dossier, sources.donnees_installees); !s)
-        return resultat<fs::path>::echec(s.message());
+    // The language files and the other files of the program come from the folder that
+    // could not be written to when it holds them, else from the installed data.
+    const fs::path source =
+        !refuse.empty() && fs::is_regular_file(refuse / fichier_langue_francais, ec)
+            ? refuse
+            : sources.donnees_installees;
+    if (auto s = amorce_repertoire(*dossier, source); !s) return resultat<fs::path>::echec(s.message());
+    if (!refuse.empty() && avis)
+        *avis = "Le dossier <" + texte_chemin(refuse) +
+                "> n'accepte pas l'écriture : les réglages et la copie de secours sont enregistrés dans <" +
+                texte_chemin(*dossier) + ">.";
     return dossier;
 }
 

@@ -29,8 +29,12 @@ sources_repertoire sources_depuis_environnement(std::filesystem::path repertoire
 // The program's directory: ONDAVIA_HOME when set (created when missing); otherwise the
 // executable's folder when it is writable and holds the French language file; otherwise
 // $XDG_CONFIG_HOME/ondavia (~/.config/ondavia by default), created and seeded from the
-// installed data folder. Fails with a message when no folder can be created.
-resultat<std::filesystem::path> resout_repertoire_programme(const sources_repertoire& sources);
+// installed data folder. Fails with a message when no folder can be created. When
+// ONDAVIA_HOME or a portable install's folder cannot be written to, the per-user folder is
+// used instead (seeded from that folder) and `avis`, when given, receives one sentence for
+// the user saying so.
+resultat<std::filesystem::path> resout_repertoire_programme(const sources_repertoire& sources,
+                                                            std::string* avis = nullptr);
 
 // Copies the regular files at the top of `donnees` into `cible` when `cible` lacks them;
 // an existing file is never overwritten. A missing data folder copies nothing.

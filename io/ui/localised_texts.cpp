@@ -49,6 +49,8 @@ void ecrit_legende(QObject* objet, const QString& texte) {
     }
 }
 
+bool aide_active = false;
+
 void lie(QObject* objet, std::function<void(QObject*)> ecrit) {
     if (!objet) return;
     ecrit(objet);
@@ -66,7 +68,17 @@ void legende(QObject* objet, int n) {
 }
 
 void infobulle(QWidget* controle, int n) {
-    lie(controle, [n](QObject* o) { static_cast<QWidget*>(o)->setToolTip(message_qt(n)); });
+    lie(controle, [n](QObject* o) {
+        static_cast<QWidget*>(o)->setToolTip(aide_active ? message_qt(n) : QString());
+    });
+}
+
+void definit_aide_flottante(bool active) {
+    aide_active = active;
+}
+
+bool aide_flottante() {
+    return aide_active;
 }
 
 void element_liste(QComboBox* liste, int rang, int n) {

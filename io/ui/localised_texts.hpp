@@ -20,8 +20,13 @@ QString message_qt(int n);
 // action, the title of a menu or a group box, the title of a top-level window. The binding
 // ends with the object.
 void legende(QObject* objet, int n);
-// The hint shown when the mouse rests on `controle` is message n.
+// The hint shown when the mouse rests on `controle` is message n, while the floating help
+// is on.
 void infobulle(QWidget* controle, int n);
+// The floating help: hints show only while it is on (off at start). Takes effect at the
+// next applique_textes().
+void definit_aide_flottante(bool active);
+bool aide_flottante();
 // Item `rang` of a drop-down list is message n.
 void element_liste(QComboBox* liste, int rang, int n);
 // A caption composed of several messages or of settings: `compose` is called on every

@@ -30,6 +30,7 @@ M = [
 (419, "computation panel: reassign every group", "Réaffecter tous les Groupes", "Reassign every group", "Alle Gruppen neu zuordnen", "Reasignar todos los grupos"),
 (420, "computation panel: groups the correction is limited to", "Calcul limité aux Groupe suivants", "Computation limited to the groups", "Berechnung beschränkt auf die Gruppen", "Cálculo limitado a los grupos"),
 (421, "progress panel: how to stop", "Échap : arrêter le calcul", "Esc: stop the computation", "Esc: Berechnung anhalten", "Esc: detener el cálculo"),
+(422, "main window: floating help (menu entry and check box)", "Aide flottante", "Floating help", "Schwebende Hilfe", "Ayuda flotante"),
 (428, "status line: pass stopped by Escape, followed by done / total", "Calcul arrêté par Échap, analyses calculées :", "Computation stopped by Esc, analyses computed:", "Berechnung mit Esc angehalten, berechnete Analysen:", "Cálculo detenido con Esc, análisis calculados:"),
 (429, "status line: pass stopped by a negative ionic strength, followed by the row", "Calcul arrêté, force ionique négative à la ligne", "Computation stopped, negative ionic strength at row", "Berechnung angehalten, negative Ionenstärke in Zeile", "Cálculo detenido, fuerza iónica negativa en la fila"),
 (430, "computation panel: HCO3 and Al item that leaves the cells as they are", "ne pas modifier", "leave unchanged", "nicht ändern", "no modificar"),

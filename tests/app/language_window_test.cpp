@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -104,6 +106,22 @@ TEST(langues_qt, affichage_numerote_et_fichier_superpose) {
     EXPECT_EQ(calculer.text(), "Rechnen!");
     EXPECT_EQ(titre_menu(fenetre, 0), "&File");
     EXPECT_TRUE(s.q.boite.questions.empty());
+}
+
+TEST(langues_qt, aide_flottante_menu_et_case_ensemble) {
+    application();
+    session_avec_langues s;
+    fenetre_principale fenetre(s.session);
+    QComboBox& approximation = fenetre.panneau_calcul().choix_approximation();
+    EXPECT_TRUE(approximation.toolTip().isEmpty());
+    fenetre.case_aide().click();
+    EXPECT_TRUE(fenetre.action_aide().isChecked());
+    EXPECT_TRUE(s.session.reglages.aide_flottante);
+    EXPECT_EQ(approximation.toolTip(), QString::fromStdString(texte_message(241)));
+    fenetre.action_aide().trigger();
+    EXPECT_FALSE(fenetre.case_aide().isChecked());
+    EXPECT_TRUE(approximation.toolTip().isEmpty());
+    EXPECT_FALSE(s.session.reglages.aide_flottante);
 }
 
 TEST(langues_qt, fichier_absent_garde_les_textes) {

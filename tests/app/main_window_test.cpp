@@ -9,6 +9,7 @@
 #include "core/cell_numbers.hpp"
 #include "io/data_file.hpp"
 #include "io/message_catalogue.hpp"
+#include "io/ui/localised_texts.hpp"
 #include "io/ui/message_box.hpp"
 
 #include "tests/app/app_fixtures.hpp"
@@ -231,7 +232,10 @@ TEST(panneau_calcul_qt, ligne_des_facteurs_et_champs_des_reglages) {
     panneau.case_bca().setChecked(true);
     EXPECT_FALSE(ligne.isVisibleTo(&fenetre));
 
-    // The five settings start from the settings and are written back into them.
+    // The five settings start from the settings and are written back into them. They are
+    // found by their hints, shown with the floating help.
+    definit_aide_flottante(true);
+    applique_textes();
     auto champs = panneau.findChildren<QLineEdit*>();
     QLineEdit* coef = nullptr;
     for (auto* c : champs)
@@ -241,6 +245,7 @@ TEST(panneau_calcul_qt, ligne_des_facteurs_et_champs_des_reglages) {
     coef->selectAll();
     tape(*coef, "0.9");
     EXPECT_EQ(s.session.reglages.coef_085_TDS_EC, "0.9");
+    definit_aide_flottante(false);
     auto& temperature = panneau.temperature();
     EXPECT_EQ(temperature.text(), "25");
     temperature.selectAll();

@@ -69,6 +69,25 @@ TEST_F(repertoire_fixture, configuration_de_l_utilisateur_amorcee_sans_ecraser) 
     EXPECT_EQ(*resout_repertoire_programme(s), d / "maison" / ".config" / "ondavia");
 }
 
+TEST_F(repertoire_fixture, dossier_donne_sans_ecriture_remplace_par_celui_de_l_utilisateur) {
+    auto s = sources();
+    // /proc refuses new files even to the superuser, who may write to read-only folders.
+    s.ondavia_home = "/proc";
+    std::string avis;
+    auto r = resout_repertoire_programme(s, &avis);
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_EQ(*r, d / "maison" / ".config" / "ondavia");
+    EXPECT_NE(avis.find("</proc>"), std::string::npos) << avis;
+    EXPECT_NE(avis.find(texte_chemin(*r)), std::string::npos) << avis;
+    // Seeded from the installed data, since /proc holds no language file.
+    EXPECT_EQ(test::lit_octets(*r / "Ondavia_lng.fr.txt"), "fr");
+    // A writable folder gives no notice.
+    avis.clear();
+    s.ondavia_home = texte_chemin(d / "home");
+    ASSERT_TRUE(resout_repertoire_programme(s, &avis));
+    EXPECT_TRUE(avis.empty());
+}
+
 TEST_F(repertoire_fixture, aucun_dossier_possible) {
     auto s = sources();
     s.home.reset();
