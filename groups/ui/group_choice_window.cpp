@@ -25,6 +25,9 @@ QString q(const std::string& texte) { return QString::fromStdString(texte); }
 
 // The message numbers of the style table's headings, column by column.
 constexpr int entetes_style[] = {381, 307, 305, 382, 383, 384, 385, 386, 387, 388};
+// The help on each heading: what the column means (the table is read-only here, so the
+// second lines, which tell how to edit, are left out).
+constexpr int aides_style[] = {661, 661, 670, 657, 659, 664, 666, 667, 668, 669};
 
 } // namespace
 
@@ -56,6 +59,8 @@ fenetre_choix_groupe::fenetre_choix_groupe(document_ondavia& document, QWidget* 
         QStringList entetes;
         for (int n : entetes_style) entetes << message_qt(n);
         styles_->setHorizontalHeaderLabels(entetes);
+        for (int c = 0; c < styles_->columnCount(); ++c)
+            styles_->horizontalHeaderItem(c)->setToolTip(message_qt(aides_style[c]));
     });
     connect(styles_, &QTableWidget::cellDoubleClicked, this, [this] { valide(); });
     disposition->addWidget(styles_, 1);

@@ -73,6 +73,7 @@ TEST_F(fenetres_groupes, table_de_style_du_diagramme_appelant) {
     f.ouvre_pour_analyse(1, 'C', "Piper");
     EXPECT_EQ(f.table_styles().item(2, sty_legende)->text(), "du Piper");
     EXPECT_EQ(f.table_styles().horizontalHeaderItem(0)->text(), "#381");
+    EXPECT_EQ(f.table_styles().horizontalHeaderItem(sty_taille)->toolTip(), "#659");
     EXPECT_EQ(f.windowTitle(), "#359");
     f.ouvre_pour_analyse(1, 'C', "Riverside");
     EXPECT_EQ(f.table_styles().item(2, sty_legende)->text(), "du XY");
