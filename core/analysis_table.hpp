@@ -28,6 +28,7 @@ public:
     const std::string& cellule(int colonne, int ligne) const { return grille_.cellule(colonne, ligne); }
     void ecrit(int colonne, int ligne, std::string texte) { grille_.ecrit(colonne, ligne, std::move(texte)); }
     void ecrit_copie(int colonne, int ligne, std::string_view texte) { grille_.ecrit_copie(colonne, ligne, texte); }
+    std::string* cellule_a_ecrire(int colonne, int ligne) { return grille_.cellule_a_ecrire(colonne, ligne); }
     const std::string& nom_colonne(int colonne) const { return grille_.cellule(colonne, 0); }
 
     grille_texte& grille() { return grille_; }

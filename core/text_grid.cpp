@@ -35,6 +35,11 @@ void grille_texte::ecrit_copie(int colonne, int ligne, std::string_view texte) {
     lignes_[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(colonne)].assign(texte);
 }
 
+std::string* grille_texte::cellule_a_ecrire(int colonne, int ligne) {
+    if (colonne < 0 || ligne < 0 || colonne >= colonnes_ || ligne >= nb_lignes()) return nullptr;
+    return &lignes_[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(colonne)];
+}
+
 void grille_texte::redimensionne(int colonnes, int lignes) {
     colonnes_ = std::max(colonnes, 0);
     lignes_.resize(static_cast<std::size_t>(std::max(lignes, 0)));

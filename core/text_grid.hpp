@@ -26,6 +26,9 @@ public:
     // own buffer is reused when it is large enough, so a pass that rewrites its cells does
     // not allocate. An address outside the grid is ignored.
     void ecrit_copie(int colonne, int ligne, std::string_view texte);
+    // The cell itself, to be rewritten in place (its buffer kept); nullptr for an address
+    // outside the grid.
+    std::string* cellule_a_ecrire(int colonne, int ligne);
 
     // New size; new cells are empty, cells outside the new size are dropped.
     void redimensionne(int colonnes, int lignes);

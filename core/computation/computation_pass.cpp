@@ -434,29 +434,34 @@ void cellules_especes(contexte_passe& c) {
     // Species of equal charge and size parameters share γ, and a missing species writes 0
     // twice: those texts are formatted once.
     auto& gammas = c.gammas_ecrits;
-    gammas.clear();
+    c.nb_gammas_ecrits = 0;
     for (const colonne_espece& ce : c.activites) {
         const espece& e = c.especes.especes()[static_cast<std::size_t>(ce.espece - 1)];
         const etat_espece& x = c.etat.especes[static_cast<std::size_t>(ce.espece)];
-        std::string& cellule = c.nouvelle_cellule();
-        ajoute_valeur_alignee(cellule, premier_champ(c.cellule(ce.colonne)));
+        // The typed value is kept before its cell is rewritten in place.
+        c.valeur_lue.assign(premier_champ(c.cellule(ce.colonne)));
+        std::string& cellule = c.nouvelle_cellule(ce.colonne);
+        ajoute_valeur_alignee(cellule, c.valeur_lue);
         cellule += " | ";
         ajoute_nombre_5_5(c, cellule, e.charge == 0 ? x.mmol : x.meq);
         cellule += "  | ";
         const contexte_passe::gamma_ecrit* g = nullptr;
-        for (const auto& connu : gammas)
-            if (connu.gamma == x.gamma) {
-                g = &connu;
+        for (std::size_t k = 0; k < c.nb_gammas_ecrits; ++k)
+            if (gammas[k].gamma == x.gamma) {
+                g = &gammas[k];
                 break;
             }
         if (!g) {
-            gammas.push_back({x.gamma, nombre_ou_vide(x.gamma, 5, 5)});
-            g = &gammas.back();
+            if (c.nb_gammas_ecrits == gammas.size()) gammas.emplace_back();
+            auto& nouveau = gammas[c.nb_gammas_ecrits++];
+            nouveau.gamma = x.gamma;
+            nouveau.texte.clear();
+            ajoute_nombre_ou_rien(nouveau.texte, x.gamma, 5, 5);
+            g = &nouveau;
         }
         cellule += g->texte;
         cellule += "  | ";
         ajoute_nombre_5_5(c, cellule, x.activite);
-        c.ecrit_texte(ce.colonne);
     }
 }
 

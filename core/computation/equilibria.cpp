@@ -18,13 +18,12 @@ long double log_activite(long double activite_mmol) {
 // Writes "SI    |  10^SI" (an empty cell for an SI that is not a finite number).
 void ecrit_indice_et_rapport(contexte_passe& c, int colonne, long double si) {
     if (colonne < 0) return;
-    std::string& t = c.nouvelle_cellule();
+    std::string& t = c.nouvelle_cellule(colonne);
     if (std::isfinite(si)) {
         ajoute_nombre_ou_rien(t, si, 5, 2);
         t += "    |  ";
         ajoute_nombre_ou_rien(t, puissance_10(si), 5, 2);
     }
-    c.ecrit_texte(colonne);
 }
 
 } // namespace
@@ -39,19 +38,17 @@ void ajoute_nombre_ou_rien(std::string& sortie, long double x, int largeur, int 
 
 void ecrit_nombre_seul(contexte_passe& c, int colonne, long double x, int largeur, int decimales) {
     if (colonne < 0) return;
-    ajoute_nombre_ou_rien(c.nouvelle_cellule(), x, largeur, decimales);
-    c.ecrit_texte(colonne);
+    ajoute_nombre_ou_rien(c.nouvelle_cellule(colonne), x, largeur, decimales);
 }
 
 void ecrit_deux_nombres(contexte_passe& c, int colonne, long double x, int largeur_x,
                         int decimales_x, std::string_view separateur, long double y,
                         int largeur_y, int decimales_y) {
     if (colonne < 0) return;
-    std::string& t = c.nouvelle_cellule();
+    std::string& t = c.nouvelle_cellule(colonne);
     ajoute_nombre_ou_rien(t, x, largeur_x, decimales_x);
     t += separateur;
     ajoute_nombre_ou_rien(t, y, largeur_y, decimales_y);
-    c.ecrit_texte(colonne);
 }
 
 long double lit_nombre(std::string_view cellule) {
@@ -109,7 +106,8 @@ void speciation_silice(contexte_passe& c) {
     ecrit_nombre_seul(c, c.c_h4sio4, c.masse(c.e_h4sio4) * alpha0 * n, 5, 5);
     ecrit_nombre_seul(c, c.c_h3sio4, c.masse(c.e_h3sio4) * alpha1 * n, 5, 5);
     ecrit_nombre_seul(c, c.c_h2sio4, c.masse(c.e_h2sio4) * alpha2 * n, 5, 10);
-    std::string& t = c.nouvelle_cellule();
+    // `premier` is a copy: the SiO2 cell itself is rewritten.
+    std::string& t = c.nouvelle_cellule(c.c_sio2);
     t += premier;
     t += " | ";
     ajoute_nombre_ou_rien(t, n, 5, 4);
@@ -117,7 +115,6 @@ void speciation_silice(contexte_passe& c) {
     ajoute_nombre_ou_rien(t, log_k13, 5, 3);
     t += " | ";
     ajoute_nombre_ou_rien(t, log_k14 - log_k13, 5, 3);
-    c.ecrit_texte(c.c_sio2);
 }
 
 // log a(CO3) from bicarbonate: log a(HCO3) + log K2 + pH, or 0 without bicarbonate.
@@ -151,7 +148,7 @@ void indices_saturation(contexte_passe& c) {
         const long double ri = 2 * phs - ph;
         const long double lsi = ph - phs;
         if (c.c_ryznar >= 0) {
-            std::string& ryznar = c.nouvelle_cellule();
+            std::string& ryznar = c.nouvelle_cellule(c.c_ryznar);
             ajoute_nombre_ou_rien(ryznar, ri, 5, 2);
             ryznar += "  \t";
             ryznar += classe_ryznar(ri);
@@ -159,7 +156,6 @@ void indices_saturation(contexte_passe& c) {
             ajoute_nombre_ou_rien(ryznar, lsi, 5, 2);
             ryznar += "  \t";
             ryznar += tendance_langelier(lsi);
-            c.ecrit_texte(c.c_ryznar);
         }
         const long double si_r = log_ca + u - c.log_k(c.kr);
         ecrit_indice_et_rapport(c, c.c_is_aragonite, si_r);
@@ -222,7 +218,7 @@ void equilibres_carbonates(contexte_passe& c) {
     ecrit_deux_nombres(c, c.c_tac_calc, tac, 9, 8, " | ", mmol_hco3, 9, 8);
     const long double ct = tac / (2 * k.alpha2 + k.alpha1);
     if (c.c_cmtd >= 0) {
-        std::string& t = c.nouvelle_cellule();
+        std::string& t = c.nouvelle_cellule(c.c_cmtd);
         ajoute_nombre_ou_rien(t, ct, 9, 8);
         t += " | ";
         ajoute_nombre_ou_rien(t, mmol_hco3 + mmol(c.e_co3) + mmol(c.e_co2), 9, 8);
@@ -234,7 +230,6 @@ void equilibres_carbonates(contexte_passe& c) {
         ajoute_nombre_ou_rien(t, k.log_k2, 5, 3);
         t += " T=";
         ajoute_nombre_ou_rien(t, c.etat.temperature_c, 5, 2);
-        c.ecrit_texte(c.c_cmtd);
     }
     ecrit_deux_nombres(c, c.c_h2co3_calc, k.alpha0 * ct, 6, 5, " | ", k.alpha0, 5, 3);
     ecrit_deux_nombres(c, c.c_hco3_calc, k.alpha1 * ct, 6, 5, " | ", k.alpha1, 5, 3);

@@ -71,9 +71,13 @@ struct contexte_passe {
         long double gamma;
         std::string texte;
     };
-    std::vector<gamma_ecrit> gammas_ecrits; // γ texts of the analysis being written
+    // γ texts of the analysis being written: the first nb_gammas_ecrits entries (the
+    // others keep their buffers for the next analyses).
+    std::vector<gamma_ecrit> gammas_ecrits;
+    std::size_t nb_gammas_ecrits = 0;
 
-    std::string texte; // the cell being built, see nouvelle_cellule
+    std::string texte;      // the cell being built when its column is missing
+    std::string valeur_lue; // a field read from a cell that is then rewritten
     etat_analyse etat;
     std::vector<long double> mg_lu; // the number of each column of `sommes` in this analysis
 
@@ -89,15 +93,14 @@ struct contexte_passe {
     void ecrit(int colonne, std::string texte) {
         if (colonne >= 0) table.ecrit(colonne, etat.ligne, std::move(texte));
     }
-    // The cells of numbers are built in `texte` and copied into their cells, whose buffers
-    // stay from one pass to the next: no string is allocated per number or per cell.
-    std::string& nouvelle_cellule() {
-        texte.clear();
-        return texte;
-    }
-    // Writes `texte` (from nouvelle_cellule) into the column of the current analysis.
-    void ecrit_texte(int colonne) {
-        if (colonne >= 0) table.ecrit_copie(colonne, etat.ligne, texte);
+    // The cell of `colonne` in the current analysis, emptied, to be built in place: its
+    // buffer stays from one pass to the next, so no string is allocated per number or per
+    // cell. A missing column gives a scratch text that nothing reads.
+    std::string& nouvelle_cellule(int colonne) {
+        std::string* cellule = colonne >= 0 ? table.cellule_a_ecrire(colonne, etat.ligne) : nullptr;
+        std::string& t = cellule ? *cellule : texte;
+        t.clear();
+        return t;
     }
     void vide(int colonne) {
         if (colonne >= 0 && !table.cellule(colonne, etat.ligne).empty())
