@@ -8,6 +8,13 @@
 #include "app/computation_run.hpp"
 #include "app/dedication.hpp"
 #include "app/file_commands.hpp"
+#include "core/cell_numbers.hpp"
+#include "core/ui/constants_window.hpp"
+#include "groups/group_assignment.hpp"
+#include "groups/group_tables.hpp"
+#include "groups/ui/group_choice_window.hpp"
+#include "groups/ui/groups_panel.hpp"
+#include "groups/ui/legend_table_widget.hpp"
 #include "app/language_choice.hpp"
 #include "app/platform/text_editor.hpp"
 #include "app/progress_panel.hpp"
@@ -40,6 +47,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -128,14 +136,48 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     table_->setModel(modele_);
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    // A double click steps the cell (groups, diagram markers): editing starts from the keyboard.
+    table_->setEditTriggers(QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     // Fixed row heights keep scrolling through ten thousand analyses cheap.
     const int hauteur = table_->fontMetrics().height() + 6;
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(hauteur);
     table_->horizontalHeader()->setHighlightSections(false);
-    disposition->addWidget(table_, 1);
+    connect(table_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { double_clic_cellule(i.row() + 1, i.column()); });
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex i = table_->indexAt(p);
+        if (i.isValid()) clic_droit_cellule(i.row() + 1, i.column());
+    });
+
+    // The table and the groups area (legends, group commands) side by side.
+    auto* milieu = new QSplitter(Qt::Horizontal, centre);
+    milieu->setChildrenCollapsible(false);
+    milieu->addWidget(table_);
+    groupes_ = new panneau_groupes(session_.document, milieu);
+    groupes_->definit_ligne_analyse([this] {
+        const QModelIndex i = table_->currentIndex();
+        return i.isValid() ? i.row() + 1 : 1;
+    });
+    milieu->addWidget(groupes_);
+    milieu->setStretchFactor(0, 1);
+    milieu->setStretchFactor(1, 0);
+    disposition->addWidget(milieu, 1);
+    connect(groupes_, &panneau_groupes::groupes_modifies, this, [this] { groupes_changes(); });
+    connect(groupes_, &panneau_groupes::legendes_modifiees, this, [this] {
+        document_ondavia& d = session_.document;
+        copie_legendes_vers_style(d.legendes, d.piper.style);
+        copie_legendes_vers_style(d.legendes, d.xy.style);
+        session_.modifie = true;
+    });
+
+    // The windows that live as long as the main window, shown on demand.
+    constantes_ = new fenetre_constantes(session_.especes, session_.constantes, session_.repertoire, this);
+    constantes_->setWindowFlag(Qt::Window);
+    choix_groupe_ = new fenetre_choix_groupe(session_.document, this);
+    connect(choix_groupe_, &fenetre_choix_groupe::groupes_modifies, this, [this] { groupes_changes(); });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
     progression_ = new panneau_progression(centre);
@@ -196,6 +238,9 @@ void fenetre_principale::construit_menus() {
     aide_->setCheckable(true);
     connect(aide_, &QAction::toggled, this, [this](bool coche) { montre_aide(coche); });
     options->addSeparator();
+    auto* constantes = options->addAction(QString());
+    legende(constantes, 184);
+    connect(constantes, &QAction::triggered, this, [this] { montre_constantes(); });
     auto* reglages = options->addAction(QString());
     legende(reglages, 443);
     connect(reglages, &QAction::triggered, this,
@@ -319,6 +364,8 @@ void fenetre_principale::actualise() {
     etiquette_fichier_->setVisible(!session_.chemin_affiche.empty());
     reconstruit_recents();
     calcul_->relit();
+    // A read replaces the legends and the colours with the file's.
+    groupes_->legendes().rafraichit();
 }
 
 QStringList fenetre_principale::textes_bilan() const {
@@ -328,7 +375,34 @@ QStringList fenetre_principale::textes_bilan() const {
     return textes;
 }
 
+void fenetre_principale::montre_constantes() {
+    constantes_->definit_temperature(lire_nombre(session_.panneau.temperature_table));
+    constantes_->show();
+    constantes_->raise();
+    constantes_->activateWindow();
+}
+
+void fenetre_principale::groupes_changes() {
+    modele_->cellules_recalculees();
+    session_.modifie = true;
+}
+
+void fenetre_principale::double_clic_cellule(int ligne, int colonne) {
+    const table_analyses& t = session_.document.table;
+    if (colonne != t.cherche_colonne("Groupe") || ligne > t.nb_analyses()) return;
+    const auto bilan = inverse_groupe(session_.document.table, ligne, groupes_->groupe_courant());
+    if (bilan.modifiees > 0) groupes_changes();
+}
+
+void fenetre_principale::clic_droit_cellule(int ligne, int colonne) {
+    const table_analyses& t = session_.document.table;
+    table_->selectRow(ligne - 1);
+    if (colonne == t.cherche_colonne("Groupe")) groupes_->menu_colonne_groupe();
+}
+
 void fenetre_principale::commande_calculer() {
+    // The constants window shows its K at the table's temperature.
+    constantes_->definit_temperature(lire_nombre(session_.panneau.temperature_table));
     applique_cases_h(session_.panneau);
     calcul_->relit();
     calcule();

@@ -22,6 +22,9 @@ struct session_ondavia;
 class modele_table_analyses;
 class panneau_calcul_qt;
 class panneau_progression;
+class panneau_groupes;
+class fenetre_constantes;
+class fenetre_choix_groupe;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -39,6 +42,13 @@ class fenetre_principale : public QMainWindow {
     QList<QAction*> actions_langue() const;
     QAction& action_numeros() { return *numeros_; }
     QAction& action_aide() { return *aide_; }
+    panneau_groupes& groupes() { return *groupes_; }
+    fenetre_constantes& constantes() { return *constantes_; }
+    // The group choice window that the diagram windows open.
+    fenetre_choix_groupe& choix_groupe() { return *choix_groupe_; }
+    // Options menu, "Constantes et équations": the constants window at the table's
+    // temperature.
+    void montre_constantes();
     QCheckBox& case_aide() { return *case_aide_; }
     // Makes `fichier` (a bare name in the program's directory) the language in force.
     void change_langue(const std::string& fichier);
@@ -72,6 +82,11 @@ class fenetre_principale : public QMainWindow {
     void ouvre_dans_editeur(const std::filesystem::path& fichier);
     // The floating help on or off, its menu entry and check box in step.
     void montre_aide(bool active);
+    // After the Groupe column changed: colours refreshed, the data marked modified.
+    void groupes_changes();
+    // Double click and right click on a cell of the table (row 1..N, column).
+    void double_clic_cellule(int ligne, int colonne);
+    void clic_droit_cellule(int ligne, int colonne);
     void reconstruit_recents();
     void ajuste_largeurs();
     void commande_lire(bool complete);
@@ -102,6 +117,9 @@ class fenetre_principale : public QMainWindow {
     QAction* numeros_ = nullptr;
     QAction* aide_ = nullptr;
     QCheckBox* case_aide_ = nullptr;
+    panneau_groupes* groupes_ = nullptr;
+    fenetre_constantes* constantes_ = nullptr;
+    fenetre_choix_groupe* choix_groupe_ = nullptr;
     bool sortie_decidee_ = false;
 };
 

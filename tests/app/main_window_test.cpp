@@ -4,6 +4,9 @@
 #include "app/computation_panel_qt.hpp"
 #include "app/main_window.hpp"
 #include "app/progress_panel.hpp"
+#include "core/ui/constants_window.hpp"
+#include "groups/ui/groups_panel.hpp"
+#include "groups/ui/legend_table_widget.hpp"
 #include "app/qt_questions.hpp"
 #include "app/computation_panel.hpp"
 #include "core/cell_numbers.hpp"
@@ -121,6 +124,43 @@ TEST(fenetre_principale_qt, table_vide_une_ligne_blanche_qui_devient_analyse) {
     ASSERT_TRUE(modele.setData(modele.index(0, 1), "P1"));
     EXPECT_EQ(s.session.document.table.nb_analyses(), 1);
     EXPECT_EQ(s.session.document.table.cellule(1, 1), "P1");
+}
+
+TEST(fenetre_principale_qt, groupes_et_fenetre_des_constantes) {
+    application();
+    test::session_temporaire s;
+    s.session.document = test::document_exemple(3);
+    fenetre_principale fenetre(s.session);
+    auto& t = s.session.document.table;
+    const int groupe = t.cherche_colonne("Groupe");
+    const int courant = fenetre.groupes().groupe_courant();
+    ASSERT_GE(courant, 1);
+
+    // A double click on a Groupe cell gives it the current group, a second one empties it;
+    // other columns are not stepped by a double click.
+    auto& vue = fenetre.vue_table();
+    const auto double_clic = [&](int ligne, int colonne) {
+        emit vue.doubleClicked(fenetre.modele().index(ligne - 1, colonne));
+    };
+    double_clic(2, groupe);
+    EXPECT_EQ(t.cellule(groupe, 2), std::to_string(courant));
+    EXPECT_TRUE(s.session.modifie);
+    double_clic(2, groupe);
+    EXPECT_EQ(t.cellule(groupe, 2), "");
+    double_clic(2, t.cherche_colonne("Ca"));
+    EXPECT_EQ(t.cellule(t.cherche_colonne("Ca"), 2), "20");
+
+    // A table read with its legends shows them in the legend table.
+    s.session.document.legendes.ecrit(1, courant, "Karst");
+    fenetre.actualise();
+    EXPECT_EQ(fenetre.groupes().legendes().item(courant - 1, 1)->text(), "Karst");
+
+    // The constants window opens at the table's temperature.
+    s.session.panneau.temperature_table = "12,5";
+    fenetre.montre_constantes();
+    EXPECT_TRUE(fenetre.constantes().isVisible());
+    EXPECT_DOUBLE_EQ(static_cast<double>(fenetre.constantes().temperature()), 12.5);
+    fenetre.constantes().close();
 }
 
 TEST(panneau_calcul_qt, calculer_remplit_les_colonnes_calculees) {
