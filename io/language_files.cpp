@@ -44,12 +44,45 @@ bool charge_langue(const fs::path& repertoire, const std::string& nom, bool avec
     return true;
 }
 
+namespace {
+
+std::string chemin_langue(const fs::path& repertoire, const std::string& nom) {
+    return texte_chemin(repertoire / fs::u8path(nom).filename());
+}
+
+} // namespace
+
 void construit_catalogue(const fs::path& repertoire, const std::string& fichier_courant, bool avec_numeros) {
-    std::vector<std::string> catalogue = catalogue_messages();
+    const std::vector<std::string> precedent = catalogue_messages();
+    std::vector<std::string> catalogue = precedent;
     const bool francais = fichier_courant == langue_francais;
-    charge_langue(repertoire, francais ? langue_francais : langue_anglais, avec_numeros, catalogue);
-    if (!francais && fichier_courant != langue_anglais)
-        charge_langue(repertoire, fichier_courant, avec_numeros, catalogue);
+    const std::string base = francais ? langue_francais : langue_anglais;
+    // A standard file without a single message would leave every text as its number: it
+    // is reported and the texts in force stay.
+    if (charge_langue(repertoire, base, avec_numeros, catalogue) && catalogue.size() <= 1) {
+        questions_courantes().information("Le fichier langage <" + chemin_langue(repertoire, base) +
+                                          "> ne contient aucun message : les textes en cours sont gardés.");
+        catalogue = precedent;
+    }
+    if (!francais && fichier_courant != langue_anglais) {
+        std::vector<std::string> langue = catalogue;
+        if (charge_langue(repertoire, fichier_courant, avec_numeros, langue)) {
+            const std::string chemin = chemin_langue(repertoire, fichier_courant);
+            if (langue.size() <= 1) {
+                questions_courantes().information("Le fichier langage <" + chemin +
+                                                  "> ne contient aucun message : les textes anglais sont gardés.");
+            } else {
+                // A standard file shorter than the English base shows the missing texts by
+                // their numbers: the user is told which file lacks them.
+                if (est_langue_standard(fichier_courant) && langue.size() < catalogue.size())
+                    questions_courantes().information(
+                        "Le fichier langage <" + chemin + "> contient " + std::to_string(langue.size() - 1) +
+                        " messages sur " + std::to_string(catalogue.size() - 1) +
+                        " : les textes manquants s'affichent par leur numéro.");
+                catalogue = std::move(langue);
+            }
+        }
+    }
     definit_catalogue(std::move(catalogue));
 }
 

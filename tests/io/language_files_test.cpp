@@ -44,6 +44,30 @@ TEST_F(langues, standard_autre_que_francais_remplace_la_base_anglaise) {
     construit_catalogue(dossier.chemin(), langue_espagnol, false);
     EXPECT_EQ(texte_message(1), "Archivo");
     EXPECT_EQ(texte_message(3), "ww(3)=?"); // the Spanish file replaces the English one whole
+    // Shorter than the English base: the user is told which file lacks texts.
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_NE(boite.messages[0].find((dossier / langue_espagnol).string()), std::string::npos);
+    EXPECT_NE(boite.messages[0].find("2 messages sur 4"), std::string::npos) << boite.messages[0];
+}
+
+TEST_F(langues, fichier_vide_ou_mal_code_ne_perd_pas_les_textes) {
+    construit_catalogue(dossier.chemin(), langue_anglais, false);
+    // An empty French file: the English texts in force stay, and the file is named.
+    dossier.ecrit(langue_francais, "' rien que des commentaires\r\n\r\n");
+    construit_catalogue(dossier.chemin(), langue_francais, false);
+    EXPECT_EQ(texte_message(1), "File");
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_NE(boite.messages[0].find((dossier / langue_francais).string()), std::string::npos);
+    // An empty German file keeps the English base.
+    dossier.ecrit(langue_allemand, "");
+    construit_catalogue(dossier.chemin(), langue_allemand, false);
+    EXPECT_EQ(texte_message(2), "Open");
+    EXPECT_EQ(boite.messages.size(), 2u);
+    // Bytes that are neither UTF-8 nor defined in Windows-1252 still load, line by line.
+    dossier.ecrit(langue_francais, "1 Fichier\x81\r\n2 Ouvrir\x8D\xFF\r\n3 Trois\r\n");
+    construit_catalogue(dossier.chemin(), langue_francais, false);
+    EXPECT_EQ(texte_message(3), "Trois");
+    EXPECT_EQ(texte_message(1).rfind("Fichier", 0), 0u);
 }
 
 TEST_F(langues, surcharge_par_numero_sur_la_base_anglaise) {
