@@ -11,6 +11,10 @@
 #include "io/ui/localised_texts.hpp"
 
 #include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QSplashScreen>
 #include <QDir>
 #include <QTimer>
 
@@ -22,6 +26,27 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The splash picture: the program's name over a band of water colours.
+QPixmap image_accueil() {
+    QPixmap image(460, 220);
+    QPainter p(&image);
+    QLinearGradient fond(0, 0, 0, image.height());
+    fond.setColorAt(0, QColor(18, 74, 122));
+    fond.setColorAt(1, QColor(64, 160, 190));
+    p.fillRect(image.rect(), fond);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::white);
+    QFont titre(QStringLiteral("Liberation Sans"), 34, QFont::Bold);
+    titre.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    p.setFont(titre);
+    p.drawText(QRect(0, 40, image.width(), 70), Qt::AlignCenter, QStringLiteral("Ondavia"));
+    p.setFont(QFont(QStringLiteral("Liberation Sans"), 11));
+    p.drawText(QRect(0, 118, image.width(), 30), Qt::AlignCenter,
+               QString::fromUtf8("Hydrochimie des eaux naturelles"));
+    p.drawText(QRect(0, 170, image.width(), 30), Qt::AlignCenter, QStringLiteral("v 9.34"));
+    return image;
+}
 
 } // namespace
 
@@ -52,6 +77,11 @@ int main(int argc, char** argv) {
     for (qsizetype i = 1; i < args.size(); ++i)
         arguments.push_back(texte_std(args[i]));
 
+    // The splash window while the session and the windows are built.
+    QSplashScreen accueil(image_accueil(), Qt::WindowStaysOnTopHint);
+    accueil.show();
+    QApplication::processEvents();
+
     session_ondavia session = initialise_session(*repertoire, donnees);
     charge_catalogue_session(session, donnees);
     if (!avis_repertoire.empty()) boite.information(avis_repertoire);
@@ -59,6 +89,7 @@ int main(int argc, char** argv) {
     // Every window exists: the texts of the language in force go into all of them.
     applique_textes();
     fenetre.affiche();
+    accueil.finish(&fenetre);
     fenetre.demarre(nom_fichier_ligne_commande(arguments));
 
     // ONDAVIA_CAPTURE=image.png: saves a picture of the main window once shown, then ends
