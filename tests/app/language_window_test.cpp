@@ -10,6 +10,7 @@
 #include "io/ui/localised_texts.hpp"
 
 #include "tests/app/app_fixtures.hpp"
+#include "tests/support/qt_application.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -29,11 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "test_app";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return test::application_qt();
 }
 
 // A session whose program directory holds the four shipped language files.

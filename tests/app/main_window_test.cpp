@@ -16,6 +16,7 @@
 #include "io/ui/message_box.hpp"
 
 #include "tests/app/app_fixtures.hpp"
+#include "tests/support/qt_application.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,12 +46,7 @@ void tape(QLineEdit& champ, const QString& texte) {
 }
 
 QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "test_app";
-    static char* argv[] = {nom, nullptr};
-    // Never destroyed: a QApplication torn down among the static destructors crashes.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return test::application_qt();
 }
 
 TEST(fenetre_principale_qt, modele_sur_la_table_du_document) {

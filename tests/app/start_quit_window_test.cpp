@@ -6,6 +6,7 @@
 #include "io/data_file.hpp"
 
 #include "tests/app/app_fixtures.hpp"
+#include "tests/support/qt_application.hpp"
 
 #include <QApplication>
 
@@ -19,11 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "test_app";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return test::application_qt();
 }
 
 void ecrit_copie_secours(const session_ondavia& s, int analyses) {

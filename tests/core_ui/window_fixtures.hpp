@@ -6,6 +6,8 @@
 #include "io/language_files.hpp"
 #include "io/ui/localised_texts.hpp"
 
+#include "tests/support/qt_application.hpp"
+
 #include <QApplication>
 
 #include <utility>
@@ -13,13 +15,10 @@
 
 namespace ondavia::test {
 
+// The application, with the French texts of the shipped files in force.
 inline QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "test_core_ui";
-    static char* argv[] = {nom, nullptr};
-    // Never destroyed: a QApplication torn down among the static destructors crashes.
     static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
+        QApplication* a = &application_qt();
         construit_catalogue(ONDAVIA_SOURCE_DIR "/data", langue_francais, false);
         return a;
     }();

@@ -7,6 +7,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 
+#include "tests/support/qt_application.hpp"
 #include "tests/support/temp_dir.hpp"
 
 #include <QApplication>
@@ -20,12 +21,7 @@
 namespace ondavia::test {
 
 inline QApplication& application() {
-    static int argc = 1;
-    static char nom[] = "test_groups_ui";
-    static char* argv[] = {nom, nullptr};
-    // Never destroyed: a QApplication torn down among the static destructors crashes.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return application_qt();
 }
 
 class fenetres_groupes : public ::testing::Test {
