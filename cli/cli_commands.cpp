@@ -3,6 +3,7 @@
 
 #include "app/computation_run.hpp"
 #include "cli/cli_options.hpp"
+#include "cli/export_command.hpp"
 #include "cli/table_text_output.hpp"
 #include "app/settings.hpp"
 #include "core/cell_numbers.hpp"
@@ -112,7 +113,7 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         return 2;
     }
     forme_sortie forme = forme_sortie::tableau;
-    if (options->sortie && !forme_de(*options->sortie, forme)) {
+    if (options->commande != "export" && options->sortie && !forme_de(*options->sortie, forme)) {
         erreurs << "ondavia-cli : extension de sortie inconnue (.ond, .txt ou .tsv) : " << *options->sortie
                 << "\n" << texte_usage();
         return 2;
@@ -145,8 +146,9 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         return 1;
     }
     for (const auto& a : lecture->avertissements) erreurs << "ondavia-cli : " << sur_une_ligne(a) << "\n";
-    if (options->commande == "compute" && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs))
-        return 1;
+    const bool calcul = options->commande == "compute" || options->commande == "export";
+    if (calcul && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs)) return 1;
+    if (options->commande == "export") return lance_export(doc, *options, erreurs);
 
     if (!options->sortie) {
         ecrit_tableau_tabule(sortie, doc.table);

@@ -10,7 +10,17 @@ namespace {
 
 const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
                                                   "export",  "phreeqc", "stats",  "cluster"};
-const std::set<std::string> commandes_disponibles = {"convert", "compute"};
+const std::set<std::string> commandes_disponibles = {"convert", "compute", "export"};
+
+// Position of `texte` in `noms`, or -1.
+int rang(const std::vector<std::string>& noms, const std::string& texte) {
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        if (noms[i] == texte) return static_cast<int>(i);
+    return -1;
+}
+
+const std::vector<std::string> noms_valeurs = {"mg", "meq", "gamma", "activity", "fc", "mg+meq", "mmol"};
+const std::vector<std::string> noms_index = {"nom", "nom+date", "nom+libellé", "nom+n", "n+nom", "n", "libellé"};
 
 bool lit_reel(const std::string& texte, long double& valeur) {
     std::string t = texte;
@@ -30,6 +40,11 @@ std::string texte_usage() {
            "  ondavia-cli convert INPUT -o OUTPUT      lit et réécrit, sans calcul\n"
            "  ondavia-cli compute INPUT [-o OUTPUT] [--approximation 0..4] [--sans-h]\n"
            "              [--table-temperature T] [--tds-sans-sio2]\n"
+           "  ondavia-cli export INPUT -o TABLE.txt [--what 0..6]\n"
+           "              [--values mg|meq|gamma|activity|fc|mg+meq|mmol] [--columns LIST.dls]\n"
+           "              [--no-heading] [--r a|b|c] [--index nom|nom+date|nom+libellé|nom+n|n+nom|n|libellé]\n"
+           "              (--what 0 et 1 prennent tout le tableau comme sélection ; par défaut 3,\n"
+           "              ou 4 avec --columns ; sans --r, fichier pour les tableurs)\n"
            "  options communes : --decimal . | ,\n"
            "  OUTPUT en .ond : fichier de données ; en .txt ou .tsv : tableau séparé par des\n"
            "  tabulations ; sans -o, compute écrit le tableau sur la sortie standard.\n";
@@ -70,6 +85,29 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
             o.temperature_table = t;
         } else if (a == "--tds-sans-sio2" && o.commande == "compute") {
             o.tds_sans_sio2 = true;
+        } else if (a == "--what" && o.commande == "export") {
+            if (!valeur(v) || v.size() != 1 || v[0] < '0' || v[0] > '6') return R::echec("--what demande un nombre de 0 à 6");
+            o.quoi = v[0] - '0';
+        } else if (a == "--values" && o.commande == "export") {
+            if (!valeur(v) || rang(noms_valeurs, v) < 0)
+                return R::echec("--values demande mg, meq, gamma, activity, fc, mg+meq ou mmol");
+            o.valeurs = rang(noms_valeurs, v);
+        } else if (a == "--columns" && o.commande == "export") {
+            if (!valeur(v) || v.empty()) return R::echec("--columns demande un fichier de liste .dls");
+            o.colonnes = v;
+        } else if (a == "--no-heading" && o.commande == "export") {
+            o.sans_intitule = true;
+        } else if (a == "--r" && o.commande == "export") {
+            if (!valeur(v) || v.size() != 1 || v[0] < 'a' || v[0] > 'c') return R::echec("--r demande a, b ou c");
+            o.format_r = v[0] - 'a';
+        } else if (a == "--index" && o.commande == "export") {
+            if (v = {}; !valeur(v)) return R::echec("--index demande un index");
+            std::string t = v;
+            if (t == "nom+libelle") t = "nom+libellé";
+            if (t == "libelle") t = "libellé";
+            if (rang(noms_index, t) < 0)
+                return R::echec("--index demande nom, nom+date, nom+libellé, nom+n, n+nom, n ou libellé");
+            o.index = rang(noms_index, t);
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return R::echec("option inconnue pour " + o.commande + " : " + a);
         } else if (o.entree.empty()) {
@@ -80,6 +118,10 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
     }
     if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
     if (o.commande == "convert" && !o.sortie) return R::echec("convert demande -o OUTPUT");
+    if (o.commande == "export" && !o.sortie) return R::echec("export demande -o TABLE.txt");
+    if (o.commande == "export" && o.quoi == 4 && !o.colonnes)
+        return R::echec("--what 4 demande --columns LIST.dls (les colonnes cochées)");
+    if (o.commande == "export" && o.index && o.format_r != 0) return R::echec("--index ne sert qu'avec --r a");
     return o;
 }
 

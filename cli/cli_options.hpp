@@ -19,6 +19,13 @@ struct options_cli {
     bool sans_h = false;              // --sans-h
     std::optional<long double> temperature_table; // --table-temperature T
     bool tds_sans_sio2 = false;       // --tds-sans-sio2
+    // Options of export (the export panel's settings).
+    std::optional<int> quoi;             // --what 0..6
+    std::optional<int> valeurs;          // --values mg|meq|gamma|activity|fc|mg+meq|mmol (0..6)
+    std::optional<std::string> colonnes; // --columns LIST.dls
+    bool sans_intitule = false;          // --no-heading
+    std::optional<int> format_r;         // --r a|b|c (0..2): the file for R
+    std::optional<int> index;            // --index nom|nom+date|... (0..6), format a
 };
 
 // The command's options, or a usage message.
