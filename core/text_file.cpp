@@ -18,7 +18,81 @@ std::string texte_chemin(const fs::path& chemin) {
     return std::string(u8.begin(), u8.end());
 }
 
+namespace {
+
+// UTF-16 text (little or big endian) as UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string utf16_vers_utf8(std::string_view octets, bool petit_boutiste) {
+    std::string r;
+    r.reserve(octets.size());
+    const auto unite = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(octets[i]);
+        const auto b = static_cast<unsigned char>(octets[i + 1]);
+        return static_cast<char32_t>(petit_boutiste ? a | (b << 8) : (a << 8) | b);
+    };
+    const auto ajoute = [&r](char32_t c) {
+        if (c < 0x80) {
+            r += static_cast<char>(c);
+        } else if (c < 0x800) {
+            r += static_cast<char>(0xC0 | (c >> 6));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            r += static_cast<char>(0xE0 | (c >> 12));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            r += static_cast<char>(0xF0 | (c >> 18));
+            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    for (std::size_t i = 0; i + 1 < octets.size(); i += 2) {
+        char32_t c = unite(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < octets.size()) {
+            const char32_t bas = unite(i + 2);
+            if (bas >= 0xDC00 && bas < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (bas - 0xDC00);
+                i += 2;
+            } else {
+                c = 0xFFFD;
+            }
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        ajoute(c);
+    }
+    return r;
+}
+
+// UTF-16 without its mark: text where most bytes of one parity are zero over its first
+// hundred characters and almost none of the other (a table of Latin text; text in
+// Windows-1252 or UTF-8 holds no zero byte).
+int utf16_sans_marque(std::string_view octets) {
+    const std::size_t n = std::min<std::size_t>(octets.size() & ~std::size_t{1}, 200);
+    if (n < 4) return 0;
+    std::size_t pairs = 0, impairs = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        pairs += octets[i] == '\0';
+        impairs += octets[i + 1] == '\0';
+    }
+    const std::size_t moitie = n / 2;
+    if (impairs * 10 >= moitie * 6 && pairs * 10 < moitie) return 1; // little endian
+    if (pairs * 10 >= moitie * 6 && impairs * 10 < moitie) return 2; // big endian
+    return 0;
+}
+
+} // namespace
+
 std::string decode_octets(std::string_view octets, bool* etait_utf8) {
+    // UTF-16, with or without its mark (some laboratory programs export it).
+    if (octets.size() >= 2 && (octets.substr(0, 2) == "\xFF\xFE" || octets.substr(0, 2) == "\xFE\xFF")) {
+        if (etait_utf8) *etait_utf8 = true;
+        return utf16_vers_utf8(octets.substr(2), octets[0] == '\xFF');
+    }
+    if (const int sorte = utf16_sans_marque(octets)) {
+        if (etait_utf8) *etait_utf8 = true;
+        return utf16_vers_utf8(octets, sorte == 1);
+    }
     bool utf8 = false;
     if (octets.size() >= 3 && octets.substr(0, 3) == "\xEF\xBB\xBF") {
         octets.remove_prefix(3);

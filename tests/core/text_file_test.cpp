@@ -65,5 +65,22 @@ TEST(texte_utf8, majuscules_latines) {
     EXPECT_EQ(nombre_caracteres("T°C"), 3u);
 }
 
+TEST(fichier_texte, utf16_avec_ou_sans_marque) {
+    // "Nom\tCa\r\nPuits é\t40" in UTF-16, little and big endian, with and without the mark.
+    const std::u16string texte = u"Nom\tCa\r\nPuits \u00e9\t40 \U0001F4A7";
+    std::string le, be;
+    for (char16_t c : texte) {
+        le += static_cast<char>(c & 0xFF);
+        le += static_cast<char>(c >> 8);
+        be += static_cast<char>(c >> 8);
+        be += static_cast<char>(c & 0xFF);
+    }
+    const std::string attendu = "Nom\tCa\r\nPuits \xC3\xA9\t40 \xF0\x9F\x92\xA7";
+    EXPECT_EQ(decode_octets("\xFF\xFE" + le), attendu);
+    EXPECT_EQ(decode_octets("\xFE\xFF" + be), attendu);
+    EXPECT_EQ(decode_octets(le), attendu);
+    EXPECT_EQ(decode_octets(be), attendu);
+}
+
 } // namespace
 } // namespace ondavia

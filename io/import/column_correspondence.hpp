@@ -1,0 +1,48 @@
+// Headings of imported tables: the user's column correspondence file and the built-in
+// synonyms that tell which catalogue column a heading stands for.
+#pragma once
+
+#include "core/result.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ondavia {
+
+inline constexpr const char* fichier_correspondance = "Ondavia_correspondance.txt";
+
+// The rules of Ondavia_correspondance.txt: field 1 a catalogue column name, the others
+// headings that stand for it.
+class table_correspondance {
+  public:
+    table_correspondance() = default;
+    // Reads the file; a missing file gives an empty table (no rule), an unreadable one a
+    // message naming it.
+    static resultat<table_correspondance> lit(const std::filesystem::path& chemin);
+    // Rules from lines of text (empty lines and lines starting with "'" are ignored; fields
+    // are comma-separated, trimmed, consecutive commas counting as one).
+    static table_correspondance depuis_lignes(const std::vector<std::string>& lignes);
+
+    // Text files: the field 1 of the first rule holding `entete` (upper-cased comparison,
+    // field 1 included).
+    std::optional<std::string> nom_pour_entete(std::string_view entete) const;
+    // Spreadsheets: whether `entete` (cleaned) is one of fields 2.. of the first rule whose
+    // field 1 is `nom` exactly.
+    bool entete_designe(std::string_view nom, std::string_view entete) const;
+
+  private:
+    std::vector<std::vector<std::string>> regles_;
+};
+
+// The built-in synonym of an upper-cased heading for text files ("CALCIUM" gives "CA",
+// "MAGNESIUM" gives "Mg"), if any.
+std::optional<std::string> synonyme_texte(std::string_view entete_majuscules);
+
+// The cleaned heading H of a spreadsheet cell: trimmed, upper-cased, cut at the first "("
+// and at the first "[", "+" and "-" turned into spaces, trimmed again.
+std::string entete_nettoyee(std::string_view cellule);
+
+} // namespace ondavia

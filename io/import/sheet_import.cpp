@@ -1,0 +1,264 @@
+// Importing one sheet of a laboratory workbook into a new analysis table.
+#include "io/import/sheet_import.hpp"
+
+#include "core/cell_numbers.hpp"
+#include "core/cell_text.hpp"
+#include "core/column_catalogue.hpp"
+#include "core/questions.hpp"
+#include "core/utf8_text.hpp"
+#include "io/message_catalogue.hpp"
+
+#include <algorithm>
+
+namespace ondavia {
+
+namespace {
+
+constexpr int colonnes_entete = 255;
+constexpr int lignes_entete = 40;
+constexpr int non_analyses_max = 91;
+
+bool contient(std::string_view t, std::string_view partie) {
+    return t.find(partie) != std::string_view::npos;
+}
+bool commence(std::string_view t, std::string_view debut) {
+    return t.substr(0, debut.size()) == debut;
+}
+
+// The first cell, column by column and top to bottom, that `convient` accepts.
+template <class F> bool cherche_cellule(const source_feuille& f, int colonnes, int lignes, F convient, int& ligne, int& colonne) {
+    for (int c = 1; c <= colonnes; ++c)
+        for (int r = 1; r <= lignes; ++r)
+            if (convient(majuscules(f.texte(r, c)))) {
+                ligne = r;
+                colonne = c;
+                return true;
+            }
+    return false;
+}
+
+// Score of a column as the name column: the codes of its letters and of "-" and "/" over
+// ten cells (digits and decimal marks count nothing).
+long score_noms(const source_feuille& f, int ligne, int colonne) {
+    std::string texte;
+    for (int r = ligne; r < ligne + 10; ++r)
+        texte += majuscules(f.texte(r, colonne));
+    long score = 0;
+    for (unsigned char c : texte)
+        if (c == '-' || c == '/' || c >= 58) score += c;
+    return score;
+}
+
+int entier_ou(std::string_view texte, int defaut) {
+    const std::string t = coupe_espaces(texte);
+    if (t.empty()) return defaut;
+    return static_cast<int>(lire_nombre(t));
+}
+
+// The columns read by their headings, in reading order, and how.
+enum class lecteur { texte, seconde_occurrence, nombre };
+
+std::vector<std::pair<std::string, lecteur>> colonnes_lues(const std::vector<std::string>& supplementaires) {
+    std::vector<std::pair<std::string, lecteur>> c = {
+        {"Libellé", lecteur::texte}, {"Date", lecteur::texte}, {"Groupe", lecteur::texte}, {"T°C", lecteur::nombre},
+        {"pH", lecteur::seconde_occurrence}, {"c25°C", lecteur::seconde_occurrence},
+        {"c25Lab", lecteur::seconde_occurrence},
+    };
+    for (const char* n : {"Ca", "Mg", "Na", "K", "Fer", "Fe(II)", "Fe(III)", "Mn", "Sr", "Li+", "Al", "NH4", "HCO3",
+                          "CO3", "Cl", "SO4", "PO4", "NO3", "NO2", "HS-", "S2-", "F", "Br", "CO2", "SiO2", "H4SiO4",
+                          "TOC", "18O", "13C", "a_C14", "2H", "3H", "eH", "densité", "O2", "Débit", "TAC"})
+        c.emplace_back(n, lecteur::nombre);
+    for (const auto& s : supplementaires)
+        c.emplace_back(s, lecteur::nombre);
+    return c;
+}
+
+bool ion_majeur(std::string_view n) {
+    return n == "HCO3" || n == "Cl" || n == "SO4" || n == "Ca" || n == "Mg" || n == "Na" || n == "K";
+}
+
+// Whether the catalogue column `nom` lies from Ca to SiO2: concentrations a unit applies to.
+bool concentration(std::string_view nom) {
+    const auto& cat = catalogue_colonnes();
+    const auto ca = std::find(cat.begin(), cat.end(), "Ca");
+    const auto sio2 = std::find(cat.begin(), cat.end(), "SiO2");
+    const auto n = std::find(cat.begin(), cat.end(), nom);
+    return n != cat.end() && n >= ca && n <= sio2;
+}
+
+statut arrete() {
+    return statut::echec(texte_message(1026));
+}
+
+} // namespace
+
+resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, const options_import& o,
+                                         const table_especes& especes, const table_correspondance& correspondance) {
+    const auto stop = [&o] { return o.arret && o.arret(); };
+    import_feuille resultat_import{table_analyses(o.colonnes_supplementaires), {}, {}, {}, {}, o.ne_pas_vider_groupe, 0, 0};
+    // 1. The header row and the name column.
+    int r = 0, s = 0;
+    bool repli = false;
+    const bool trouve = cherche_cellule(
+        f, colonnes_entete, lignes_entete,
+        [](const std::string& t) {
+            return contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) || commence(t, "SAMPLE");
+        },
+        r, s);
+    if (trouve) {
+        const std::string cellule = f.texte(r, s);
+        const std::string m = majuscules(cellule);
+        if (contient(m, "NAME") && !contient(m, "NOM")) {
+            std::string ligne;
+            for (int c = 1; c <= s + 10; ++c)
+                ligne += (c > 1 ? " - " : "") + f.texte(r, c);
+            const std::string r_texte = std::to_string(r);
+            const std::string question =
+                " Repérage des intitulés de toutes les colonnes : chercher la cellule contant NOM ou NAME\n\n    trouvé <" +
+                cellule + ">\n" + "vérifier que la ligne des intitulés soit bien en ligne " + r_texte +
+                " du fichier XLS\n" + " ligne " + r_texte + " :\n" + ligne + "..." + "\n\n" +
+                " sinon renommer la cellule <" + cellule +
+                "> du fichier source (elle ne plus contenir du tout NOM ou NAME ou nom ou name...) " + "\n\n\n" +
+                " Continuer ? " + "\n";
+            if (questions_courantes().boite_message("Ondavia", "ON", question) != 'O') return arrete();
+        }
+    } else if (cherche_cellule(f, colonnes_entete, lignes_entete, [](const std::string& t) { return contient(t, "MG"); }, r, s)) {
+        // 2. No name heading: the "Mg" row is the header, the most lettered column the names.
+        long meilleur = -1;
+        for (int c = 1; c <= 12; ++c)
+            if (const long score = score_noms(f, r, c); score > meilleur) {
+                meilleur = score;
+                s = c;
+            }
+        const std::string question = " La colonne <Noms, Name, Sample> est absente.\n <Mg> semblant être une recherche pertinente...\n < Mg > a été trouvé en ligne " +
+                                     std::to_string(r) + "\n" + " et le calcul a détecté les <Noms> en colonne " +
+                                     std::to_string(s) + "\n" + " Continuer ? " + "\n";
+        if (questions_courantes().boite_message(" Importation de données ", "ON", question) != 'O') return arrete();
+        repli = true;
+    } else {
+        // 5. Nothing to take the names from.
+        return statut::echec(texte_message(673) + texte_message(976) + std::to_string(numero));
+    }
+    resultat_import.ligne_entete = r;
+    resultat_import.colonne_noms = s;
+
+    // 3. The range of analyses.
+    const int du = entier_ou(o.du, 1);
+    const bool borne = !coupe_espaces(o.au).empty();
+    const int au = entier_ou(o.au, 0);
+    int premiere = r + du;
+    long long maximum = -1;
+    if (borne && au >= du) maximum = au - du + 1;
+    if (borne && au < du) premiere = r;
+    if (repli) ++premiere;
+
+    // 4. The analyses.
+    table_analyses& t = resultat_import.table;
+    const int c_nom = t.cherche_colonne("Nom");
+    const int c_n = t.cherche_colonne("n");
+    std::string filtre = majuscules(coupe_espaces(o.filtre));
+    const bool exclut = !filtre.empty() && filtre.front() == '-';
+    if (exclut) filtre.erase(0, 1);
+    std::vector<int> lignes_feuille;
+    int non_analyses = 0;
+    for (int ligne = premiere; non_analyses < non_analyses_max; ++ligne) {
+        if (stop()) return arrete();
+        if (maximum >= 0 && static_cast<long long>(lignes_feuille.size()) >= maximum) break;
+        const std::string nom = f.texte(ligne, s);
+        const std::string m = majuscules(coupe_espaces(nom));
+        if (m.empty() || m == "BICARBONATES" || m == "CATIONS" || m == "ANIONS" || commence(m, "NOM") ||
+            commence(m, "SAMPLE") || contient(m, "NAME")) {
+            ++non_analyses;
+            continue;
+        }
+        if (!filtre.empty() && commence(m, filtre) == exclut) continue;
+        non_analyses = 0;
+        if (static_cast<int>(lignes_feuille.size()) + 1 > analyses_max_import)
+            return statut::echec(texte_message(974) + std::to_string(analyses_max_import + 1) + "\n" + texte_message(975));
+        lignes_feuille.push_back(ligne);
+        const int k = t.ajoute_analyse();
+        t.ecrit(c_n, k, formate_nombre(k, 1, 0));
+        t.ecrit(c_nom, k, nom);
+        for (const char* oui : {"XY", "Stat", "Korjinski"})
+            t.ecrit(t.cherche_colonne(oui), k, "oui");
+    }
+    const int n = static_cast<int>(lignes_feuille.size());
+
+    // 6. Many analyses: whether missing major ions empty the group.
+    if (n > 50 && !resultat_import.ne_pas_vider_groupe) {
+        const std::string titre = texte_message(949) + " " + std::to_string(n);
+        if (questions_courantes().boite_message(titre, "ON", texte_message(947) + "\n\n" + texte_message(948), "Non", "Oui") == 'N')
+            resultat_import.ne_pas_vider_groupe = true;
+    }
+
+    // 7. Every column by its heading.
+    const int c_groupe = t.cherche_colonne("Groupe");
+    int colonne_groupe_feuille = 0;
+    for (const auto& [nom, quel] : colonnes_lues(o.colonnes_supplementaires)) {
+        if (stop()) return arrete();
+        const int c = t.cherche_colonne(nom);
+        if (c < 0) continue;
+        bool ms = false;
+        const int cf = colonne_de(f, r, nom, correspondance, quel == lecteur::seconde_occurrence, &ms);
+        if (cf == 0) {
+            for (int k = 1; k <= n; ++k)
+                t.ecrit(c, k, nom == "Groupe" ? "1" : "");
+            continue;
+        }
+        if (cf > o.n_col_lointaine)
+            resultat_import.colonne_lointaine = texte_message(891) + nom + texte_message(892) + " " + std::to_string(cf) +
+                                                " " + texte_message(893);
+        if (nom == "Groupe") colonne_groupe_feuille = cf;
+        const long double masse = especes.valeur_espece('M', nom);
+        const int charge = static_cast<int>(especes.valeur_espece('Q', nom));
+        const bool convertir = quel == lecteur::nombre && concentration(nom);
+        for (int k = 1; k <= n; ++k) {
+            const int ligne = lignes_feuille[static_cast<std::size_t>(k - 1)];
+            const std::string brute = f.texte(ligne, cf);
+            std::string valeur;
+            if (quel == lecteur::texte) {
+                valeur = coupe_espaces(brute);
+                if (nom == "Groupe") std::erase_if(valeur, [](char ch) { return ch < '0' || ch > '9'; });
+            } else {
+                valeur = nettoie_nombre(brute, nom == "TAC" ? 2 : 4);
+                if (ms && nom == "c25°C") valeur = multiplie_nombre(valeur, 1000);
+                if (convertir) valeur = convertit_unite(valeur, o.unite, masse, charge);
+                if (ion_majeur(nom) && est_vide(valeur) && !resultat_import.ne_pas_vider_groupe) {
+                    t.ecrit(c_groupe, k, "");
+                    resultat_import.journal.push_back(texte_message(841) + " " + std::to_string(ligne) + " : " + nom +
+                                                      " = " + texte_message(842));
+                }
+            }
+            t.ecrit(c, k, std::move(valeur));
+        }
+    }
+
+    // 8. Legends written under the analyses in the Groupe column.
+    if (colonne_groupe_feuille > 0 && coupe_espaces(o.du).empty() && n > 0) {
+        const int apres = lignes_feuille.back() + 1;
+        for (int ligne = apres; ligne < apres + 39 && resultat_import.legendes.size() < 30; ++ligne) {
+            std::string legende = f.texte(ligne, colonne_groupe_feuille);
+            if (!est_vide(legende)) resultat_import.legendes.push_back(std::move(legende));
+        }
+    }
+
+    // 9. The place: "Lieu : Rhône" in the top left corner of the sheet gives "Rhône".
+    int rl = 0, cl = 0;
+    if (cherche_cellule(f, 5, 5, [](const std::string& t) { return contient(t, "LIEU"); }, rl, cl)) {
+        const std::string cellule = f.texte(rl, cl);
+        std::string lieu = cellule.substr(std::min(octet_du_caractere(cellule, 6), cellule.size()));
+        lieu.erase(0, lieu.find_first_not_of(' '));
+        resultat_import.lieu = lieu;
+    }
+
+    // 10. Few analyses: the Stiff and Schoeller slots numbered from the first.
+    if (n <= 40)
+        for (int k = 1; k <= n; ++k)
+            t.ecrit(t.cherche_colonne("Stiff"), k, std::to_string(k));
+    if (n <= 14)
+        for (int k = 1; k <= n; ++k)
+            t.ecrit(t.cherche_colonne("Schoeller"), k, std::to_string(k));
+    return resultat_import;
+}
+
+} // namespace ondavia

@@ -1,0 +1,40 @@
+// The import of a laboratory table written as text: tab-separated .txt, semicolon .csv, and
+// comma-separated .csv with "." decimals.
+#pragma once
+
+#include "core/analysis_table.hpp"
+#include "core/result.hpp"
+#include "core/species_table.hpp"
+#include "io/import/column_correspondence.hpp"
+#include "io/import/import_numbers.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ondavia {
+
+// The unit a "#unit=" line of the file declares, when it is exactly "mg/L", "meq/L" or
+// "mmol/L"; nullopt when the file has no such line or another text (the panel then asks).
+// `declaree` receives the line's text, whatever it is.
+std::optional<unite_source> unite_du_fichier(const std::vector<std::string>& lignes, std::string* declaree = nullptr);
+
+struct import_texte {
+    table_analyses table;
+    std::string lieu = "Lieu :";
+};
+
+// Imports the table of the text file's `lignes` (as read, any encoding already decoded):
+// the header line is the first holding "NOM", "NAME" or "SAMPLE" (else the first whose
+// fields hold "MG", the names then taken from the most lettered of the first 12 columns);
+// every catalogue column is taken from the field of its heading. Fails with a message
+// naming the file when no header line is found, beyond the import's limit, or when stopped.
+resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lignes, const std::string& nom_fichier,
+                                            unite_source unite, const table_especes& especes,
+                                            const table_correspondance& correspondance,
+                                            const std::vector<std::string>& colonnes_supplementaires,
+                                            const std::function<bool()>& arret = {});
+
+} // namespace ondavia
