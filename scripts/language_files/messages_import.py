@@ -1,0 +1,11 @@
+# Captions of the import windows (sheet chooser, text-file panel): (number, where, fr, en, de, es).
+M = [
+(984, "sheet chooser: window title", "Choix de la feuille", "Choice of the sheet", "Blattauswahl", "Elección de la hoja"),
+(985, "sheet chooser: list of sheets", "Feuilles du classeur", "Sheets of the workbook", "Blätter der Arbeitsmappe", "Hojas del libro"),
+(986, "sheet chooser: analyses taken", "Analyses à importer", "Analyses to import", "Zu importierende Analysen", "Análisis que importar"),
+(987, "sheet chooser: name filter", "Filtrer les Noms ( -FV exclu FV)", "Filter the names ( -FV excludes FV)", "Namen filtern ( -FV schließt FV aus)", "Filtrar los nombres ( -FV excluye FV)"),
+(988, "sheet chooser: first analysis", "du n°", "from no.", "von Nr.", "del n.º"),
+(989, "sheet chooser: last analysis", "au n°", "to no.", "bis Nr.", "al n.º"),
+(990, "sheet chooser and text-file panel: unit of the concentrations", "Unité des concentrations", "Unit of the concentrations", "Einheit der Konzentrationen", "Unidad de las concentraciones"),
+(991, "sheet chooser and text-file panel: import button", "Traiter", "Process", "Verarbeiten", "Procesar"),
+]
