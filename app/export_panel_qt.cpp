@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -88,6 +89,7 @@ panneau_export::panneau_export(session_ondavia& session, fonction_selection sele
 void panneau_export::construit() {
     legende(this, 446);
     setModal(false);
+    setStyleSheet(QStringLiteral("QPushButton { padding: 4px 12px; }"));
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(12, 12, 12, 12);
     principal->setSpacing(10);
@@ -134,9 +136,12 @@ void panneau_export::construit() {
     coches_->horizontalHeader()->setDefaultSectionSize(64);
     coches_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     coches_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int hauteur = coches_->horizontalHeader()->sizeHint().height() + coches_->verticalHeader()->defaultSectionSize() +
-                        coches_->horizontalScrollBar()->sizeHint().height() + 2 * coches_->frameWidth();
-    coches_->setFixedHeight(hauteur);
+    // One heading row and one tick row, always whole above the scroll bar.
+    const int ligne = coches_->fontMetrics().height() + 12;
+    coches_->horizontalHeader()->setFixedHeight(ligne);
+    coches_->verticalHeader()->setDefaultSectionSize(ligne);
+    coches_->setFixedHeight(2 * ligne + coches_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                            2 * coches_->frameWidth() + 2);
     infobulle(coches_, 462);
     connect(coches_, &QTableWidget::cellClicked, this, [this](int, int colonne) { bascule_coche(colonne); });
     principal->addWidget(coches_);
@@ -199,6 +204,7 @@ void panneau_export::construit() {
     liaison_ = new QLineEdit(QStringLiteral("_"), boite_r);
     liaison_->setMaximumWidth(48);
     auto* ligne_index = new QHBoxLayout;
+    ligne_index->setSpacing(8);
     ligne_index->addWidget(etiquette_index);
     ligne_index->addWidget(index_);
     ligne_index->addSpacing(16);
@@ -213,6 +219,7 @@ void panneau_export::construit() {
     manquant_ = new QLineEdit(QStringLiteral("NA"), boite_r);
     manquant_->setMaximumWidth(64);
     auto* ligne_options = new QHBoxLayout;
+    ligne_options->setSpacing(8);
     ligne_options->addWidget(legendes_);
     ligne_options->addSpacing(16);
     ligne_options->addWidget(etiquette_manquant);
@@ -230,7 +237,7 @@ void panneau_export::construit() {
     cible_ = new QLabel(this);
     cible_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     repertoire_ = new QPushButton(QStringLiteral("..."), this);
-    repertoire_->setFixedWidth(36);
+    repertoire_->setFixedWidth(40);
     connect(repertoire_, &QPushButton::clicked, this, &panneau_export::choisit_repertoire);
     ligne_cible->addWidget(etiquette_cible);
     ligne_cible->addWidget(cible_, 1);
@@ -242,8 +249,9 @@ void panneau_export::construit() {
     legende(tableurs_, 480);
     pour_r_ = new QPushButton(this);
     legende(pour_r_, 481);
-    tableurs_->setMinimumHeight(32);
-    pour_r_->setMinimumHeight(32);
+    for (QPushButton* b : {tableurs_, pour_r_}) {
+        b->setMinimumHeight(34);
+    }
     boutons->addStretch();
     boutons->addWidget(tableurs_);
     boutons->addWidget(pour_r_);

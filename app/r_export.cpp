@@ -106,13 +106,20 @@ std::string finit_ligne_r(std::string_view ligne, std::string_view texte_manquan
     return t;
 }
 
+void ajoute_cellule_tableur(std::string_view cellule, char separateur, std::string& sortie) {
+    if (!cellule_nombre(cellule)) {
+        sortie += cellule;
+        return;
+    }
+    for (char x : cellule) {
+        if (x == '.' || x == ',') x = separateur;
+        sortie.push_back(x);
+    }
+}
+
 std::string finit_ligne_tableur(std::string_view ligne, char separateur) {
     return par_cellule(ligne, [separateur](std::string_view c, std::string& sortie) {
-        const bool nombre = cellule_nombre(c);
-        for (char x : c) {
-            if (nombre && (x == '.' || x == ',')) x = separateur;
-            sortie.push_back(x);
-        }
+        ajoute_cellule_tableur(c, separateur, sortie);
     });
 }
 

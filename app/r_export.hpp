@@ -43,5 +43,7 @@ std::string finit_ligne_r(std::string_view ligne, std::string_view texte_manquan
 // A finished line for spreadsheets: in every cell holding a number, "." and "," become
 // `separateur`; text cells are left as they stand.
 std::string finit_ligne_tableur(std::string_view ligne, char separateur);
+// The same for one cell, appended to `sortie`.
+void ajoute_cellule_tableur(std::string_view cellule, char separateur, std::string& sortie);
 
 } // namespace ondavia

@@ -38,10 +38,19 @@ struct reperes {
     bool depuis_tds(int c) const { return tds >= 0 && c >= tds; }
 };
 
-// Field k of a cell as champ() reads it, without copies for the common cell without bars.
-std::string champ_rapide(const std::string& cellule, int k) {
-    if (cellule.find('|') == std::string::npos) return k == 1 ? coupe_espaces(cellule) : std::string();
-    return champ(cellule, k);
+// Bar field k of a cell exactly as champ() reads it (runs of bars count as one, leading bars
+// skipped, fields trimmed), as a view into the cell: the export reads every cell of the table.
+std::string_view champ_vue(std::string_view t, int k) {
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == '|') ++i;
+    for (int n = 1;; ++n) {
+        std::size_t j = t.find('|', i);
+        if (j == std::string_view::npos) j = t.size();
+        if (n == k) return vue_sans_espaces(t.substr(i, j - i));
+        if (j >= t.size()) return {};
+        i = j;
+        while (i < t.size() && t[i] == '|') ++i;
+    }
 }
 
 class constructeur {
@@ -81,12 +90,13 @@ class constructeur {
     }
 
     std::string ligne_valeurs(const std::vector<colonne_sortie>& cols, int ligne) {
-        std::string texte;
+        tampon_.clear();
         for (std::size_t i = 0; i < cols.size(); ++i) {
-            if (i) texte.push_back('\t');
-            texte += valeur(cols[i], ligne);
+            if (i) tampon_.push_back('\t');
+            ajoute_valeur(cols[i], ligne);
         }
-        return finit(texte);
+        if (pour_r_) return finit_ligne_r(tampon_, r_.texte_manquant);
+        return tampon_;
     }
 
     int doublons() const { return doublons_.doublons(); }
@@ -123,53 +133,69 @@ class constructeur {
         return {};
     }
 
-    std::string valeur_ion(int colonne, int ligne) const {
-        const std::string& cellule = d_.table.cellule(colonne, ligne);
-        if (r_.valeurs != sorte_valeur::mmol) return champ_rapide(cellule, k_ion_);
-        const std::string mg = champ_rapide(cellule, 1);
+    // mmol/L: the first field divided by the molar mass of the species named as the column.
+    std::string valeur_mmol(int colonne, std::string_view mg) const {
         // A missing value stays missing and a text such as "n.a." is kept: neither is 0 mmol/L.
-        if (mg.empty() || !est_nombre(mg)) return mg;
+        if (mg.empty() || !est_nombre(mg)) return std::string(mg);
         const long double masse = d_.especes.valeur_espece('M', coupe_espaces(d_.table.nom_colonne(colonne)));
         if (!(masse > 0)) return {};
         return formate_nombre(lire_nombre(mg) / masse, 5, 5);
     }
 
-    std::string valeur_autre(int colonne, int ligne) const {
-        const std::string& cellule = d_.table.cellule(colonne, ligne);
-        std::string v;
-        if (k_autre_ > 1) v = champ_rapide(cellule, k_autre_);
-        if (v.empty()) v = champ_rapide(cellule, 1);
-        if (legendes_ && colonne == rep_.groupe) {
-            // A cell that names no group, or a group without legend, keeps its text.
-            if (const auto g = resout_groupe(cellule, d_.legendes)) {
-                const std::string& legende = d_.legendes.cellule(leg_legende, *g);
-                if (!est_vide(legende)) v = coupe_espaces(legende);
-            }
+    // The legend of the group a Groupe cell names; the cell's own value when it names no
+    // group or the group has no legend.
+    std::string_view legende_groupe(const std::string& cellule, std::string_view valeur) const {
+        if (const auto g = resout_groupe(cellule, d_.legendes)) {
+            const std::string& legende = d_.legendes.cellule(leg_legende, *g);
+            if (!est_vide(legende)) return vue_sans_espaces(legende);
         }
-        return v;
+        return valeur;
     }
 
-    std::string valeur(const colonne_sortie& c, int ligne) {
-        const table_analyses& t = d_.table;
-        std::string v;
+    // Appends the text of column c at row `ligne` to the line being built.
+    void ajoute_valeur(const colonne_sortie& c, int ligne) {
+        if (c.sorte == sorte_colonne::probleme) {
+            tampon_ += "problème <" + c.nom + ">";
+            return;
+        }
+        const std::string& cellule = d_.table.cellule(c.colonne, ligne);
+        std::string_view v;
+        std::string calcule;
         switch (c.sorte) {
-        case sorte_colonne::probleme: return "problème <" + c.nom + ">";
-        case sorte_colonne::brute: v = t.cellule(c.colonne, ligne); break;
-        case sorte_colonne::ion: v = valeur_ion(c.colonne, ligne); break;
-        case sorte_colonne::ion_meq: v = champ_rapide(t.cellule(c.colonne, ligne), 2); break;
-        case sorte_colonne::autre: v = valeur_autre(c.colonne, ligne); break;
+        case sorte_colonne::probleme: break;
+        case sorte_colonne::brute: v = cellule; break;
+        case sorte_colonne::ion:
+            if (r_.valeurs == sorte_valeur::mmol) {
+                calcule = valeur_mmol(c.colonne, champ_vue(cellule, 1));
+                v = calcule;
+            } else {
+                v = champ_vue(cellule, k_ion_);
+            }
+            break;
+        case sorte_colonne::ion_meq: v = champ_vue(cellule, 2); break;
+        case sorte_colonne::autre:
+            if (k_autre_ > 1) v = champ_vue(cellule, k_autre_);
+            if (v.empty()) v = champ_vue(cellule, 1);
+            if (legendes_ && c.colonne == rep_.groupe) v = legende_groupe(cellule, v);
+            break;
         }
-        if (!pour_r_) return v;
-        if (rep_.ion(c.colonne) || rep_.depuis_tds(c.colonne)) v = valeur_pour_r(v, r_.texte_manquant);
+        if (!pour_r_) {
+            ajoute_cellule_tableur(v, d_.separateur_sortie, tampon_);
+            return;
+        }
         if (r_.format == format_r::a && c.colonne == rep_.nom) {
-            const auto cellule = [&](int col) -> std::string_view {
-                return col >= 0 ? std::string_view(t.cellule(col, ligne)) : std::string_view();
+            const auto de = [&](int col) -> std::string_view {
+                return col >= 0 ? std::string_view(d_.table.cellule(col, ligne)) : std::string_view();
             };
-            v = index_unique_de(r_.index, cellule(rep_.n), cellule(rep_.nom), cellule(rep_.libelle),
-                                cellule(rep_.date), r_.liaison);
-            doublons_.ajoute(v);
+            std::string index = index_unique_de(r_.index, de(rep_.n), de(rep_.nom), de(rep_.libelle), de(rep_.date), r_.liaison);
+            doublons_.ajoute(index);
+            tampon_ += index;
+            return;
         }
-        return v;
+        if (rep_.ion(c.colonne) || rep_.depuis_tds(c.colonne))
+            tampon_ += valeur_pour_r(v, r_.texte_manquant);
+        else
+            tampon_ += v;
     }
 
     const donnees_export& d_;
@@ -180,6 +206,7 @@ class constructeur {
     int k_autre_ = 1;
     bool legendes_ = false;
     compteur_doublons doublons_;
+    std::string tampon_; // the line being built, reused from line to line
 };
 
 void coche(std::vector<std::string>& coches, int colonne, bool oui) {

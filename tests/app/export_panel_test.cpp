@@ -210,6 +210,9 @@ TEST_F(panneau_export_test, listes_enregistrees_puis_relues) {
 TEST_F(panneau_export_test, capture_pour_revue) {
     const char* dossier = std::getenv("ONDAVIA_CAPTURES");
     if (!dossier) GTEST_SKIP() << "ONDAVIA_CAPTURES not set";
+    emit panneau->coches().cellClicked(0, colonne("Nom"));
+    emit panneau->coches().cellClicked(0, colonne("Groupe"));
+    panneau->bouton_format(0).click();
     panneau->resize(panneau->sizeHint().expandedTo(QSize(900, 0)));
     ASSERT_TRUE(panneau->grab().save(QString::fromUtf8(dossier) + QStringLiteral("/export_panel.png")));
 }
