@@ -39,11 +39,13 @@ statut ecrit_liste_colonnes(const std::filesystem::path& chemin, const liste_col
 resultat<liste_colonnes> lit_liste_colonnes(const std::filesystem::path& chemin);
 
 // The list of the panel: the table's headings and the current ticks.
-liste_colonnes liste_du_tableau(const table_analyses& table, const std::vector<std::string>& coches, int valeurs);
+liste_colonnes liste_du_tableau(const table_analyses& table, const std::vector<std::string>& coches,
+                                int valeurs);
 
 // Clears `coches` (sized to the table) and ticks every column of the list ticked "x" that
 // has a namesake in the table. Returns the number of ticked columns.
-int applique_liste(const liste_colonnes& liste, const table_analyses& table, std::vector<std::string>& coches);
+int applique_liste(const liste_colonnes& liste, const table_analyses& table,
+                   std::vector<std::string>& coches);
 
 // The number of ticked entries.
 int nb_coches(const std::vector<std::string>& coches);

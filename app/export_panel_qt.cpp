@@ -52,33 +52,38 @@ void ouvre_dans_l_editeur(const fs::path& fichier) {
     const auto commande = commande_ouverture(chemin, environnement_du_systeme());
     QStringList arguments;
     if (commande)
-        for (const auto& a : commande->arguments) arguments << texte_qt(a);
+        for (const auto& a : commande->arguments)
+            arguments << texte_qt(a);
     if (!commande || !QProcess::startDetached(texte_qt(commande->programme), arguments))
         questions_courantes().information(texte_message(445) + "\n\n" + chemin);
 }
 
 QString filtre_listes() {
-    return message_qt(488) + QStringLiteral("  (*.dls);;") + message_qt(682) + QStringLiteral(" (*.*)");
+    return message_qt(488) + QStringLiteral("  (*.dls);;") + message_qt(682) +
+           QStringLiteral(" (*.*)");
 }
 
 } // namespace
 
-panneau_export::panneau_export(session_ondavia& session, fonction_selection selection, QWidget* parent)
+panneau_export::panneau_export(session_ondavia& session, fonction_selection selection,
+                               QWidget* parent)
     : QDialog(parent), session_(session), selection_(std::move(selection)) {
     construit();
     choix_liste_a_enregistrer = [this] {
-        const QString nom = QFileDialog::getSaveFileName(this, message_qt(486), texte_qt(texte_chemin(session_.repertoire)),
-                                                         filtre_listes());
+        const QString nom = QFileDialog::getSaveFileName(
+            this, message_qt(486), texte_qt(texte_chemin(session_.repertoire)), filtre_listes());
         return nom.isEmpty() ? fs::path() : fs::u8path(texte_std(nom));
     };
     choix_liste_a_lire = [this] {
-        const QString nom = QFileDialog::getOpenFileName(this, message_qt(487), texte_qt(texte_chemin(session_.repertoire)),
-                                                         filtre_listes());
+        const QString nom = QFileDialog::getOpenFileName(
+            this, message_qt(487), texte_qt(texte_chemin(session_.repertoire)), filtre_listes());
         return nom.isEmpty() ? fs::path() : fs::u8path(texte_std(nom));
     };
     choix_repertoire = [this] {
-        const fs::path actuel = repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
-        const QString nom = QFileDialog::getExistingDirectory(this, message_qt(485), texte_qt(texte_chemin(actuel)));
+        const fs::path actuel =
+            repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
+        const QString nom = QFileDialog::getExistingDirectory(this, message_qt(485),
+                                                              texte_qt(texte_chemin(actuel)));
         return nom.isEmpty() ? fs::path() : fs::u8path(texte_std(nom));
     };
     ouvre_editeur = ouvre_dans_l_editeur;
@@ -143,7 +148,8 @@ void panneau_export::construit() {
     coches_->setFixedHeight(2 * ligne + coches_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                             2 * coches_->frameWidth() + 2);
     infobulle(coches_, 462);
-    connect(coches_, &QTableWidget::cellClicked, this, [this](int, int colonne) { bascule_coche(colonne); });
+    connect(coches_, &QTableWidget::cellClicked, this,
+            [this](int, int colonne) { bascule_coche(colonne); });
     principal->addWidget(coches_);
 
     auto* sous_coches = new QHBoxLayout;
@@ -295,7 +301,9 @@ std::vector<std::string> panneau_export::coches_affichees() const {
 
 void panneau_export::montre_coches(const std::vector<std::string>& coches) {
     for (int c = 0; c < coches_->columnCount(); ++c) {
-        const std::string t = c < static_cast<int>(coches.size()) ? coches[static_cast<std::size_t>(c)] : std::string();
+        const std::string t = c < static_cast<int>(coches.size())
+                                  ? coches[static_cast<std::size_t>(c)]
+                                  : std::string();
         auto* item = coches_->item(0, c);
         if (!item) {
             item = new QTableWidgetItem;
@@ -323,7 +331,8 @@ void panneau_export::relit_colonnes() {
     }
     coches_->setColumnCount(table.nb_colonnes());
     QStringList intitules;
-    for (int c = 0; c < table.nb_colonnes(); ++c) intitules << texte_qt(table.nom_colonne(c));
+    for (int c = 0; c < table.nb_colonnes(); ++c)
+        intitules << texte_qt(table.nom_colonne(c));
     coches_->setHorizontalHeaderLabels(intitules);
     montre_coches(coches);
 }
@@ -352,7 +361,8 @@ reglages_export panneau_export::reglages() const {
 }
 
 void panneau_export::montre_cible() {
-    const fs::path dossier = repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
+    const fs::path dossier =
+        repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
     cible_->setText(texte_qt(texte_cible(dossier)));
     cible_->setToolTip(texte_qt(texte_chemin(dossier / fichier_presse_papier)));
 }
@@ -367,11 +377,15 @@ std::optional<fs::path> panneau_export::exporte(bool pour_r) {
     const selection_tableau sel = selection_ ? selection_() : selection_tableau{};
     const lignes_exportees e = construit_export(d, r, sel, pour_r);
     montre_coches(r.coches);
-    if (e.coches_acp_corrigees) questions_courantes().information(texte_message(496) + " \n" + texte_message(497) + " ");
+    if (e.coches_acp_corrigees)
+        questions_courantes().information(texte_message(496) + " \n " + texte_message(497) + " ");
 
-    const fs::path dossier = repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
-    const ecriture_presse_papier ecriture = ecrit_presse_papier(dossier, session_.repertoire, e.lignes);
-    for (const auto& m : messages_echecs(ecriture)) questions_courantes().information(m);
+    const fs::path dossier =
+        repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
+    const ecriture_presse_papier ecriture =
+        ecrit_presse_papier(dossier, session_.repertoire, e.lignes);
+    for (const auto& m : messages_echecs(ecriture))
+        questions_courantes().information(m);
     if (!ecriture.ok) return std::nullopt;
 
     QString texte;
@@ -381,8 +395,8 @@ std::optional<fs::path> panneau_export::exporte(bool pour_r) {
     }
     QGuiApplication::clipboard()->setText(texte);
     if (acp && e.doublons > 0)
-        questions_courantes().information(" " + texte_message(500) + " " + std::to_string(e.doublons) + " " +
-                                          texte_message(501));
+        questions_courantes().information(" " + texte_message(500) + " " +
+                                          std::to_string(e.doublons) + " " + texte_message(501));
     if (ouvre_editeur) ouvre_editeur(ecriture.chemin);
     QApplication::beep();
     return ecriture.chemin;
@@ -393,7 +407,8 @@ void panneau_export::choisit_repertoire() {
     if (choisi.empty()) return;
     const fs::path dossier = repertoire_export(texte_chemin(choisi), session_.repertoire);
     session_.reglages.repertoire_presse_papier = texte_chemin(dossier);
-    const statut s = ecrit_cle(session_.chemin_reglages(), cle_repertoire_presse_papier, session_.reglages.repertoire_presse_papier);
+    const statut s = ecrit_cle(session_.chemin_reglages(), cle_repertoire_presse_papier,
+                               session_.reglages.repertoire_presse_papier);
     if (!s) questions_courantes().information(s.message());
     montre_cible();
 }
@@ -402,32 +417,35 @@ void panneau_export::enregistre_sous() {
     const fs::path choisi = choix_liste_a_enregistrer ? choix_liste_a_enregistrer() : fs::path();
     if (choisi.empty()) return;
     const fs::path chemin = avec_extension_liste(choisi);
-    const liste_colonnes liste = liste_du_tableau(session_.document.table, coches_affichees(), groupe_valeurs_->checkedId());
+    const liste_colonnes liste =
+        liste_du_tableau(session_.document.table, coches_affichees(), groupe_valeurs_->checkedId());
     const statut s = ecrit_liste_colonnes(chemin, liste);
     if (!s) {
         questions_courantes().information(s.message());
         return;
     }
-    const statut rep = ecrit_repertoire(session_.chemin_reglages(), cle_rep_ond, chemin.parent_path());
+    const statut rep =
+        ecrit_repertoire(session_.chemin_reglages(), cle_rep_ond, chemin.parent_path());
     if (!rep) questions_courantes().information(rep.message());
     questions_courantes().information(texte_chemin(chemin) + " " + texte_message(489) + " " +
-                                      std::to_string(liste.noms.size()) + " " + texte_message(490) + " 2 " +
-                                      texte_message(491));
+                                      std::to_string(liste.noms.size()) + " " + texte_message(490) +
+                                      " 2 " + texte_message(491));
 }
 
 void panneau_export::enregistre_chd() {
     const fs::path chemin = session_.repertoire / fs::u8path(fichier_liste_chd);
     const auto coches = coches_affichees();
-    const liste_colonnes liste = liste_du_tableau(session_.document.table, coches, groupe_valeurs_->checkedId());
+    const liste_colonnes liste =
+        liste_du_tableau(session_.document.table, coches, groupe_valeurs_->checkedId());
     const statut s = ecrit_liste_colonnes(chemin, liste);
     if (!s) {
         questions_courantes().information(s.message());
         return;
     }
     questions_courantes().information(texte_chemin(chemin) + " " + texte_message(492) + " \n\n" +
-                                      std::to_string(nb_coches(coches)) + " " + texte_message(493) + "\n\n" +
-                                      std::to_string(liste.noms.size()) + " " + texte_message(490) + " 2 " +
-                                      texte_message(491));
+                                      std::to_string(nb_coches(coches)) + " " + texte_message(493) +
+                                      "\n\n" + std::to_string(liste.noms.size()) + " " +
+                                      texte_message(490) + " 2 " + texte_message(491));
     emit liste_chd_enregistree();
 }
 

@@ -34,7 +34,8 @@ class panneau_export : public QDialog {
 
     // The session must outlive the panel. `selection` is asked at each export of "what" 0
     // and 1.
-    panneau_export(session_ondavia& session, fonction_selection selection, QWidget* parent = nullptr);
+    panneau_export(session_ondavia& session, fonction_selection selection,
+                   QWidget* parent = nullptr);
 
     // Shows the panel centred over its parent with one tick per column of the current table
     // (ticks kept by column name), or hides it when it is shown.

@@ -37,7 +37,8 @@ fs::path repertoire_export(std::string_view reglage, const fs::path& repertoire_
     if (!ec) p = absolu;
     p = p.lexically_normal();
     std::string t = texte_chemin(p);
-    while (t.size() > 4 && (t.back() == '/' || t.back() == '\\')) t.pop_back();
+    while (t.size() > 4 && (t.back() == '/' || t.back() == '\\'))
+        t.pop_back();
     return fs::u8path(t);
 }
 
@@ -46,10 +47,12 @@ std::string texte_cible(const fs::path& repertoire) {
     std::string texte = texte_chemin(repertoire / fichier_presse_papier);
     if (nb_caracteres(dossier) < 51) return texte;
     const std::size_t n = nb_caracteres(texte);
-    return texte.substr(0, octet_du_caractere(texte, 3)) + "..." + texte.substr(octet_du_caractere(texte, n - 41));
+    return texte.substr(0, octet_du_caractere(texte, 3)) + "..." +
+           texte.substr(octet_du_caractere(texte, n - 41));
 }
 
-ecriture_presse_papier ecrit_presse_papier(const fs::path& repertoire, const fs::path& repertoire_programme,
+ecriture_presse_papier ecrit_presse_papier(const fs::path& repertoire,
+                                           const fs::path& repertoire_programme,
                                            const std::vector<std::string>& lignes) {
     ecriture_presse_papier e;
     const fs::path secours = repertoire_export({}, repertoire_programme);
@@ -73,7 +76,10 @@ std::vector<std::string> messages_echecs(const ecriture_presse_papier& ecriture)
         const auto& e = ecriture.echecs[i];
         messages.push_back(texte_message(498) + texte_chemin(e.chemin) + ">\nerr=" + e.raison);
         if (i + 1 < ecriture.echecs.size() || (ecriture.ok && i + 1 == ecriture.echecs.size()))
-            messages.push_back(texte_message(499) + " " + texte_chemin(ecriture.echecs.size() > i + 1 ? ecriture.echecs[i + 1].chemin : ecriture.chemin));
+            messages.push_back(texte_message(499) + " " +
+                               texte_chemin(ecriture.echecs.size() > i + 1
+                                                ? ecriture.echecs[i + 1].chemin
+                                                : ecriture.chemin));
     }
     return messages;
 }

@@ -16,7 +16,8 @@ template <class F> std::string par_cellule(std::string_view ligne, F&& cellule) 
     std::size_t debut = 0;
     for (;;) {
         const std::size_t tab = ligne.find('\t', debut);
-        const std::string_view c = ligne.substr(debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
+        const std::string_view c = ligne.substr(
+            debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
         cellule(c, sortie);
         if (tab == std::string_view::npos) break;
         sortie.push_back('\t');
@@ -62,13 +63,20 @@ std::string index_unique_de(index_unique index, std::string_view n, std::string_
     const std::string N = coupe_espaces(n), Nom = coupe_espaces(nom), L = coupe_espaces(libelle),
                       D = coupe_espaces(date), lien(liaison);
     switch (index) {
-    case index_unique::nom: return Nom;
-    case index_unique::nom_date: return Nom + lien + D;
-    case index_unique::nom_libelle: return Nom + lien + L;
-    case index_unique::nom_n: return Nom + lien + N;
-    case index_unique::n_nom: return N + lien + Nom;
-    case index_unique::n: return N;
-    case index_unique::libelle: return L;
+    case index_unique::nom:
+        return Nom;
+    case index_unique::nom_date:
+        return Nom + lien + D;
+    case index_unique::nom_libelle:
+        return Nom + lien + L;
+    case index_unique::nom_n:
+        return Nom + lien + N;
+    case index_unique::n_nom:
+        return N + lien + Nom;
+    case index_unique::n:
+        return N;
+    case index_unique::libelle:
+        return L;
     }
     return Nom;
 }

@@ -14,11 +14,11 @@ namespace {
 
 // How one exported column gives its text.
 enum class sorte_colonne {
-    brute,      // the cell as stored (n and Nom leading the lines of "what" 1, the balance fields)
-    ion,        // the value field of the value kind, or mmol/L
-    ion_meq,    // the second column of "mg/L et meq/L": the meq/L field
-    autre,      // field k when the cell has that many fields, else the first
-    probleme,   // a balance column missing from the table
+    brute,    // the cell as stored (n and Nom leading the lines of "what" 1, the balance fields)
+    ion,      // the value field of the value kind, or mmol/L
+    ion_meq,  // the second column of "mg/L et meq/L": the meq/L field
+    autre,    // field k when the cell has that many fields, else the first
+    probleme, // a balance column missing from the table
 };
 
 struct colonne_sortie {
@@ -31,8 +31,9 @@ struct colonne_sortie {
 struct reperes {
     int n, nom, libelle, date, groupe, ca, sio2, tds;
     explicit reperes(const table_analyses& t)
-        : n(t.cherche_colonne("n")), nom(t.cherche_colonne("Nom")), libelle(t.cherche_colonne("Libellé")),
-          date(t.cherche_colonne("Date")), groupe(t.cherche_colonne("Groupe")), ca(t.cherche_colonne("Ca")),
+        : n(t.cherche_colonne("n")), nom(t.cherche_colonne("Nom")),
+          libelle(t.cherche_colonne("Libellé")), date(t.cherche_colonne("Date")),
+          groupe(t.cherche_colonne("Groupe")), ca(t.cherche_colonne("Ca")),
           sio2(t.cherche_colonne("SiO2")), tds(t.cherche_colonne("TDS")) {}
     bool ion(int c) const { return ca >= 0 && sio2 >= 0 && c >= ca && c <= sio2; }
     bool depuis_tds(int c) const { return tds >= 0 && c >= tds; }
@@ -42,14 +43,16 @@ struct reperes {
 // skipped, fields trimmed), as a view into the cell: the export reads every cell of the table.
 std::string_view champ_vue(std::string_view t, int k) {
     std::size_t i = 0;
-    while (i < t.size() && t[i] == '|') ++i;
+    while (i < t.size() && t[i] == '|')
+        ++i;
     for (int n = 1;; ++n) {
         std::size_t j = t.find('|', i);
         if (j == std::string_view::npos) j = t.size();
         if (n == k) return vue_sans_espaces(t.substr(i, j - i));
         if (j >= t.size()) return {};
         i = j;
-        while (i < t.size() && t[i] == '|') ++i;
+        while (i < t.size() && t[i] == '|')
+            ++i;
     }
 }
 
@@ -80,10 +83,12 @@ class constructeur {
     std::string ligne_intitules(const std::vector<colonne_sortie>& cols) const {
         std::vector<std::string> cellules;
         cellules.reserve(cols.size());
-        for (const auto& c : cols) cellules.push_back(intitule(c));
+        for (const auto& c : cols)
+            cellules.push_back(intitule(c));
         if (pour_r_ && r_.format == format_r::a && !cols.empty()) {
             const int premiere = cols.front().colonne;
-            if (premiere >= 0 && (premiere == rep_.nom || premiere == rep_.n || premiere == rep_.libelle))
+            if (premiere >= 0 &&
+                (premiere == rep_.nom || premiere == rep_.n || premiere == rep_.libelle))
                 cellules.erase(cellules.begin());
         }
         return finit(joint(cellules));
@@ -119,13 +124,16 @@ class constructeur {
     std::string intitule(const colonne_sortie& c) const {
         const table_analyses& t = d_.table;
         switch (c.sorte) {
-        case sorte_colonne::probleme: return "problème <" + c.nom + ">";
+        case sorte_colonne::probleme:
+            return "problème <" + c.nom + ">";
         case sorte_colonne::brute:
-        case sorte_colonne::autre: return c.colonne >= 0 ? t.nom_colonne(c.colonne) : std::string();
+        case sorte_colonne::autre:
+            return c.colonne >= 0 ? t.nom_colonne(c.colonne) : std::string();
         case sorte_colonne::ion:
         case sorte_colonne::ion_meq: {
             const std::string nom = coupe_espaces(t.nom_colonne(c.colonne));
-            const sorte_valeur v = c.sorte == sorte_colonne::ion_meq ? sorte_valeur::meq : r_.valeurs;
+            const sorte_valeur v =
+                c.sorte == sorte_colonne::ion_meq ? sorte_valeur::meq : r_.valeurs;
             const std::string texte = nom + "[" + unite_valeur(v, nom) + "]";
             return pour_r_ ? intitule_pour_r(texte) : texte;
         }
@@ -137,7 +145,8 @@ class constructeur {
     std::string valeur_mmol(int colonne, std::string_view mg) const {
         // A missing value stays missing and a text such as "n.a." is kept: neither is 0 mmol/L.
         if (mg.empty() || !est_nombre(mg)) return std::string(mg);
-        const long double masse = d_.especes.valeur_espece('M', coupe_espaces(d_.table.nom_colonne(colonne)));
+        const long double masse =
+            d_.especes.valeur_espece('M', coupe_espaces(d_.table.nom_colonne(colonne)));
         if (!(masse > 0)) return {};
         return formate_nombre(lire_nombre(mg) / masse, 5, 5);
     }
@@ -162,8 +171,11 @@ class constructeur {
         std::string_view v;
         std::string calcule;
         switch (c.sorte) {
-        case sorte_colonne::probleme: break;
-        case sorte_colonne::brute: v = cellule; break;
+        case sorte_colonne::probleme:
+            break;
+        case sorte_colonne::brute:
+            v = cellule;
+            break;
         case sorte_colonne::ion:
             if (r_.valeurs == sorte_valeur::mmol) {
                 calcule = valeur_mmol(c.colonne, champ_vue(cellule, 1));
@@ -172,7 +184,9 @@ class constructeur {
                 v = champ_vue(cellule, k_ion_);
             }
             break;
-        case sorte_colonne::ion_meq: v = champ_vue(cellule, 2); break;
+        case sorte_colonne::ion_meq:
+            v = champ_vue(cellule, 2);
+            break;
         case sorte_colonne::autre:
             if (k_autre_ > 1) v = champ_vue(cellule, k_autre_);
             if (v.empty()) v = champ_vue(cellule, 1);
@@ -185,9 +199,11 @@ class constructeur {
         }
         if (r_.format == format_r::a && c.colonne == rep_.nom) {
             const auto de = [&](int col) -> std::string_view {
-                return col >= 0 ? std::string_view(d_.table.cellule(col, ligne)) : std::string_view();
+                return col >= 0 ? std::string_view(d_.table.cellule(col, ligne))
+                                : std::string_view();
             };
-            std::string index = index_unique_de(r_.index, de(rep_.n), de(rep_.nom), de(rep_.libelle), de(rep_.date), r_.liaison);
+            std::string index = index_unique_de(r_.index, de(rep_.n), de(rep_.nom),
+                                                de(rep_.libelle), de(rep_.date), r_.liaison);
             doublons_.ajoute(index);
             tampon_ += index;
             return;
@@ -210,11 +226,13 @@ class constructeur {
 };
 
 void coche(std::vector<std::string>& coches, int colonne, bool oui) {
-    if (colonne >= 0 && colonne < static_cast<int>(coches.size())) coches[static_cast<std::size_t>(colonne)] = oui ? texte_coche : "";
+    if (colonne >= 0 && colonne < static_cast<int>(coches.size()))
+        coches[static_cast<std::size_t>(colonne)] = oui ? texte_coche : "";
 }
 
 bool coche_de(const std::vector<std::string>& coches, int colonne) {
-    return colonne >= 0 && colonne < static_cast<int>(coches.size()) && est_coche(coches[static_cast<std::size_t>(colonne)]);
+    return colonne >= 0 && colonne < static_cast<int>(coches.size()) &&
+           est_coche(coches[static_cast<std::size_t>(colonne)]);
 }
 
 // Format a needs Nom as the only identifier column: n, Libellé and Date unticked, Nom
@@ -222,8 +240,8 @@ bool coche_de(const std::vector<std::string>& coches, int colonne) {
 bool prepare_coches_acp(const table_analyses& table, std::vector<std::string>& coches) {
     const int n = table.cherche_colonne("n"), nom = table.cherche_colonne("Nom"),
               libelle = table.cherche_colonne("Libellé"), date = table.cherche_colonne("Date");
-    const bool bon = !coche_de(coches, n) && !coche_de(coches, libelle) && !coche_de(coches, date) &&
-                     (nom < 0 || coche_de(coches, nom));
+    const bool bon = !coche_de(coches, n) && !coche_de(coches, libelle) &&
+                     !coche_de(coches, date) && (nom < 0 || coche_de(coches, nom));
     coche(coches, n, false);
     coche(coches, libelle, false);
     coche(coches, date, false);
@@ -231,9 +249,10 @@ bool prepare_coches_acp(const table_analyses& table, std::vector<std::string>& c
     return !bon;
 }
 
-const char* const colonnes_balance_brutes[] = {"Nom", "Libellé", "Date", "T°C", "pH", "c25°C", "O2", "c25Lab"};
-const char* const colonnes_balance_ions[] = {"HCO3", "F",  "Cl", "NO2", "Br", "NO3", "PO4", "SO4",
-                                             "Na",   "NH4", "K", "Mg",  "Ca", "TOC", "SiO2"};
+const char* const colonnes_balance_brutes[] = {"Nom", "Libellé", "Date", "T°C",
+                                               "pH",  "c25°C",   "O2",   "c25Lab"};
+const char* const colonnes_balance_ions[] = {"HCO3", "F",   "Cl", "NO2", "Br", "NO3", "PO4", "SO4",
+                                             "Na",   "NH4", "K",  "Mg",  "Ca", "TOC", "SiO2"};
 
 } // namespace
 
@@ -244,25 +263,34 @@ bool est_coche(std::string_view texte) {
 
 std::string unite_valeur(sorte_valeur valeurs, std::string_view colonne) {
     switch (valeurs) {
-    case sorte_valeur::mg: return "mg/L";
-    case sorte_valeur::meq: return vue_sans_espaces(colonne) == "SiO2" ? "mmol/L" : "meq/L";
-    case sorte_valeur::gamma: return "coef activité";
-    case sorte_valeur::activite: return "activité (mmol/L)";
-    case sorte_valeur::fc: return "F.C.";
-    case sorte_valeur::mg_et_meq: return "mg/L";
-    case sorte_valeur::mmol: return "mmol/L";
+    case sorte_valeur::mg:
+        return "mg/L";
+    case sorte_valeur::meq:
+        return vue_sans_espaces(colonne) == "SiO2" ? "mmol/L" : "meq/L";
+    case sorte_valeur::gamma:
+        return "coef activité";
+    case sorte_valeur::activite:
+        return "activité (mmol/L)";
+    case sorte_valeur::fc:
+        return "F.C.";
+    case sorte_valeur::mg_et_meq:
+        return "mg/L";
+    case sorte_valeur::mmol:
+        return "mmol/L";
     }
     return "mg/L";
 }
 
 void coche_colonnes_usuelles(const table_analyses& table, std::vector<std::string>& coches) {
     coches.assign(static_cast<std::size_t>(table.nb_colonnes()), std::string());
-    for (const char* nom : {"n", "Nom", "Libellé", "IsCalcite", "IsAragonite", "IsDolomite", "IsGypse", "pCO2 éq.[atm]"})
+    for (const char* nom : {"n", "Nom", "Libellé", "IsCalcite", "IsAragonite", "IsDolomite",
+                            "IsGypse", "pCO2 éq.[atm]"})
         coche(coches, table.cherche_colonne(nom), true);
     const auto plage = [&](const char* de, const char* a) {
         const int d = table.cherche_colonne(de), f = table.cherche_colonne(a);
         if (d < 0 || f < 0) return;
-        for (int c = d; c <= f; ++c) coche(coches, c, true);
+        for (int c = d; c <= f; ++c)
+            coche(coches, c, true);
     };
     plage("Ca", "SiO2");
     plage("TDS", "Débit");
@@ -273,8 +301,10 @@ lignes_exportees construit_export(const donnees_export& donnees, reglages_export
     const table_analyses& table = donnees.table;
     lignes_exportees sortie;
     reglages.coches.resize(static_cast<std::size_t>(table.nb_colonnes()));
-    if (reglages.quoi == quoi_exporter::colonnes_usuelles) coche_colonnes_usuelles(table, reglages.coches);
-    if (pour_r && reglages.format == format_r::a) sortie.coches_acp_corrigees = prepare_coches_acp(table, reglages.coches);
+    if (reglages.quoi == quoi_exporter::colonnes_usuelles)
+        coche_colonnes_usuelles(table, reglages.coches);
+    if (pour_r && reglages.format == format_r::a)
+        sortie.coches_acp_corrigees = prepare_coches_acp(table, reglages.coches);
 
     constructeur b(donnees, reglages, pour_r);
     const reperes rep(table);
@@ -287,18 +317,23 @@ lignes_exportees construit_export(const donnees_export& donnees, reglages_export
     case quoi_exporter::selection_avec_nom: {
         const bool avec_nom = reglages.quoi == quoi_exporter::selection_avec_nom;
         if (avec_nom) {
-            cols.push_back({rep.n, rep.n >= 0 ? sorte_colonne::brute : sorte_colonne::probleme, "n"});
-            cols.push_back({rep.nom, rep.nom >= 0 ? sorte_colonne::brute : sorte_colonne::probleme, "Nom"});
+            cols.push_back(
+                {rep.n, rep.n >= 0 ? sorte_colonne::brute : sorte_colonne::probleme, "n"});
+            cols.push_back(
+                {rep.nom, rep.nom >= 0 ? sorte_colonne::brute : sorte_colonne::probleme, "Nom"});
         }
-        const int c0 = std::max(0, std::min(selection.premiere_colonne, selection.derniere_colonne));
-        const int c1 = std::min(table.nb_colonnes() - 1, std::max(selection.premiere_colonne, selection.derniere_colonne));
+        const int c0 =
+            std::max(0, std::min(selection.premiere_colonne, selection.derniere_colonne));
+        const int c1 = std::min(table.nb_colonnes() - 1,
+                                std::max(selection.premiere_colonne, selection.derniere_colonne));
         for (int c = c0; c <= c1; ++c)
             if (c != rep.n && c != rep.nom) b.ajoute(cols, c);
         if (avec_nom) lignes.push_back(b.ligne_intitules(cols));
         // The heading row is written by "what" 1 alone; rows outside 1..N hold no analysis.
         const int l0 = std::max(1, std::min(selection.premiere_ligne, selection.derniere_ligne));
         const int l1 = std::min(N, std::max(selection.premiere_ligne, selection.derniere_ligne));
-        for (int l = l0; l <= l1; ++l) lignes.push_back(b.ligne_valeurs(cols, l));
+        for (int l = l0; l <= l1; ++l)
+            lignes.push_back(b.ligne_valeurs(cols, l));
         break;
     }
     case quoi_exporter::colonnes_usuelles:
@@ -307,10 +342,13 @@ lignes_exportees construit_export(const donnees_export& donnees, reglages_export
         const bool tout = reglages.quoi == quoi_exporter::tableau_entier;
         for (int c = 0; c < table.nb_colonnes(); ++c)
             if (tout || coche_de(reglages.coches, c)) b.ajoute(cols, c);
-        b.definit_k_autre(reglages.valeurs == sorte_valeur::mg_et_meq ? 1 : static_cast<int>(reglages.valeurs) + 1);
+        b.definit_k_autre(reglages.valeurs == sorte_valeur::mg_et_meq
+                              ? 1
+                              : static_cast<int>(reglages.valeurs) + 1);
         b.definit_legendes(reglages.legendes_groupes);
         if (!reglages.sans_intitule) lignes.push_back(b.ligne_intitules(cols));
-        for (int l = 1; l <= N; ++l) lignes.push_back(b.ligne_valeurs(cols, l));
+        for (int l = 1; l <= N; ++l)
+            lignes.push_back(b.ligne_valeurs(cols, l));
         break;
     }
     case quoi_exporter::balance_avec_intitule:
@@ -327,11 +365,14 @@ lignes_exportees construit_export(const donnees_export& donnees, reglages_export
             else
                 cols.push_back({c, rep.ion(c) ? sorte_colonne::ion : sorte_colonne::autre, nom});
         }
-        b.definit_k_autre(reglages.valeurs == sorte_valeur::mg_et_meq || reglages.valeurs == sorte_valeur::mmol
+        b.definit_k_autre(reglages.valeurs == sorte_valeur::mg_et_meq ||
+                                  reglages.valeurs == sorte_valeur::mmol
                               ? 1
                               : static_cast<int>(reglages.valeurs) + 1);
-        if (reglages.quoi == quoi_exporter::balance_avec_intitule) lignes.push_back(b.ligne_intitules(cols));
-        for (int l = 1; l <= N; ++l) lignes.push_back(b.ligne_valeurs(cols, l));
+        if (reglages.quoi == quoi_exporter::balance_avec_intitule)
+            lignes.push_back(b.ligne_intitules(cols));
+        for (int l = 1; l <= N; ++l)
+            lignes.push_back(b.ligne_valeurs(cols, l));
         break;
     }
     }

@@ -72,9 +72,9 @@ struct selection_tableau {
 // Everything an export reads besides its settings.
 struct donnees_export {
     const table_analyses& table;
-    const grille_texte& legendes;   // the group legend table
-    const table_especes& especes;   // molar masses for mmol/L
-    char separateur_sortie = '.';   // the system's decimal separator, for the spreadsheet file
+    const grille_texte& legendes; // the group legend table
+    const table_especes& especes; // molar masses for mmol/L
+    char separateur_sortie = '.'; // the system's decimal separator, for the spreadsheet file
 };
 
 // The lines of an export and what the panel reports after writing them.

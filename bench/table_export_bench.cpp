@@ -32,7 +32,8 @@ const table_analyses& table_calculee() {
     return table;
 }
 
-void exporte(benchmark::State& state, quoi_exporter quoi, sorte_valeur valeurs, bool pour_r, bool fichier) {
+void exporte(benchmark::State& state, quoi_exporter quoi, sorte_valeur valeurs, bool pour_r,
+             bool fichier) {
     const table_analyses& table = table_calculee();
     const grille_texte legendes = table_legendes_par_defaut();
     const table_especes especes;
@@ -53,11 +54,21 @@ void exporte(benchmark::State& state, quoi_exporter quoi, sorte_valeur valeurs, 
     state.SetItemsProcessed(state.iterations() * nb_analyses);
 }
 
-void tableau_entier_pour_tableurs(benchmark::State& s) { exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg, false, false); }
-void tableau_entier_mg_et_meq(benchmark::State& s) { exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg_et_meq, false, false); }
-void tableau_entier_pour_r(benchmark::State& s) { exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg, true, false); }
-void tableau_entier_mmol_dans_le_fichier(benchmark::State& s) { exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mmol, false, true); }
-void tableau_entier_dans_le_fichier(benchmark::State& s) { exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg, false, true); }
+void tableau_entier_pour_tableurs(benchmark::State& s) {
+    exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg, false, false);
+}
+void tableau_entier_mg_et_meq(benchmark::State& s) {
+    exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg_et_meq, false, false);
+}
+void tableau_entier_pour_r(benchmark::State& s) {
+    exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg, true, false);
+}
+void tableau_entier_mmol_dans_le_fichier(benchmark::State& s) {
+    exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mmol, false, true);
+}
+void tableau_entier_dans_le_fichier(benchmark::State& s) {
+    exporte(s, quoi_exporter::tableau_entier, sorte_valeur::mg, false, true);
+}
 
 BENCHMARK(tableau_entier_pour_tableurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(tableau_entier_mg_et_meq)->Unit(benchmark::kMillisecond);

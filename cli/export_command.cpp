@@ -24,7 +24,8 @@ int lance_export(const document_ondavia& doc, const options_cli& o, std::ostream
         r.valeurs = static_cast<sorte_valeur>(liste->valeurs);
         r.quoi = quoi_exporter::colonnes_cochees;
         if (cochees == 0)
-            erreurs << "ondavia-cli : " << *o.colonnes << " : aucune colonne cochée n'existe dans le tableau\n";
+            erreurs << "ondavia-cli : " << *o.colonnes
+                    << " : aucune colonne cochée n'existe dans le tableau\n";
     } else {
         r.quoi = quoi_exporter::tableau_entier;
     }
@@ -47,7 +48,8 @@ int lance_export(const document_ondavia& doc, const options_cli& o, std::ostream
     tout.derniere_colonne = table.nb_colonnes() - 1;
     const lignes_exportees e = construit_export(d, r, tout, o.format_r.has_value());
     if (e.coches_acp_corrigees)
-        erreurs << "ondavia-cli : format a : n, Libellé et Date décochés, Nom coché (index unique)\n";
+        erreurs
+            << "ondavia-cli : format a : n, Libellé et Date décochés, Nom coché (index unique)\n";
     if (e.doublons > 0)
         erreurs << "ondavia-cli : " << e.doublons
                 << " doublon(s) dans la première colonne, choisir un index unique (--index)\n";

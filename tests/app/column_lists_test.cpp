@@ -34,7 +34,8 @@ TEST(listes_colonnes, ecriture_puis_lecture_et_application_par_nom) {
 
     // Read into a table whose columns are in another order and lack one of the names.
     table_analyses autre;
-    autre.grille() = grille_texte::depuis_lignes({{"Ca", "pCO2 éq.[atm]", "Libellé"}, {"", "", ""}});
+    autre.grille() =
+        grille_texte::depuis_lignes({{"Ca", "pCO2 éq.[atm]", "Libellé"}, {"", "", ""}});
     const auto lu = lit_liste_colonnes(chemin);
     ASSERT_TRUE(lu) << lu.message();
     EXPECT_EQ(lu->valeurs, 3);

@@ -107,7 +107,8 @@ TEST_F(panneau_export_test, le_format_c_coche_les_legendes_a_et_b_les_decochent)
     EXPECT_TRUE(panneau->choix_index().isEnabled());
 }
 
-TEST_F(panneau_export_test, exporter_la_selection_ecrit_le_fichier_le_presse_papier_et_ouvre_l_editeur) {
+TEST_F(panneau_export_test,
+       exporter_la_selection_ecrit_le_fichier_le_presse_papier_et_ouvre_l_editeur) {
     selection = {1, 2, colonne("Nom"), colonne("Ca")};
     panneau->bouton_quoi(1).click();
     const auto ecrit = panneau->exporte(false);
@@ -148,10 +149,12 @@ TEST_F(panneau_export_test, format_a_corrige_les_coches_et_compte_les_doublons) 
     EXPECT_EQ(coche("n"), QString());
     EXPECT_EQ(coche("Nom"), QStringLiteral("x"));
     ASSERT_EQ(q.boite.messages.size(), 2u);
-    EXPECT_EQ(q.boite.messages[0].rfind("Pour l'ACP, il faut décocher n, Libellé, Date et cocher Nom \n", 0), 0u);
-    EXPECT_EQ(q.boite.messages[1],
-              " pca et hcpc.FactomineR ne supportent pas les doublons dans la première colonne, 1 doublon(s) "
-              "détecté , choisir un index unique");
+    EXPECT_EQ(q.boite.messages[0].rfind(
+                  "Pour l'ACP, il faut décocher n, Libellé, Date et cocher Nom \n", 0),
+              0u);
+    EXPECT_EQ(q.boite.messages[1], " pca et hcpc.FactomineR ne supportent pas les doublons dans la "
+                                   "première colonne, 1 doublon(s) "
+                                   "détecté , choisir un index unique");
     EXPECT_EQ(test::lignes(s.session.repertoire / "presse_papier.txt"),
               (std::vector<std::string>{"Ca[mg/L]", "S1\t10", "S1\t20", "S3\t30"}));
 }
@@ -161,8 +164,10 @@ TEST_F(panneau_export_test, le_choix_du_repertoire_est_enregistre_aussitot) {
     panneau->choix_repertoire = [&] { return choisi.chemin(); };
     panneau->bouton_repertoire().click();
     EXPECT_EQ(fs::u8path(s.session.reglages.repertoire_presse_papier), choisi.chemin());
-    EXPECT_TRUE(cherche_cle(s.session.chemin_reglages(), cle_repertoire_presse_papier).find(texte_chemin(choisi.chemin())) == 0);
-    EXPECT_EQ(panneau->cible().text(), QString::fromUtf8(texte_chemin(choisi.chemin() / "presse_papier.txt").c_str()));
+    EXPECT_TRUE(cherche_cle(s.session.chemin_reglages(), cle_repertoire_presse_papier)
+                    .find(texte_chemin(choisi.chemin())) == 0);
+    EXPECT_EQ(panneau->cible().text(),
+              QString::fromUtf8(texte_chemin(choisi.chemin() / "presse_papier.txt").c_str()));
     ASSERT_TRUE(panneau->exporte(false));
     EXPECT_TRUE(fs::exists(choisi.chemin() / "presse_papier.txt"));
 }
@@ -176,13 +181,15 @@ TEST_F(panneau_export_test, listes_enregistrees_puis_relues) {
     const fs::path liste = s.session.repertoire / "choix.dls";
     ASSERT_TRUE(fs::exists(liste));
     ASSERT_EQ(q.boite.messages.size(), 1u);
-    EXPECT_NE(q.boite.messages[0].find("choix.dls a été enregistré 113 colonnes et 2 lignes..."), std::string::npos)
+    EXPECT_NE(q.boite.messages[0].find("choix.dls a été enregistré 113 colonnes et 2 lignes..."),
+              std::string::npos)
         << q.boite.messages[0];
     EXPECT_FALSE(cherche_cle(s.session.chemin_reglages(), cle_rep_ond).empty());
 
     panneau->bouton_enregistrer().click();
     EXPECT_TRUE(fs::exists(s.session.repertoire / fs::u8path(fichier_liste_chd)));
-    EXPECT_NE(q.boite.messages.back().find("a été enregistrée \n\n2 paramètres\n\n113 colonnes et 2 lignes..."),
+    EXPECT_NE(q.boite.messages.back().find(
+                  "a été enregistrée \n\n2 paramètres\n\n113 colonnes et 2 lignes..."),
               std::string::npos)
         << q.boite.messages.back();
 
@@ -191,7 +198,8 @@ TEST_F(panneau_export_test, listes_enregistrees_puis_relues) {
     emit panneau->coches().cellClicked(0, colonne("pH"));
     panneau->choix_liste_a_lire = [&] { return s.session.repertoire / "choix.txt"; };
     panneau->bouton_lire().click();
-    EXPECT_EQ(q.boite.messages.back(), "LIRE la liste des cases cochées  impossible, mauvaise extension de fichier *.dls");
+    EXPECT_EQ(q.boite.messages.back(),
+              "LIRE la liste des cases cochées  impossible, mauvaise extension de fichier *.dls");
     EXPECT_EQ(coche("pH"), QStringLiteral("x"));
 
     panneau->bouton_valeurs(0).click();
@@ -214,7 +222,8 @@ TEST_F(panneau_export_test, capture_pour_revue) {
     emit panneau->coches().cellClicked(0, colonne("Groupe"));
     panneau->bouton_format(0).click();
     panneau->resize(panneau->sizeHint().expandedTo(QSize(900, 0)));
-    ASSERT_TRUE(panneau->grab().save(QString::fromUtf8(dossier) + QStringLiteral("/export_panel.png")));
+    ASSERT_TRUE(
+        panneau->grab().save(QString::fromUtf8(dossier) + QStringLiteral("/export_panel.png")));
 }
 
 } // namespace

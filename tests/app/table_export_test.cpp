@@ -26,10 +26,12 @@ namespace fs = std::filesystem;
 table_analyses table_compacte() {
     table_analyses t;
     t.grille() = grille_texte::depuis_lignes({
-        {"n", "Nom", "Ca", "Na", "SiO2", "Libellé", "Date", "Groupe", "TDS", "pH", "Débit", "IsCalcite"},
-        {"1", "S1", "40.08|2.0|0.85|1.7|1.2", "23|1.0|0.9|0.9|1", "12.5|0.208|1|0.208|1", "lib a", "01/02/2003", "1",
-         "250", "7.2", "3", "0.1"},
-        {"2", "S2", "20.04|1.0|0.9|0.9|1", "", "n.a.", "lib b", "01/02/2003", "2", " na ", "7,5", "", "-0.2"},
+        {"n", "Nom", "Ca", "Na", "SiO2", "Libellé", "Date", "Groupe", "TDS", "pH", "Débit",
+         "IsCalcite"},
+        {"1", "S1", "40.08|2.0|0.85|1.7|1.2", "23|1.0|0.9|0.9|1", "12.5|0.208|1|0.208|1", "lib a",
+         "01/02/2003", "1", "250", "7.2", "3", "0.1"},
+        {"2", "S2", "20.04|1.0|0.9|0.9|1", "", "n.a.", "lib b", "01/02/2003", "2", " na ", "7,5",
+         "", "-0.2"},
     });
     t.definit_nb_analyses(2);
     return t;
@@ -37,7 +39,8 @@ table_analyses table_compacte() {
 
 std::vector<std::string> coches_de(const table_analyses& t, const std::vector<const char*>& noms) {
     std::vector<std::string> coches(static_cast<std::size_t>(t.nb_colonnes()));
-    for (const char* n : noms) coches[static_cast<std::size_t>(t.cherche_colonne(n))] = texte_coche;
+    for (const char* n : noms)
+        coches[static_cast<std::size_t>(t.cherche_colonne(n))] = texte_coche;
     return coches;
 }
 
@@ -49,7 +52,8 @@ class export_tableau : public ::testing::Test {
     }
     void TearDown() override { definit_separateur_decimal(separateur_decimal_du_systeme()); }
 
-    lignes_exportees exporte(reglages_export& r, selection_tableau s = {}, bool pour_r = false, char sortie = '.') {
+    lignes_exportees exporte(reglages_export& r, selection_tableau s = {}, bool pour_r = false,
+                             char sortie = '.') {
         const donnees_export d{table, legendes, especes, sortie};
         return construit_export(d, r, s, pour_r);
     }
@@ -74,29 +78,96 @@ TEST_F(export_tableau, chaque_mode_chaque_valeur_et_intitule_donnent_le_texte_at
     using q = quoi_exporter;
     using v = sorte_valeur;
     const std::vector<cas_export> cas = {
-        {"selection sur Nom et Ca : les valeurs de Ca seules", q::selection, v::mg, false, {1, 2, 1, 2}, {}, false,
+        {"selection sur Nom et Ca : les valeurs de Ca seules",
+         q::selection,
+         v::mg,
+         false,
+         {1, 2, 1, 2},
+         {},
+         false,
          {"40.08", "20.04"}},
-        {"selection + n et Nom, intitules avec unites", q::selection_avec_nom, v::mg, false, {1, 2, 2, 3}, {}, false,
+        {"selection + n et Nom, intitules avec unites",
+         q::selection_avec_nom,
+         v::mg,
+         false,
+         {1, 2, 2, 3},
+         {},
+         false,
          {"n\tNom\tCa[mg/L]\tNa[mg/L]", "1\tS1\t40.08\t23", "2\tS2\t20.04\t"}},
-        {"mg/L et meq/L double la colonne", q::selection_avec_nom, v::mg_et_meq, false, {1, 1, 2, 2}, {}, false,
+        {"mg/L et meq/L double la colonne",
+         q::selection_avec_nom,
+         v::mg_et_meq,
+         false,
+         {1, 1, 2, 2},
+         {},
+         false,
          {"n\tNom\tCa[mg/L]\tCa[meq/L]", "1\tS1\t40.08\t2.0"}},
-        {"meq/L de SiO2 en mmol/L", q::selection_avec_nom, v::meq, false, {1, 1, 4, 4}, {}, false,
+        {"meq/L de SiO2 en mmol/L",
+         q::selection_avec_nom,
+         v::meq,
+         false,
+         {1, 1, 4, 4},
+         {},
+         false,
          {"n\tNom\tSiO2[mmol/L]", "1\tS1\t0.208"}},
-        {"mmol/L par la masse molaire", q::selection_avec_nom, v::mmol, false, {1, 2, 2, 2}, {}, false,
+        {"mmol/L par la masse molaire",
+         q::selection_avec_nom,
+         v::mmol,
+         false,
+         {1, 2, 2, 2},
+         {},
+         false,
          {"n\tNom\tCa[mmol/L]", "1\tS1\t1.00000", "2\tS2\t0.50000"}},
-        {"coef d'activite : premiere valeur des autres colonnes", q::selection, v::gamma, false, {1, 1, 2, 9}, {},
-         false, {"0.85\t0.9\t1\tlib a\t01/02/2003\t1\t250\t7.2"}},
-        {"selection inversee et hors du tableau", q::selection, v::fc, false, {7, 0, 3, 2}, {}, false,
+        {"coef d'activite : premiere valeur des autres colonnes",
+         q::selection,
+         v::gamma,
+         false,
+         {1, 1, 2, 9},
+         {},
+         false,
+         {"0.85\t0.9\t1\tlib a\t01/02/2003\t1\t250\t7.2"}},
+        {"selection inversee et hors du tableau",
+         q::selection,
+         v::fc,
+         false,
+         {7, 0, 3, 2},
+         {},
+         false,
          {"1.2\t1", "1\t"}},
-        {"colonnes cochees en meq/L", q::colonnes_cochees, v::meq, false, {}, {"Nom", "Ca", "Groupe", "pH"}, false,
+        {"colonnes cochees en meq/L",
+         q::colonnes_cochees,
+         v::meq,
+         false,
+         {},
+         {"Nom", "Ca", "Groupe", "pH"},
+         false,
          {"Nom\tCa[meq/L]\tGroupe\tpH", "S1\t2.0\t1\t7.2", "S2\t1.0\t2\t7.5"}},
-        {"colonnes cochees sans intitule", q::colonnes_cochees, v::activite, true, {}, {"Nom", "Ca"}, false,
+        {"colonnes cochees sans intitule",
+         q::colonnes_cochees,
+         v::activite,
+         true,
+         {},
+         {"Nom", "Ca"},
+         false,
          {"S1\t1.7", "S2\t0.9"}},
-        {"legendes a la place des numeros", q::colonnes_cochees, v::mg, false, {}, {"Nom", "Groupe"}, true,
+        {"legendes a la place des numeros",
+         q::colonnes_cochees,
+         v::mg,
+         false,
+         {},
+         {"Nom", "Groupe"},
+         true,
          {"Nom\tGroupe", "S1\tKarst", "S2\t2"}},
-        {"colonnes usuelles", q::colonnes_usuelles, v::mg, false, {}, {"Groupe"}, false,
+        {"colonnes usuelles",
+         q::colonnes_usuelles,
+         v::mg,
+         false,
+         {},
+         {"Groupe"},
+         false,
          {"n\tNom\tCa[mg/L]\tNa[mg/L]\tSiO2[mg/L]\tLibellé\tTDS\tpH\tDébit\tIsCalcite",
-          "1\tS1\t40.08\t23\t12.5\tlib a\t250\t7.2\t3\t0.1", "2\tS2\t20.04\t\tn.a.\tlib b\tna\t7.5\t\t-0.2"}},
+          "1\tS1\t40.08\t23\t12.5\tlib a\t250\t7.2\t3\t0.1",
+          "2\tS2\t20.04\t\tn.a.\tlib b\tna\t7.5\t\t-0.2"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -116,18 +187,22 @@ TEST_F(export_tableau, le_tableau_entier_exporte_chaque_colonne) {
     r.valeurs = sorte_valeur::mg_et_meq;
     const auto e = exporte(r);
     ASSERT_EQ(e.lignes.size(), 3u);
-    EXPECT_EQ(e.lignes[0], "n\tNom\tCa[mg/L]\tCa[meq/L]\tNa[mg/L]\tNa[meq/L]\tSiO2[mg/L]\tSiO2[mmol/L]\tLibellé\tDate\t"
+    EXPECT_EQ(e.lignes[0], "n\tNom\tCa[mg/L]\tCa[meq/L]\tNa[mg/L]\tNa[meq/L]\tSiO2[mg/"
+                           "L]\tSiO2[mmol/L]\tLibellé\tDate\t"
                            "Groupe\tTDS\tpH\tDébit\tIsCalcite");
-    EXPECT_EQ(e.lignes[1], "1\tS1\t40.08\t2.0\t23\t1.0\t12.5\t0.208\tlib a\t01/02/2003\t1\t250\t7.2\t3\t0.1");
+    EXPECT_EQ(e.lignes[1],
+              "1\tS1\t40.08\t2.0\t23\t1.0\t12.5\t0.208\tlib a\t01/02/2003\t1\t250\t7.2\t3\t0.1");
 }
 
-TEST_F(export_tableau, le_fichier_pour_tableurs_met_le_separateur_du_systeme_dans_les_nombres_seuls) {
+TEST_F(export_tableau,
+       le_fichier_pour_tableurs_met_le_separateur_du_systeme_dans_les_nombres_seuls) {
     table.ecrit(table.cherche_colonne("Libellé"), 1, "Source, village");
     reglages_export r;
     r.quoi = quoi_exporter::colonnes_cochees;
     r.coches = coches_de(table, {"Libellé", "pH", "Date"});
     EXPECT_EQ(exporte(r, {}, false, ',').lignes,
-              (std::vector<std::string>{"Libellé\tDate\tpH", "Source, village\t01/02/2003\t7,2", "lib b\t01/02/2003\t7,5"}));
+              (std::vector<std::string>{"Libellé\tDate\tpH", "Source, village\t01/02/2003\t7,2",
+                                        "lib b\t01/02/2003\t7,5"}));
 }
 
 TEST_F(export_tableau, un_groupe_non_entier_est_ecrit_tel_quel_avec_les_legendes) {
@@ -145,7 +220,8 @@ TEST_F(export_tableau, mmol_sans_masse_ou_sans_nombre_ne_devient_pas_zero) {
     reglages_export r;
     r.quoi = quoi_exporter::selection;
     r.valeurs = sorte_valeur::mmol;
-    // Na renamed to a name no species has: no molar mass; SiO2 of row 2 is "n.a."; Xy of row 2 empty.
+    // Na renamed to a name no species has: no molar mass; SiO2 of row 2 is "n.a."; Xy of row 2
+    // empty.
     EXPECT_EQ(exporte(r, {1, 2, 3, 4}).lignes, (std::vector<std::string>{"\t0.20804", "\tn.a."}));
 }
 
@@ -160,12 +236,14 @@ TEST_F(export_tableau, le_fichier_pour_r_nettoie_valeurs_et_intitules) {
     r.coches = coches_de(table, {"Nom", "Ca", "Na", "SiO2", "TDS", "pH"});
     const auto e = exporte(r, {}, true);
     EXPECT_EQ(e.lignes, (std::vector<std::string>{"Nom\tCa[mg/L]\tNa[mg/L]\tSiO2[mg/L]\tTDS\tpH",
-                                                  "S1\t40.08\t23\t12.5\t250\t7.2", "S2\t\tNA\tn.a.\tNA\t7.5"}));
+                                                  "S1\t40.08\t23\t12.5\t250\t7.2",
+                                                  "S2\t\tNA\tn.a.\tNA\t7.5"}));
     EXPECT_EQ(e.doublons, 0);
     EXPECT_FALSE(e.coches_acp_corrigees);
     r.valeurs = sorte_valeur::activite;
-    EXPECT_EQ(exporte(r, {}, true).lignes[0],
-              "Nom\tCa[activité_(mmol/L)]\tNa[activité_(mmol/L)]\tSiO2[activité_(mmol/L)]\tTDS\tpH");
+    EXPECT_EQ(
+        exporte(r, {}, true).lignes[0],
+        "Nom\tCa[activité_(mmol/L)]\tNa[activité_(mmol/L)]\tSiO2[activité_(mmol/L)]\tTDS\tpH");
 }
 
 TEST_F(export_tableau, format_a_index_unique_sans_intitule_de_la_premiere_colonne_et_doublons) {
@@ -175,7 +253,8 @@ TEST_F(export_tableau, format_a_index_unique_sans_intitule_de_la_premiere_colonn
     r.index = index_unique::nom_date;
     r.coches = coches_de(table, {"Nom", "Ca"});
     auto e = exporte(r, {}, true);
-    EXPECT_EQ(e.lignes, (std::vector<std::string>{"Ca[mg/L]", "S1_01/02/2003\t40.08", "S2_01/02/2003\t20.04"}));
+    EXPECT_EQ(e.lignes, (std::vector<std::string>{"Ca[mg/L]", "S1_01/02/2003\t40.08",
+                                                  "S2_01/02/2003\t20.04"}));
     EXPECT_EQ(e.doublons, 0);
     EXPECT_FALSE(e.coches_acp_corrigees);
 
@@ -201,15 +280,21 @@ TEST(index_unique_export, chaque_index_joint_ses_cellules) {
     const struct {
         index_unique index;
         const char* attendu;
-    } cas[] = {{index_unique::nom, "S1"},           {index_unique::nom_date, "S1+2003"}, {index_unique::nom_libelle, "S1+lib"},
-               {index_unique::nom_n, "S1+7"},       {index_unique::n_nom, "7+S1"},       {index_unique::n, "7"},
+    } cas[] = {{index_unique::nom, "S1"},
+               {index_unique::nom_date, "S1+2003"},
+               {index_unique::nom_libelle, "S1+lib"},
+               {index_unique::nom_n, "S1+7"},
+               {index_unique::n_nom, "7+S1"},
+               {index_unique::n, "7"},
                {index_unique::libelle, "lib"}};
-    for (const auto& c : cas) EXPECT_EQ(index_unique_de(c.index, " 7", "S1 ", "lib", "2003", "+"), c.attendu);
+    for (const auto& c : cas)
+        EXPECT_EQ(index_unique_de(c.index, " 7", "S1 ", "lib", "2003", "+"), c.attendu);
 }
 
 TEST(lignes_pour_r, finition_de_chaque_ligne) {
     definit_separateur_decimal(',');
-    EXPECT_EQ(finit_ligne_r(" 1,5\t'x'\t<5\tSource, village ", "NA"), "1.5\t x \t 5\tSource, village");
+    EXPECT_EQ(finit_ligne_r(" 1,5\t'x'\t<5\tSource, village ", "NA"),
+              "1.5\t x \t 5\tSource, village");
     EXPECT_EQ(finit_ligne_r("   ", "NA"), "NA");
     EXPECT_EQ(finit_ligne_r("\t1,5", "NA"), "\t1.5"); // the empty first cell keeps its place
     EXPECT_EQ(valeur_pour_r(" na ", "NA"), "NA");
@@ -238,16 +323,22 @@ TEST(export_balance, disposition_fixe_et_colonnes_manquantes) {
     r.valeurs = sorte_valeur::meq;
     const auto e = construit_export(d, r, {}, false);
     ASSERT_EQ(e.lignes.size(), 2u);
-    EXPECT_EQ(e.lignes[0], "Nom\tLibellé\tDate\tT°C\tpH\tc25°C\tO2\tc25Lab\tHCO3[meq/L]\tF[meq/L]\tCl[meq/L]\tNO2[meq/L]\t"
-                           "problème <Br>\tNO3[meq/L]\tPO4[meq/L]\tSO4[meq/L]\tNa[meq/L]\tNH4[meq/L]\tK[meq/L]\tMg[meq/L]\t"
-                           "Ca[meq/L]\tTOC\tSiO2[mmol/L]");
-    EXPECT_EQ(e.lignes[1], "S1\t\t\t12\t\t\t\t\t5.0\t\t\t\tproblème <Br>\t\t\t\t\t\t\t\t\t1.5\t0.2");
+    EXPECT_EQ(
+        e.lignes[0],
+        "Nom\tLibellé\tDate\tT°C\tpH\tc25°C\tO2\tc25Lab\tHCO3[meq/L]\tF[meq/L]\tCl[meq/L]\tNO2[meq/"
+        "L]\t"
+        "problème "
+        "<Br>\tNO3[meq/L]\tPO4[meq/L]\tSO4[meq/L]\tNa[meq/L]\tNH4[meq/L]\tK[meq/L]\tMg[meq/L]\t"
+        "Ca[meq/L]\tTOC\tSiO2[mmol/L]");
+    EXPECT_EQ(e.lignes[1],
+              "S1\t\t\t12\t\t\t\t\t5.0\t\t\t\tproblème <Br>\t\t\t\t\t\t\t\t\t1.5\t0.2");
 
     r.quoi = quoi_exporter::balance_sans_intitule;
     r.valeurs = sorte_valeur::mmol;
     const auto sans = construit_export(d, r, {}, false);
     ASSERT_EQ(sans.lignes.size(), 1u);
-    EXPECT_NE(sans.lignes[0].find("\t0.19972"), std::string::npos) << sans.lignes[0]; // 12 / 60.0843
+    EXPECT_NE(sans.lignes[0].find("\t0.19972"), std::string::npos)
+        << sans.lignes[0]; // 12 / 60.0843
 }
 
 TEST(unites_export, etiquette_par_sorte_de_valeur) {
@@ -266,7 +357,8 @@ TEST(cible_export, repertoire_complet_sans_separateur_final_et_texte_raccourci) 
     EXPECT_EQ(repertoire_export("", "/prog/"), fs::path("/prog"));
     EXPECT_EQ(repertoire_export("/", "/prog"), fs::path("/"));
     EXPECT_EQ(texte_cible("/tmp/d"), "/tmp/d/presse_papier.txt");
-    const std::string long_dossier = "/home/utilisateur/hydrochimie/campagnes/été_2025/résultats"; // 58 characters
+    const std::string long_dossier =
+        "/home/utilisateur/hydrochimie/campagnes/été_2025/résultats"; // 58 characters
     const std::string t = texte_cible(fs::u8path(long_dossier));
     EXPECT_EQ(t.substr(0, 6), "/ho...");
     const std::string fin = "/presse_papier.txt";
@@ -276,7 +368,8 @@ TEST(cible_export, repertoire_complet_sans_separateur_final_et_texte_raccourci) 
     for (const char c : t)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++caracteres;
     EXPECT_EQ(caracteres, 47u);
-    EXPECT_EQ(texte_cible(fs::u8path(std::string(50, 'a'))), std::string(50, 'a') + "/presse_papier.txt");
+    EXPECT_EQ(texte_cible(fs::u8path(std::string(50, 'a'))),
+              std::string(50, 'a') + "/presse_papier.txt");
 }
 
 TEST(cible_export, repli_sur_le_repertoire_du_programme_puis_echec_sans_rien_abimer) {

@@ -26,7 +26,8 @@ struct execution {
 };
 
 execution exporte(std::vector<std::string> options, const fs::path& sortie) {
-    std::vector<std::string> arguments = {"export", entree, "-o", texte_chemin(sortie), "--decimal", "."};
+    std::vector<std::string> arguments = {"export",    entree, "-o", texte_chemin(sortie),
+                                          "--decimal", "."};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::ostringstream out, err;
     const int code = lance_ondavia_cli(arguments, out, err);
@@ -39,7 +40,8 @@ std::vector<std::string> cellules(const std::string& ligne) {
     std::size_t debut = 0;
     for (;;) {
         const auto tab = ligne.find('\t', debut);
-        c.push_back(ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut));
+        c.push_back(
+            ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut));
         if (tab == std::string::npos) return c;
         debut = tab + 1;
     }
@@ -65,16 +67,27 @@ TEST(cli_export, chaque_jeu_d_options_donne_le_texte_du_panneau) {
         std::vector<std::string> premieres; // the first cells of the first two lines
     } cas[] = {
         {"tableau entier par defaut, mg/L", {}, {"n", "1"}},
-        {"liste : colonnes cochees en meq/L", {"--columns", liste}, {"Nom\tpH\tCa[meq/L]", "K1\t7.2\t4.99"}},
-        {"liste et --values remplace la sorte de la liste", {"--columns", liste, "--values", "mmol"},
+        {"liste : colonnes cochees en meq/L",
+         {"--columns", liste},
+         {"Nom\tpH\tCa[meq/L]", "K1\t7.2\t4.99"}},
+        {"liste et --values remplace la sorte de la liste",
+         {"--columns", liste, "--values", "mmol"},
          {"Nom\tpH\tCa[mmol/L]", "K1\t7.2\t2.495"}},
-        {"sans intitule", {"--columns", liste, "--no-heading", "--values", "mg"}, {"K1\t7.2\t100", "A2\t15\t40.08"}},
-        {"what 0 : tout le tableau sans n ni Nom ni intitule", {"--what", "0"}, {"Karst\t12/05/2024", "Acide"}},
-        {"what 1 : n et Nom en tete, intitule", {"--what", "1", "--values", "mg+meq"}, {"n\tNom\tLibellé", "1\tK1\tKarst"}},
+        {"sans intitule",
+         {"--columns", liste, "--no-heading", "--values", "mg"},
+         {"K1\t7.2\t100", "A2\t15\t40.08"}},
+        {"what 0 : tout le tableau sans n ni Nom ni intitule",
+         {"--what", "0"},
+         {"Karst\t12/05/2024", "Acide"}},
+        {"what 1 : n et Nom en tete, intitule",
+         {"--what", "1", "--values", "mg+meq"},
+         {"n\tNom\tLibellé", "1\tK1\tKarst"}},
         {"R format a : index nom + date, intitule de la 1re colonne omis",
          {"--columns", liste, "--values", "mg", "--r", "a", "--index", "nom+date"},
          {"pH\tCa[mg/L]", "K1_12/05/2024\t7.2\t100"}},
-        {"balance avec intitule", {"--what", "5"}, {"Nom\tLibellé\tDate\tT°C\tpH", "K1\tKarst\t12/05/2024\t12"}},
+        {"balance avec intitule",
+         {"--what", "5"},
+         {"Nom\tLibellé\tDate\tT°C\tpH", "K1\tKarst\t12/05/2024\t12"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -94,7 +107,8 @@ TEST(cli_export, tableau_entier_une_colonne_par_colonne_et_fichier_windows) {
     ASSERT_EQ(r.lignes.size(), 4u); // heading and three analyses
     const auto entete = cellules(r.lignes[0]);
     EXPECT_NE(std::find(entete.begin(), entete.end(), "Ca[meq/L]"), entete.end());
-    for (const auto& l : r.lignes) EXPECT_EQ(cellules(l).size(), entete.size()) << l;
+    for (const auto& l : r.lignes)
+        EXPECT_EQ(cellules(l).size(), entete.size()) << l;
     const std::string octets = test::lit_octets(sortie);
     EXPECT_NE(octets.find("Libell\xE9"), std::string::npos);
     EXPECT_NE(octets.find("\r\n1\tK1\t"), std::string::npos);
@@ -104,8 +118,9 @@ TEST(cli_export, erreurs_d_usage_et_de_lecture_sans_toucher_la_sortie) {
     test::dossier_temporaire d;
     const fs::path sortie = d.ecrit("table.txt", "ancien contenu");
     const std::vector<std::vector<std::string>> usages = {
-        {"--what", "7"}, {"--what", "4"}, {"--values", "ppm"}, {"--r", "d"}, {"--index", "nom"},
-        {"--r", "a", "--index", "date"}, {"--columns"},
+        {"--what", "7"}, {"--what", "4"},    {"--values", "ppm"},
+        {"--r", "d"},    {"--index", "nom"}, {"--r", "a", "--index", "date"},
+        {"--columns"},
     };
     for (const auto& u : usages) {
         const auto r = exporte(u, sortie);
@@ -132,7 +147,8 @@ TEST(cli_export, format_a_signale_les_coches_corrigees_et_les_doublons) {
     ASSERT_TRUE(ecrit_liste_colonnes(p, l));
     // Two analyses share a date: the index "n" alone is unique, the date alone is not asked
     // for, so no duplicate; Nom becomes ticked and n, Date unticked.
-    const auto r = exporte({"--columns", texte_chemin(p), "--r", "a", "--index", "nom"}, d.chemin() / "t.txt");
+    const auto r =
+        exporte({"--columns", texte_chemin(p), "--r", "a", "--index", "nom"}, d.chemin() / "t.txt");
     ASSERT_EQ(r.code, 0) << r.erreurs;
     EXPECT_NE(r.erreurs.find("n, Libellé et Date décochés"), std::string::npos) << r.erreurs;
     EXPECT_EQ(r.erreurs.find("doublon"), std::string::npos) << r.erreurs;
