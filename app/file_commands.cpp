@@ -27,7 +27,17 @@ std::string sans_guillemets(std::string chemin) {
     return chemin;
 }
 
-// The full path of a file, as the reopen list and the titles keep it.
+char demande_remplacer(const std::string& chemin, question_lecture question) {
+    auto& boite = questions_courantes();
+    if (question == question_lecture::remplacer_ou_annuler)
+        return boite.boite_message(texte_message(103) + chemin + ">", "OE", texte_message(181), {},
+                                   texte_message(182));
+    return boite.boite_message(texte_message(180), "ONE", texte_message(181), texte_message(183),
+                               texte_message(182));
+}
+
+} // namespace
+
 std::string chemin_complet(const std::string& chemin) {
     std::error_code ec;
     fs::path p = fs::absolute(fs::u8path(chemin), ec);
@@ -35,7 +45,6 @@ std::string chemin_complet(const std::string& chemin) {
     return texte_chemin(p.lexically_normal());
 }
 
-// The file becomes the current file: titles, reopen list, folder keys.
 void devient_fichier_courant(session_ondavia& session, const std::string& chemin, bool rep_xls) {
     session.fichier_courant = chemin;
     session.chemin_affiche = chemin;
@@ -46,14 +55,7 @@ void devient_fichier_courant(session_ondavia& session, const std::string& chemin
     if (rep_xls) (void)ecrit_repertoire(session.chemin_reglages(), cle_rep_xls, dossier);
 }
 
-char demande_remplacer(const std::string& chemin, question_lecture question) {
-    auto& boite = questions_courantes();
-    if (question == question_lecture::remplacer_ou_annuler)
-        return boite.boite_message(texte_message(103) + chemin + ">", "OE", texte_message(181), {},
-                                   texte_message(182));
-    return boite.boite_message(texte_message(180), "ONE", texte_message(181), texte_message(183),
-                               texte_message(182));
-}
+namespace {
 
 bool contient_majuscules(const std::string& chemin, std::string_view extension) {
     return majuscules(chemin).find(extension) != std::string::npos;

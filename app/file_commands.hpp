@@ -30,6 +30,12 @@ enum class question_lecture {
 // "rep_xls" are set to its folder; a replacing read clears the modified state, an adding
 // read sets it. Text files (.txt, .csv) belong to the text import, which is not available
 // yet: they fail with a message. On failure the table is unchanged.
+// The full path of a file, as the reopen list and the titles keep it.
+std::string chemin_complet(const std::string& chemin);
+// The file becomes the current file: titles, reopen list, folder keys (rep_ond, and rep_xls
+// when asked).
+void devient_fichier_courant(session_ondavia& session, const std::string& chemin, bool rep_xls);
+
 resultat<issue_lecture>
 ouvre_fichier(session_ondavia& session, const std::string& chemin, bool complete,
               question_lecture question = question_lecture::remplacer_ou_ajouter);

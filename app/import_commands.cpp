@@ -1,0 +1,101 @@
+// Imports of text tables and workbook sheets into the session's table.
+#include "app/import_commands.hpp"
+
+#include "app/computation_run.hpp"
+#include "app/file_commands.hpp"
+#include "core/cell_numbers.hpp"
+#include "core/questions.hpp"
+#include "core/text_file.hpp"
+#include "io/import/column_correspondence.hpp"
+#include "io/import/text_import.hpp"
+#include "io/message_catalogue.hpp"
+
+namespace ondavia {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+table_correspondance correspondance_de(const session_ondavia& session) {
+    auto t = table_correspondance::lit(session.repertoire / fichier_correspondance);
+    if (t) return std::move(*t);
+    // An unreadable correspondence file leaves the built-in rules; the user is told why.
+    questions_courantes().information(t.message());
+    return {};
+}
+
+// The supplementary columns of the session's table: those after the catalogue.
+std::vector<std::string> colonnes_supplementaires(const table_analyses& t) {
+    const table_analyses vide;
+    std::vector<std::string> noms;
+    for (int c = vide.nb_colonnes(); c < t.nb_colonnes(); ++c)
+        if (!t.nom_colonne(c).empty()) noms.push_back(t.nom_colonne(c));
+    return noms;
+}
+
+// The place title of an import becomes the title of the Schoeller and Stiff diagrams.
+void pose_lieu(session_ondavia& session, const std::string& lieu) {
+    if (lieu.empty()) return;
+    session.document.schoeller.titre = lieu;
+    session.document.stiff.titre = lieu;
+}
+
+} // namespace
+
+resultat<bilan_import> importe_texte_session(session_ondavia& session, const std::string& chemin,
+                                             std::optional<unite_source> unite) {
+    using R = resultat<bilan_import>;
+    auto fichier = lit_lignes_texte(fs::u8path(chemin));
+    if (!fichier) return R::echec(fichier.message());
+    if (!unite) {
+        std::string declaree;
+        unite = unite_du_fichier(fichier->lignes, &declaree);
+        if (!unite) return bilan_import{issue_import::unite_a_choisir, {}};
+        questions_courantes().information("\n l'unité indiquée dans le fichier <" +
+                                          texte_chemin(fs::u8path(chemin).filename()) + ">   \n\n" +
+                                          "      est [" + declaree + "]   \n");
+    }
+    auto lu = importe_lignes_texte(fichier->lignes, chemin, *unite, session.especes, correspondance_de(session),
+                                   colonnes_supplementaires(session.document.table),
+                                   [&session] { return session.suivi && session.suivi->cancel_requested(); });
+    if (!lu) return R::echec(lu.message());
+    session.document.table = std::move(lu->table);
+    pose_lieu(session, lu->lieu == "Lieu :" ? std::string() : lu->lieu);
+    calcule_session(session);
+    devient_fichier_courant(session, chemin_complet(chemin), false);
+    session.modifie = true;
+    return bilan_import{};
+}
+
+resultat<bilan_import> importe_feuille_session(session_ondavia& session, const classeur& c, int numero,
+                                               options_import o) {
+    using R = resultat<bilan_import>;
+    o.ne_pas_vider_groupe = session.reglages.ne_pas_vider_groupe;
+    o.n_col_lointaine = static_cast<int>(lire_nombre(session.reglages.n_col_lointaine));
+    if (o.n_col_lointaine <= 0) o.n_col_lointaine = 50;
+    o.colonnes_supplementaires = colonnes_supplementaires(session.document.table);
+    o.arret = [&session] { return session.suivi && session.suivi->cancel_requested(); };
+    const feuille_de_classeur feuille(c);
+    auto lu = importe_feuille(feuille, numero, o, session.especes, correspondance_de(session));
+    if (!lu) return R::echec(lu.message());
+    document_ondavia& d = session.document;
+    d.table = std::move(lu->table);
+    for (std::size_t k = 0; k < lu->legendes.size(); ++k)
+        d.legendes.ecrit(leg_legende, static_cast<int>(k) + 1, lu->legendes[k]);
+    pose_lieu(session, lu->lieu);
+    session.reglages.ne_pas_vider_groupe = lu->ne_pas_vider_groupe;
+    bilan_import bilan;
+    // The error log: rewritten at each import, kept only when a group was emptied.
+    const fs::path journal = session.repertoire / fichier_journal_import;
+    std::vector<std::string> lignes = {texte_message(840), ""};
+    lignes.insert(lignes.end(), lu->journal.begin(), lu->journal.end());
+    if (auto s = ecrit_lignes_texte(journal, lignes); !s) questions_courantes().information(s.message());
+    else if (!lu->journal.empty()) bilan.journal = journal;
+    if (!lu->colonne_lointaine.empty()) questions_courantes().information(lu->colonne_lointaine);
+    calcule_session(session);
+    devient_fichier_courant(session, chemin_complet(texte_chemin(c.chemin())), true);
+    session.modifie = true;
+    return bilan;
+}
+
+} // namespace ondavia

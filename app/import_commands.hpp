@@ -1,0 +1,51 @@
+// Imports for the program: a text table or a workbook sheet replaces the session's table,
+// then the computation pass runs, as after every read.
+#pragma once
+
+#include "app/session.hpp"
+#include "core/result.hpp"
+#include "io/import/import_numbers.hpp"
+#include "io/import/sheet_import.hpp"
+#include "io/workbook/workbook.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ondavia {
+
+inline constexpr const char* fichier_journal_import = "erreur_log.txt";
+
+enum class issue_import {
+    importe,          // the table holds the file's analyses, computed
+    unite_a_choisir,  // the file names no unit: the text-file panel asks, then calls again
+};
+
+// What the window shows after an import: the error log to open when it has lines.
+struct bilan_import {
+    issue_import issue = issue_import::importe;
+    std::optional<std::filesystem::path> journal;
+};
+
+// A .txt or .csv table: its "#unit=" line gives the unit unless `unite` is given (the
+// panel's choice); the file's unit is told to the user. On failure the table is unchanged.
+resultat<bilan_import> importe_texte_session(session_ondavia& session, const std::string& chemin,
+                                             std::optional<unite_source> unite = std::nullopt);
+
+// Sheet `numero` of an open workbook with the sheet chooser's settings (`filtre`, `du`, `au`,
+// `unite` of `reglages`; the other fields come from the session's settings). On failure
+// the table is unchanged.
+resultat<bilan_import> importe_feuille_session(session_ondavia& session, const classeur& classeur, int numero,
+                                               options_import reglages);
+
+// The sheet of a workbook as the import reads it.
+class feuille_de_classeur : public source_feuille {
+  public:
+    explicit feuille_de_classeur(const classeur& c) : classeur_(c) {}
+    std::string texte(int ligne, int colonne) const override { return classeur_.texte_cellule(ligne, colonne); }
+
+  private:
+    const classeur& classeur_;
+};
+
+} // namespace ondavia

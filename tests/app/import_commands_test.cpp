@@ -1,0 +1,72 @@
+// Imports into the program's session: a text table with or without its unit line, and a
+// workbook sheet, each computed after the read; a failed import leaves the table as it was.
+#include "app/import_commands.hpp"
+
+#include "tests/app/app_fixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace ondavia {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(imports_session, fichier_texte_avec_et_sans_unite) {
+    test::session_temporaire s;
+    test::questions_scriptees q;
+    const fs::path avec = s.dossier.ecrit("eaux.csv", "#unit= mg/L\r\nNom;Ca;HCO3;pH\r\nP1;40;122;7,2\r\nP2;20;61;7\r\n");
+    auto r = importe_texte_session(s.session, avec.string());
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_EQ(r->issue, issue_import::importe);
+    auto& t = s.session.document.table;
+    ASSERT_EQ(t.nb_analyses(), 2);
+    EXPECT_FALSE(t.cellule(t.cherche_colonne("Balance"), 1).empty()); // computed at once
+    EXPECT_TRUE(s.session.modifie);
+    EXPECT_EQ(s.session.chemin_affiche, fs::absolute(avec).lexically_normal().string());
+    ASSERT_EQ(q.boite.messages.size(), 1u);
+    EXPECT_NE(q.boite.messages[0].find("[mg/L]"), std::string::npos);
+
+    // Without a unit line the panel must ask; the table is untouched meanwhile.
+    const fs::path sans = s.dossier.ecrit("sans.txt", "Nom\tCa\r\nP9\t2\r\n");
+    auto a_choisir = importe_texte_session(s.session, sans.string());
+    ASSERT_TRUE(a_choisir);
+    EXPECT_EQ(a_choisir->issue, issue_import::unite_a_choisir);
+    EXPECT_EQ(t.nb_analyses(), 2);
+    ASSERT_TRUE(importe_texte_session(s.session, sans.string(), unite_source::mmol_l));
+    ASSERT_EQ(t.nb_analyses(), 1);
+    EXPECT_FALSE(t.cellule(t.cherche_colonne("Ca"), 1).empty());
+
+    // A file without a header: a message, the table kept.
+    const fs::path vide = s.dossier.ecrit("vide.csv", "#unit= mg/L\r\n1;2\r\n");
+    auto echec = importe_texte_session(s.session, vide.string());
+    ASSERT_FALSE(echec);
+    EXPECT_EQ(t.nb_analyses(), 1);
+}
+
+TEST(imports_session, feuille_de_classeur_et_journal) {
+    test::session_temporaire s;
+    test::questions_scriptees q;
+    auto c = ouvre_classeur(fs::path(ONDAVIA_FIXTURES) / "workbooks" / "laboratoire.xlsx");
+    ASSERT_TRUE(c) << c.message();
+    ASSERT_TRUE((*c)->choisit_feuille(1));
+    auto r = importe_feuille_session(s.session, **c, 1, {});
+    ASSERT_TRUE(r) << r.message();
+    auto& t = s.session.document.table;
+    ASSERT_EQ(t.nb_analyses(), 3);
+    EXPECT_FALSE(t.cellule(t.cherche_colonne("Balance"), 1).empty());
+    // The analysis without Ca lost its group, and the log says so.
+    ASSERT_TRUE(r->journal);
+    const auto journal = test::lignes(*r->journal);
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_NE(journal[2].find("Ca"), std::string::npos);
+
+    // A sheet without any name column: the table stays as it was.
+    ASSERT_TRUE((*c)->choisit_feuille(2));
+    EXPECT_FALSE(importe_feuille_session(s.session, **c, 2, {}));
+    EXPECT_EQ(t.nb_analyses(), 3);
+}
+
+} // namespace
+} // namespace ondavia
