@@ -249,6 +249,15 @@ bool prepare_coches_acp(const table_analyses& table, std::vector<std::string>& c
     return !bon;
 }
 
+// A spare slot of the grid: no heading and no value (a data file with fewer columns than the
+// catalogue leaves such slots at the end). The whole table leaves them out.
+bool colonne_vide(const table_analyses& table, int colonne) {
+    if (!est_vide(table.nom_colonne(colonne))) return false;
+    for (int l = 1; l <= table.nb_analyses(); ++l)
+        if (!est_vide(table.cellule(colonne, l))) return false;
+    return true;
+}
+
 const char* const colonnes_balance_brutes[] = {"Nom", "Libellé", "Date", "T°C",
                                                "pH",  "c25°C",   "O2",   "c25Lab"};
 const char* const colonnes_balance_ions[] = {"HCO3", "F",   "Cl", "NO2", "Br", "NO3", "PO4", "SO4",
@@ -341,7 +350,7 @@ lignes_exportees construit_export(const donnees_export& donnees, reglages_export
     case quoi_exporter::colonnes_cochees: {
         const bool tout = reglages.quoi == quoi_exporter::tableau_entier;
         for (int c = 0; c < table.nb_colonnes(); ++c)
-            if (tout || coche_de(reglages.coches, c)) b.ajoute(cols, c);
+            if (tout ? !colonne_vide(table, c) : coche_de(reglages.coches, c)) b.ajoute(cols, c);
         b.definit_k_autre(reglages.valeurs == sorte_valeur::mg_et_meq
                               ? 1
                               : static_cast<int>(reglages.valeurs) + 1);

@@ -182,6 +182,10 @@ TEST_F(export_tableau, chaque_mode_chaque_valeur_et_intitule_donnent_le_texte_at
 }
 
 TEST_F(export_tableau, le_tableau_entier_exporte_chaque_colonne) {
+    // Two spare slots without heading: the one holding a value is exported, the empty one not.
+    table.grille().ajoute_colonne();
+    table.grille().ajoute_colonne();
+    table.ecrit(table.nb_colonnes() - 1, 2, "orphelin");
     reglages_export r;
     r.quoi = quoi_exporter::tableau_entier;
     r.valeurs = sorte_valeur::mg_et_meq;
@@ -189,9 +193,10 @@ TEST_F(export_tableau, le_tableau_entier_exporte_chaque_colonne) {
     ASSERT_EQ(e.lignes.size(), 3u);
     EXPECT_EQ(e.lignes[0], "n\tNom\tCa[mg/L]\tCa[meq/L]\tNa[mg/L]\tNa[meq/L]\tSiO2[mg/"
                            "L]\tSiO2[mmol/L]\tLibellé\tDate\t"
-                           "Groupe\tTDS\tpH\tDébit\tIsCalcite");
+                           "Groupe\tTDS\tpH\tDébit\tIsCalcite\t");
     EXPECT_EQ(e.lignes[1],
-              "1\tS1\t40.08\t2.0\t23\t1.0\t12.5\t0.208\tlib a\t01/02/2003\t1\t250\t7.2\t3\t0.1");
+              "1\tS1\t40.08\t2.0\t23\t1.0\t12.5\t0.208\tlib a\t01/02/2003\t1\t250\t7.2\t3\t0.1\t");
+    EXPECT_EQ(e.lignes[2].substr(e.lignes[2].size() - 9), "\torphelin");
 }
 
 TEST_F(export_tableau,
