@@ -163,8 +163,14 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
         std::string cle;
         for (const char* mot : {"NOM", "NAME", "SAMPLE"})
             if (contient(m, mot)) cle = mot;
-        const auto position = m.find(cle);
-        colonne_noms = static_cast<std::size_t>(std::count(m.begin(), m.begin() + static_cast<long>(position), '\t'));
+        // The first field that holds the keyword (fields compared one by one, so that the
+        // count of tabs never depends on how upper-casing changes the text's length).
+        const auto c = champs(lignes[static_cast<std::size_t>(entete)]);
+        for (std::size_t k = 0; k < c.size(); ++k)
+            if (contient(majuscules(c[k]), cle)) {
+                colonne_noms = k;
+                break;
+            }
     } else {
         for (std::size_t k = 0; k < lignes.size() && entete < 0; ++k) {
             const auto c = champs(lignes[k]);
@@ -228,7 +234,7 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
     std::vector<std::string> entetes = champs(lignes[static_cast<std::size_t>(entete)]);
     for (auto& e : entetes)
         e = majuscules(coupe_espaces(e));
-    entetes[colonne_noms] = "_";
+    if (colonne_noms < entetes.size()) entetes[colonne_noms] = "_";
     std::vector<std::string> noms = {"n", "Cations", "Anions", "Libellé", "TDS", "Date", "Groupe", "T°C", "pH", "c25°C", "c25Lab"};
     for (const char* x : {"Ca", "Mg", "Na", "K", "Fer", "Fe(II)", "Fe(III)", "Mn", "Sr", "Li+", "Al", "NH4", "HCO3", "CO3",
                           "Cl", "SO4", "PO4", "NO3", "NO2", "HS-", "S2-", "F", "Br", "CO2", "SiO2", "H4SiO4", "TOC", "18O",
