@@ -7,6 +7,13 @@
 #include "app/computation_panel_qt.hpp"
 #include "app/computation_run.hpp"
 #include "app/dedication.hpp"
+#include "app/frozen_columns_qt.hpp"
+#include "app/row_records.hpp"
+#include "app/table_editing.hpp"
+#include "app/table_keys_qt.hpp"
+#include "app/table_search.hpp"
+#include "core/cell_text.hpp"
+#include "core/marker_columns.hpp"
 #include "app/file_commands.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/ui/constants_window.hpp"
@@ -31,6 +38,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QCloseEvent>
@@ -99,6 +110,7 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     calcul_ = new panneau_calcul_qt(session_, centre);
     haut->addWidget(calcul_);
     auto* cadre_bilan = new QGroupBox(centre);
+    cadre_bilan_ = cadre_bilan;
     legende(cadre_bilan, 409);
     auto* grille_bilan = new QGridLayout(cadre_bilan);
     grille_bilan->setContentsMargins(10, 6, 10, 8);
@@ -128,6 +140,8 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     grille_bilan->setColumnStretch(2, 1);
     haut->addWidget(cadre_bilan, 1);
     disposition->addLayout(haut);
+    edition_ = new panneau_edition(centre);
+    disposition->addWidget(edition_);
 
     modele_ = new modele_table_analyses(session_.document, this);
     connect(modele_, &modele_table_analyses::cellule_modifiee, this,
@@ -151,6 +165,8 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
         const QModelIndex i = table_->indexAt(p);
         if (i.isValid()) clic_droit_cellule(i.row() + 1, i.column());
     });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int c) { double_clic_entete(c); });
 
     // The table and the groups area (legends, group commands) side by side.
     auto* milieu = new QSplitter(Qt::Horizontal, centre);
@@ -189,7 +205,9 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     connect(calcul_, &panneau_calcul_qt::calcul_demande, this, [this] { commande_calculer(); });
     connect(calcul_, &panneau_calcul_qt::recalcul_demande, this, [this] { calcule(); });
 
+    hors_tableau_ = {dedicace_, etiquette_fichier_, calcul_, cadre_bilan_, groupes_};
     construit_menus();
+    construit_edition();
     ajuste_largeurs();
     actualise();
 }
@@ -251,6 +269,7 @@ void fenetre_principale::construit_menus() {
         ouvre_dans_editeur(session_.repertoire / fichier_colonnes_supplementaires);
     });
 
+    construit_menu_edition();
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }
@@ -387,19 +406,6 @@ void fenetre_principale::groupes_changes() {
     session_.modifie = true;
 }
 
-void fenetre_principale::double_clic_cellule(int ligne, int colonne) {
-    const table_analyses& t = session_.document.table;
-    if (colonne != t.cherche_colonne("Groupe") || ligne > t.nb_analyses()) return;
-    const auto bilan = inverse_groupe(session_.document.table, ligne, groupes_->groupe_courant());
-    if (bilan.modifiees > 0) groupes_changes();
-}
-
-void fenetre_principale::clic_droit_cellule(int ligne, int colonne) {
-    const table_analyses& t = session_.document.table;
-    table_->selectRow(ligne - 1);
-    if (colonne == t.cherche_colonne("Groupe")) groupes_->menu_colonne_groupe();
-}
-
 void fenetre_principale::commande_calculer() {
     // The constants window shows its K at the table's temperature.
     constantes_->definit_temperature(lire_nombre(session_.panneau.temperature_table));
@@ -508,6 +514,8 @@ template <class F> void fenetre_principale::remplace_table(F&& commande) {
     const double duree_s = static_cast<double>(chrono.elapsed()) / 1000.0;
     modele_->fin_remplacement();
     ajuste_largeurs();
+    figees_->ajuste();
+    edition_->montre_nombre_analyses(session_.document.table.nb_analyses());
     actualise();
     if (!s) questions_courantes().information(s.message());
     if (session_.dernier_bilan)

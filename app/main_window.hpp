@@ -3,10 +3,13 @@
 // decision is taken by the shell's logic.
 #pragma once
 
+#include "app/edit_panel_qt.hpp"
+
 #include <QMainWindow>
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string>
 
 class QAction;
@@ -25,6 +28,7 @@ class panneau_progression;
 class panneau_groupes;
 class fenetre_constantes;
 class fenetre_choix_groupe;
+class colonnes_figees_qt;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -50,6 +54,21 @@ class fenetre_principale : public QMainWindow {
     // temperature.
     void montre_constantes();
     QCheckBox& case_aide() { return *case_aide_; }
+    // The table editing controls and the frozen first columns.
+    panneau_edition& edition() { return *edition_; }
+    colonnes_figees_qt& figees() { return *figees_; }
+    // The Edition menu: erase the selected cells, insert an analysis, delete the current one.
+    QList<QAction*> actions_edition() const { return actions_edition_; }
+    // Double click on the heading of `colonne` (frozen columns).
+    void double_clic_entete(int colonne);
+    // Double click and right click on a cell of the table (row 1..N, column).
+    void double_clic_cellule(int ligne, int colonne);
+    void clic_droit_cellule(int ligne, int colonne);
+    // "Affichage": the simplified display (true) or the advanced one.
+    void definit_affichage_simplifie(bool simplifie);
+    // "Grand / petit Tableau": the table alone in the window, or back among the panels.
+    void bascule_grand_tableau();
+    bool grand_tableau() const { return grand_tableau_; }
     // Makes `fichier` (a bare name in the program's directory) the language in force.
     void change_langue(const std::string& fichier);
 
@@ -84,10 +103,35 @@ class fenetre_principale : public QMainWindow {
     void montre_aide(bool active);
     // After the Groupe column changed: colours refreshed, the data marked modified.
     void groupes_changes();
-    // Double click and right click on a cell of the table (row 1..N, column).
-    void double_clic_cellule(int ligne, int colonne);
-    void clic_droit_cellule(int ligne, int colonne);
     void reconstruit_recents();
+    void construit_edition();
+    void construit_menu_edition();
+    // The current cell as (table row, column); row 0 when nothing is current.
+    std::pair<int, int> cellule_courante() const;
+    void rend_courante(int ligne, int colonne);
+    // After a selection: the current value field shows the cell.
+    void montre_cellule_courante();
+    // Writes a cell from a command and tells the views.
+    void ecrit_cellule(int colonne, int ligne, const std::string& texte);
+    // After the table changed through a command: views, count, modified state, and the
+    // computation again when asked.
+    void table_changee(bool recalcul);
+    void change_mode(bool global);
+    void entre_valeur(const QString& texte);
+    void cellule_tapee(int colonne, int ligne);
+    void commande_effacer_cellules();
+    void commande_recopie();
+    void commande_copie_colonne();
+    void commande_annule();
+    void commande_lettre_piper(char lettre);
+    void commande_touche_groupe();
+    void commande_tri(mode_tri mode);
+    void commande_recherche(const QString& texte, bool vers_le_bas);
+    void commande_navigation(navigation_colonnes n);
+    void commande_inserer();
+    void commande_supprimer(bool vers_le_bas);
+    // The horizontal scroll that shows `colonne` first after the frozen columns.
+    void montre_colonne(int colonne);
     void ajuste_largeurs();
     void commande_lire(bool complete);
     void commande_rouvrir(int rang);
@@ -121,6 +165,23 @@ class fenetre_principale : public QMainWindow {
     fenetre_constantes* constantes_ = nullptr;
     fenetre_choix_groupe* choix_groupe_ = nullptr;
     bool sortie_decidee_ = false;
+    panneau_edition* edition_ = nullptr;
+    colonnes_figees_qt* figees_ = nullptr;
+    QList<QAction*> actions_edition_;
+    QList<QWidget*> hors_tableau_; // hidden by "Grand / petit Tableau"
+    QWidget* cadre_bilan_ = nullptr;
+    bool grand_tableau_ = false;
+    bool ecriture_en_cours_ = false; // a typed cell is being rewritten
+    // The current cell and its text when it was selected (Escape and Ctrl+Z put it back).
+    int ligne_selection_ = 0;
+    int colonne_selection_ = 0;
+    std::string texte_selection_;
+    // The four computation options that the simplified display switches off, as their
+    // boxes stood.
+    struct options_avancees {
+        bool facteurs = false, hco3 = false, al = false, bca = false;
+    };
+    std::optional<options_avancees> options_gardees_;
 };
 
 } // namespace ondavia
