@@ -4,6 +4,7 @@
 #include "app/computation_run.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/export_command.hpp"
+#include "cli/input_reading.hpp"
 #include "cli/table_text_output.hpp"
 #include "app/settings.hpp"
 #include "core/cell_numbers.hpp"
@@ -134,19 +135,8 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
     doc.table = table_analyses(supplementaires);
     doc.table.definit_ajout_automatique(true);
 
-    const std::string& entree = options->entree;
-    if (est_chemin_texte(entree)) {
-        erreurs << "ondavia-cli : " << entree
-                << " : l'import des fichiers texte n'est pas encore disponible dans cette version\n";
-        return 1;
-    }
-    auto lecture = lit_fichier_donnees(entree, true, doc);
-    if (!lecture) {
-        erreurs << "ondavia-cli : " << sur_une_ligne(lecture.message()) << "\n";
-        return 1;
-    }
-    for (const auto& a : lecture->avertissements) erreurs << "ondavia-cli : " << sur_une_ligne(a) << "\n";
-    const bool calcul = options->commande == "compute" || options->commande == "export";
+    if (!lit_entree(*options, doc, repertoire_programme, erreurs)) return 1;
+    const bool calcul = options->commande == "compute" || options->commande == "export" || options->commande == "import";
     if (calcul && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs)) return 1;
     if (options->commande == "export") return lance_export(doc, *options, erreurs);
 

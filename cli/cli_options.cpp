@@ -10,7 +10,7 @@ namespace {
 
 const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
                                                   "export",  "phreeqc", "stats",  "cluster"};
-const std::set<std::string> commandes_disponibles = {"convert", "compute", "export"};
+const std::set<std::string> commandes_disponibles = {"convert", "compute", "export", "import"};
 
 // Position of `texte` in `noms`, or -1.
 int rang(const std::vector<std::string>& noms, const std::string& texte) {
@@ -45,7 +45,11 @@ std::string texte_usage() {
            "              [--no-heading] [--r a|b|c] [--index nom|nom+date|nom+libellé|nom+n|n+nom|n|libellé]\n"
            "              (--what 0 et 1 prennent tout le tableau comme sélection ; par défaut 3,\n"
            "              ou 4 avec --columns ; sans --r, fichier pour les tableurs)\n"
-           "  options communes : --decimal . | ,\n"
+           "  ondavia-cli import FILE -o OUTPUT.ond [--sheet N|NAME] [--unit mg|meq|mmol]\n"
+           "              [--filter TEXT] [--from N] [--to N]\n"
+           "              (FILE : .txt, .csv, .xlsx, .ods ou .xls ; l'import est suivi du calcul)\n"
+           "  options communes : --decimal . | , ; pour un INPUT classeur ou texte :\n"
+           "              --sheet N|NAME et --unit mg|meq|mmol\n"
            "  OUTPUT en .ond : fichier de données ; en .txt ou .tsv : tableau séparé par des\n"
            "  tabulations ; sans -o, compute écrit le tableau sur la sortie standard.\n";
 }
@@ -108,6 +112,23 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
             if (rang(noms_index, t) < 0)
                 return R::echec("--index demande nom, nom+date, nom+libellé, nom+n, n+nom, n ou libellé");
             o.index = rang(noms_index, t);
+        } else if (a == "--sheet") {
+            if (!valeur(v) || v.empty()) return R::echec("--sheet demande un numéro ou un nom de feuille");
+            o.feuille = v;
+        } else if (a == "--unit") {
+            const std::vector<std::string> unites = {"mg", "meq", "mmol"};
+            if (!valeur(v) || rang(unites, v) < 0) return R::echec("--unit demande mg, meq ou mmol");
+            o.unite = rang(unites, v);
+        } else if (a == "--filter" && o.commande == "import") {
+            if (!valeur(v)) return R::echec("--filter demande un texte");
+            o.filtre = v;
+        } else if ((a == "--from" || a == "--to") && o.commande == "import") {
+            long double n = 0;
+            if (!valeur(v) || !lit_reel(v, n) || n < 1 || n != static_cast<long double>(static_cast<long>(n)))
+                return R::echec(a + " demande un numéro d'analyse (1, 2, ...)");
+            (a == "--from" ? o.du : o.au) = v;
+        } else if (a == "--append" && o.commande == "import") {
+            return R::echec("--append n'est pas encore disponible dans cette version");
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return R::echec("option inconnue pour " + o.commande + " : " + a);
         } else if (o.entree.empty()) {
@@ -118,6 +139,7 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
     }
     if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
     if (o.commande == "convert" && !o.sortie) return R::echec("convert demande -o OUTPUT");
+    if (o.commande == "import" && !o.sortie) return R::echec("import demande -o OUTPUT.ond");
     if (o.commande == "export" && !o.sortie) return R::echec("export demande -o TABLE.txt");
     if (o.commande == "export" && o.quoi == 4 && !o.colonnes)
         return R::echec("--what 4 demande --columns LIST.dls (les colonnes cochées)");

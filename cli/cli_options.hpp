@@ -26,6 +26,13 @@ struct options_cli {
     bool sans_intitule = false;          // --no-heading
     std::optional<int> format_r;         // --r a|b|c (0..2): the file for R
     std::optional<int> index;            // --index nom|nom+date|... (0..6), format a
+    // Options of import (the sheet chooser's and the text panel's settings); the sheet and the
+    // unit also serve the other commands when INPUT is a workbook or a text table.
+    std::optional<std::string> feuille;  // --sheet N|NAME
+    std::optional<int> unite;            // --unit mg|meq|mmol (0..2)
+    std::string filtre;                  // --filter TEXT
+    std::string du, au;                  // --from N, --to N
+    std::optional<std::string> ajout;    // --append EXISTING.ond
 };
 
 // The command's options, or a usage message.

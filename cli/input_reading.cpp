@@ -1,0 +1,156 @@
+// Reading ondavia-cli's INPUT: data files, text tables and workbook sheets.
+#include "cli/input_reading.hpp"
+
+#include "core/cell_text.hpp"
+#include "core/species_table.hpp"
+#include "core/text_file.hpp"
+#include "core/utf8_text.hpp"
+#include "io/data_file.hpp"
+#include "io/import/column_correspondence.hpp"
+#include "io/import/sheet_import.hpp"
+#include "io/import/text_import.hpp"
+#include "io/workbook/workbook.hpp"
+
+#include <string>
+
+namespace ondavia {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string extension(const std::string& chemin) {
+    const auto point = chemin.find_last_of('.');
+    const auto barre = chemin.find_last_of("/\\");
+    if (point == std::string::npos || (barre != std::string::npos && point < barre)) return {};
+    return majuscules(chemin.substr(point));
+}
+
+// One line per message: the program's messages may hold line breaks.
+std::string sur_une_ligne(std::string t) {
+    for (char& c : t)
+        if (c == '\n' || c == '\r') c = ' ';
+    return t;
+}
+
+std::vector<std::string> colonnes_supplementaires(const table_analyses& t) {
+    const table_analyses vide;
+    std::vector<std::string> noms;
+    for (int c = vide.nb_colonnes(); c < t.nb_colonnes(); ++c)
+        if (!t.nom_colonne(c).empty()) noms.push_back(t.nom_colonne(c));
+    return noms;
+}
+
+table_correspondance correspondance(const fs::path& repertoire, std::ostream& erreurs) {
+    if (repertoire.empty()) return {};
+    auto t = table_correspondance::lit(repertoire / fichier_correspondance);
+    if (t) return std::move(*t);
+    erreurs << "ondavia-cli : " << sur_une_ligne(t.message()) << "\n";
+    return {};
+}
+
+struct feuille_de : source_feuille {
+    const classeur& c;
+    explicit feuille_de(const classeur& x) : c(x) {}
+    std::string texte(int l, int col) const override { return c.texte_cellule(l, col); }
+};
+
+void pose_lieu(document_ondavia& doc, const std::string& lieu) {
+    if (lieu.empty() || lieu == "Lieu :") return;
+    doc.schoeller.titre = lieu;
+    doc.stiff.titre = lieu;
+}
+
+bool lit_texte(const options_cli& o, document_ondavia& doc, const fs::path& repertoire, std::ostream& erreurs) {
+    auto fichier = lit_lignes_texte(fs::u8path(o.entree));
+    if (!fichier) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(fichier.message()) << "\n";
+        return false;
+    }
+    std::string declaree;
+    auto unite = unite_du_fichier(fichier->lignes, &declaree);
+    if (!unite) {
+        unite = static_cast<unite_source>(o.unite.value_or(0));
+        if (!o.unite)
+            erreurs << "ondavia-cli : " << o.entree
+                    << " : aucune unité reconnue (ligne #unit=) ; mg/L par défaut (--unit pour une autre)\n";
+    }
+    const table_especes especes;
+    auto lu = importe_lignes_texte(fichier->lignes, o.entree, *unite, especes, correspondance(repertoire, erreurs),
+                                   colonnes_supplementaires(doc.table));
+    if (!lu) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(lu.message()) << "\n";
+        return false;
+    }
+    doc.table = std::move(lu->table);
+    pose_lieu(doc, lu->lieu);
+    return true;
+}
+
+bool lit_classeur(const options_cli& o, document_ondavia& doc, const fs::path& repertoire, std::ostream& erreurs) {
+    auto c = ouvre_classeur(fs::u8path(o.entree));
+    if (!c) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(c.message()) << "\n";
+        return false;
+    }
+    int numero = 1;
+    if (o.feuille) {
+        const auto& noms = (*c)->noms_feuilles();
+        const auto nom = std::find(noms.begin(), noms.end(), *o.feuille);
+        if (nom != noms.end()) {
+            numero = static_cast<int>(nom - noms.begin()) + 1;
+        } else if (!o.feuille->empty() &&
+                   o.feuille->find_first_not_of("0123456789") == std::string::npos && o.feuille->size() < 6) {
+            numero = std::stoi(*o.feuille);
+        } else {
+            erreurs << "ondavia-cli : " << o.entree << " : pas de feuille « " << *o.feuille << " »\n";
+            return false;
+        }
+    }
+    if (auto s = (*c)->choisit_feuille(numero); !s) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(s.message()) << "\n";
+        return false;
+    }
+    options_import reglages;
+    reglages.unite = static_cast<unite_source>(o.unite.value_or(0));
+    reglages.filtre = o.filtre;
+    reglages.du = o.du;
+    reglages.au = o.au;
+    reglages.colonnes_supplementaires = colonnes_supplementaires(doc.table);
+    const table_especes especes;
+    auto lu = importe_feuille(feuille_de(**c), numero, reglages, especes, correspondance(repertoire, erreurs));
+    if (!lu) {
+        erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(lu.message()) << "\n";
+        return false;
+    }
+    doc.table = std::move(lu->table);
+    for (std::size_t k = 0; k < lu->legendes.size(); ++k)
+        doc.legendes.ecrit(1, static_cast<int>(k) + 1, lu->legendes[k]);
+    pose_lieu(doc, lu->lieu);
+    for (const auto& l : lu->journal)
+        erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(l) << "\n";
+    if (!lu->colonne_lointaine.empty()) erreurs << "ondavia-cli : " << sur_une_ligne(lu->colonne_lointaine) << "\n";
+    return true;
+}
+
+} // namespace
+
+bool lit_entree(const options_cli& o, document_ondavia& doc, const fs::path& repertoire, std::ostream& erreurs) {
+    const std::string ext = extension(o.entree);
+    if (ext == ".TXT" || ext == ".CSV") return lit_texte(o, doc, repertoire, erreurs);
+    if (ext == ".XLSX" || ext == ".XLSM" || ext == ".XLS" || ext == ".ODS") return lit_classeur(o, doc, repertoire, erreurs);
+    if (ext == ".PRN") {
+        erreurs << "ondavia-cli : " << o.entree << " : l'import des fichiers PRN n'est pas encore disponible dans cette version\n";
+        return false;
+    }
+    auto lecture = lit_fichier_donnees(o.entree, true, doc);
+    if (!lecture) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(lecture.message()) << "\n";
+        return false;
+    }
+    for (const auto& a : lecture->avertissements)
+        erreurs << "ondavia-cli : " << sur_une_ligne(a) << "\n";
+    return true;
+}
+
+} // namespace ondavia
