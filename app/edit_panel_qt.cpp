@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -37,9 +38,10 @@ QLabel* etiquette(QWidget* parent, int n) {
 } // namespace
 
 panneau_edition::panneau_edition(QWidget* parent) : QWidget(parent) {
-    auto* ligne = new QHBoxLayout(this);
-    ligne->setContentsMargins(0, 0, 0, 0);
-    ligne->setSpacing(6);
+    grille_ = new QGridLayout(this);
+    grille_->setContentsMargins(0, 0, 0, 0);
+    grille_->setHorizontalSpacing(6);
+    grille_->setVerticalSpacing(4);
 
     // Edit mode.
     auto* cadre_mode = new QGroupBox(this);
@@ -58,7 +60,7 @@ panneau_edition::panneau_edition(QWidget* parent) : QWidget(parent) {
     mode->addWidget(par_cellule_);
     mode->addWidget(global_);
     connect(global_, &QRadioButton::toggled, this, [this](bool coche) { emit mode_change(coche); });
-    ligne->addWidget(cadre_mode);
+    cadres_.push_back(cadre_mode);
 
     // Current value, result, new value.
     auto* cadre_valeur = new QGroupBox(this);
@@ -92,7 +94,11 @@ panneau_edition::panneau_edition(QWidget* parent) : QWidget(parent) {
         }
     });
     connect(nouvelle_, &QLineEdit::returnPressed, this, [this] { emit valeur_entree(nouvelle_->text()); });
-    ligne->addWidget(cadre_valeur, 3);
+    const int largeur_champ = courante_->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 14;
+    courante_->setMinimumWidth(largeur_champ);
+    resultat_->setMinimumWidth(largeur_champ * 2 / 3);
+    nouvelle_->setMinimumWidth(largeur_champ);
+    cadres_.push_back(cadre_valeur);
 
     // Search by Nom or Libellé.
     cadre_recherche_ = new QGroupBox(this);
@@ -109,7 +115,7 @@ panneau_edition::panneau_edition(QWidget* parent) : QWidget(parent) {
     connect(recherche_, &QLineEdit::returnPressed, this, [this] { emit recherche_demandee(recherche_->text(), true); });
     connect(suivant_, &QPushButton::clicked, this, [this] { emit recherche_demandee(recherche_->text(), true); });
     connect(precedent_, &QPushButton::clicked, this, [this] { emit recherche_demandee(recherche_->text(), false); });
-    ligne->addWidget(cadre_recherche_, 1);
+    cadres_.push_back(cadre_recherche_);
 
     // Column navigation.
     cadre_navigation_ = new QGroupBox(this);
@@ -120,11 +126,12 @@ panneau_edition::panneau_edition(QWidget* parent) : QWidget(parent) {
     const int numeros_navigation[6] = {556, 557, 558, 559, 560, 561};
     for (int k = 0; k < 6; ++k) {
         navigation_[k] = bouton(cadre_navigation_, numeros_navigation[k]);
-        navigation->addWidget(navigation_[k], k / 4 == 0 ? 0 : 1, k < 4 ? k : (k - 4) * 2, 1, k < 4 ? 1 : 2);
+        // "<< Début", "<", ">" above "Fin >>", "Cations", "Anions".
+        navigation->addWidget(navigation_[k], k / 3, k % 3);
         const auto n = static_cast<navigation_colonnes>(k);
         connect(navigation_[k], &QPushButton::clicked, this, [this, n] { emit navigation_demandee(n); });
     }
-    ligne->addWidget(cadre_navigation_);
+    cadres_.push_back(cadre_navigation_);
 
     // Sorting by the current column.
     cadre_tri_ = new QGroupBox(this);
@@ -142,26 +149,26 @@ panneau_edition::panneau_edition(QWidget* parent) : QWidget(parent) {
         const mode_tri m = tris[k].first;
         connect(tri_[k], &QPushButton::clicked, this, [this, m] { emit tri_demande(m); });
     }
-    ligne->addWidget(cadre_tri_);
+    cadres_.push_back(cadre_tri_);
 
     // Insert and delete analyses, the count, the display.
     auto* cadre_analyses = new QGroupBox(this);
-    legende(cadre_analyses, 586);
+    // The frame's title carries the number of analyses.
+    legende_composee(cadre_analyses, [this] { return texte_nombre(); });
     auto* analyses = new QGridLayout(cadre_analyses);
     analyses->setContentsMargins(8, 4, 8, 4);
     analyses->setSpacing(2);
     inserer_ = bouton(cadre_analyses, 565);
     supprimer_bas_ = bouton(cadre_analyses, 566);
     supprimer_haut_ = bouton(cadre_analyses, 567);
-    nombre_ = new QLabel(cadre_analyses);
-    analyses->addWidget(inserer_, 0, 0);
-    analyses->addWidget(nombre_, 0, 1);
+    cadre_analyses_ = cadre_analyses;
+    analyses->addWidget(inserer_, 0, 0, 1, 2);
     analyses->addWidget(supprimer_bas_, 1, 0);
     analyses->addWidget(supprimer_haut_, 1, 1);
     connect(inserer_, &QPushButton::clicked, this, [this] { emit insertion_demandee(); });
     connect(supprimer_bas_, &QPushButton::clicked, this, [this] { emit suppression_demandee(true); });
     connect(supprimer_haut_, &QPushButton::clicked, this, [this] { emit suppression_demandee(false); });
-    ligne->addWidget(cadre_analyses);
+    cadres_.push_back(cadre_analyses);
 
     auto* cadre_affichage = new QGroupBox(this);
     legende(cadre_affichage, 568);
@@ -176,8 +183,47 @@ panneau_edition::panneau_edition(QWidget* parent) : QWidget(parent) {
     connect(grand_, &QPushButton::clicked, this, [this] { emit grand_tableau_demande(); });
     affichage->addWidget(affichage_);
     affichage->addWidget(grand_);
-    ligne->addWidget(cadre_affichage);
-    legende_composee(nombre_, [this] { return texte_nombre(); });
+    cadres_.push_back(cadre_affichage);
+    dispose(false);
+}
+
+void panneau_edition::dispose(bool un_rang) {
+    un_rang_ = un_rang;
+    for (QWidget* c : cadres_)
+        grille_->removeWidget(c);
+    for (int k = 0; k < 8; ++k)
+        grille_->setColumnStretch(k, 0);
+    if (un_rang) {
+        for (int k = 0; k < static_cast<int>(cadres_.size()); ++k)
+            grille_->addWidget(cadres_[static_cast<std::size_t>(k)], 0, k);
+        grille_->setColumnStretch(1, 3);
+        grille_->setColumnStretch(2, 1);
+    } else {
+        // Mode, values (wide) and search above; navigation, sort, analyses and display below.
+        grille_->addWidget(cadres_[0], 0, 0);
+        grille_->addWidget(cadres_[1], 0, 1, 1, 2);
+        grille_->addWidget(cadres_[2], 0, 3);
+        grille_->addWidget(cadres_[3], 1, 0);
+        grille_->addWidget(cadres_[4], 1, 1);
+        grille_->addWidget(cadres_[5], 1, 2);
+        grille_->addWidget(cadres_[6], 1, 3);
+        grille_->setColumnStretch(1, 1);
+        grille_->setColumnStretch(2, 1);
+    }
+}
+
+int panneau_edition::largeur_un_rang() const {
+    int largeur = grille_->horizontalSpacing() * (static_cast<int>(cadres_.size()) - 1);
+    for (const QWidget* c : cadres_)
+        largeur += c->sizeHint().width();
+    return largeur;
+}
+
+void panneau_edition::resizeEvent(QResizeEvent* evenement) {
+    QWidget::resizeEvent(evenement);
+    // One row when the window is wide enough for it, two rows otherwise.
+    const bool un_rang = width() >= largeur_un_rang();
+    if (un_rang != un_rang_) dispose(un_rang);
 }
 
 bool panneau_edition::mode_global() const { return global_->isChecked(); }
@@ -198,7 +244,7 @@ void panneau_edition::montre_resultat(const QString& texte) { resultat_->setText
 
 void panneau_edition::montre_nombre_analyses(int n) {
     nombre_analyses_ = n;
-    nombre_->setText(texte_nombre());
+    cadre_analyses_->setTitle(texte_nombre());
 }
 
 QString panneau_edition::texte_nombre() const {

@@ -7,7 +7,10 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,9 +66,19 @@ class panneau_edition : public QWidget {
     void affichage_change(bool simplifie);
     void grand_tableau_demande();
 
+  protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
   private:
     QString texte_nombre() const;
+    // The frames in one row (a wide window) or two.
+    void dispose(bool un_rang);
+    int largeur_un_rang() const;
 
+    QGridLayout* grille_ = nullptr;
+    std::vector<QWidget*> cadres_;
+    bool un_rang_ = false;
+    QGroupBox* cadre_analyses_ = nullptr;
     int nombre_analyses_ = 0;
     QRadioButton* par_cellule_ = nullptr;
     QRadioButton* global_ = nullptr;
@@ -82,7 +95,6 @@ class panneau_edition : public QWidget {
     QPushButton* supprimer_haut_ = nullptr;
     QPushButton* grand_ = nullptr;
     QComboBox* affichage_ = nullptr;
-    QLabel* nombre_ = nullptr;
     QGroupBox* cadre_tri_ = nullptr;
     QGroupBox* cadre_navigation_ = nullptr;
     QGroupBox* cadre_recherche_ = nullptr;

@@ -28,6 +28,9 @@ colonnes_figees_qt::colonnes_figees_qt(QTableView& vue) : QObject(&vue), vue_(vu
     connect(vue_.verticalScrollBar(), &QScrollBar::valueChanged, figee_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(vue_.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ajuste(); });
+    // The row numbers' header widens with the number of rows: the overlay follows it.
+    connect(vue_.verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { ajuste(); });
+    connect(vue_.horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { ajuste(); });
     vue_.installEventFilter(this);
 }
 

@@ -32,7 +32,6 @@ M = [
 (583, "main window: frame of the search", "Recherche Nom / Libellé", "Search Name / Label", "Suche Name / Bezeichnung", "Búsqueda Nombre / Etiqueta"),
 (584, "main window: frame of the sort buttons", "Tri sur la colonne courante", "Sort by the current column", "Nach der aktuellen Spalte sortieren", "Ordenar por la columna actual"),
 (585, "main window: frame of the navigation buttons", "Colonnes", "Columns", "Spalten", "Columnas"),
-(586, "main window: frame of insert and delete", "Analyses", "Analyses", "Analysen", "Análisis"),
 (587, "main window: result field beside the current value", "Résultat", "Result", "Ergebnis", "Resultado"),
 (588, "date sort stopped: followed by the row number", "Tri annulé : la case Date de la ligne", "Sort cancelled: the Date cell of row", "Sortierung abgebrochen: die Datumszelle der Zeile", "Orden cancelado: la celda Fecha de la fila"),
 (589, "date sort stopped: after the row number and the cell", "ne se lit pas comme une date (jj/mm/aaaa). L'ordre des lignes est inchangé.", "does not read as a date (dd/mm/yyyy). The order of the rows is unchanged.", "ist kein lesbares Datum (TT.MM.JJJJ). Die Reihenfolge der Zeilen bleibt unverändert.", "no se lee como una fecha (dd/mm/aaaa). El orden de las filas no cambia."),
