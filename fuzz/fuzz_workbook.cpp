@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,10 @@ struct nettoyage {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    // .xls files go to FreeXL in a child process, whose faults are that library's and end
+    // only the child; fuzzing them would report each one again. Zip workbooks are fuzzed.
+    static const std::uint8_t cfb[4] = {0xD0, 0xCF, 0x11, 0xE0};
+    if (taille >= 4 && std::equal(cfb, cfb + 4, donnees)) return 0;
     {
         std::ofstream f(fichier_de_travail(), std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
