@@ -8,4 +8,6 @@ M = [
 (989, "sheet chooser: last analysis", "au n°", "to no.", "bis Nr.", "al n.º"),
 (990, "sheet chooser and text-file panel: unit of the concentrations", "Unité des concentrations", "Unit of the concentrations", "Einheit der Konzentrationen", "Unidad de las concentraciones"),
 (991, "sheet chooser and text-file panel: import button", "Traiter", "Process", "Verarbeiten", "Procesar"),
+(992, "text-file panel: window title", "Fichier texte à importer", "Text file to import", "Zu importierende Textdatei", "Archivo de texto que importar"),
+(993, "text-file panel: why it asks", "Le fichier n'indique pas l'unité de ses concentrations (ligne #unit=) : choisissez-la, puis cliquez sur Traiter.", "The file does not give the unit of its concentrations (#unit= line): choose it, then click Process.", "Die Datei gibt die Einheit ihrer Konzentrationen nicht an (Zeile #unit=): wählen Sie sie und klicken Sie auf Verarbeiten.", "El archivo no indica la unidad de sus concentraciones (línea #unit=): elíjala y haga clic en Procesar."),
 ]

@@ -1,6 +1,7 @@
-// The sheet chooser, offscreen: the sheets of a workbook, the settings it hands to the
+// The sheet chooser and the text-file panel, offscreen: the sheets of a workbook, the settings it hands to the
 // import, and "Traiter" from the button or from Enter in "au n°".
 #include "io/ui/sheet_chooser.hpp"
+#include "io/ui/text_file_panel.hpp"
 
 #include "tests/support/qt_application.hpp"
 
@@ -38,6 +39,20 @@ TEST(choix_feuille, reglages_et_traiter) {
     QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&f.champ_au(), &entree);
     EXPECT_EQ(traiter.count(), 2);
+}
+
+TEST(panneau_texte, unite_choisie_puis_traiter) {
+    test::application_qt();
+    panneau_fichier_texte p;
+    p.montre_fichier("/labo/eaux.csv");
+    EXPECT_EQ(p.fichier(), "/labo/eaux.csv");
+    EXPECT_EQ(p.unite(), unite_source::mg_l);
+    p.bouton_unite(unite_source::mmol_l).setChecked(true);
+    QSignalSpy traiter(&p, &panneau_fichier_texte::traitement_demande);
+    p.bouton_traiter().click();
+    EXPECT_EQ(traiter.count(), 1);
+    EXPECT_EQ(p.unite(), unite_source::mmol_l);
+    EXPECT_EQ(p.result(), QDialog::Accepted);
 }
 
 } // namespace
