@@ -177,7 +177,7 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
             return statut::echec(texte_message(974) + std::to_string(analyses_max_import + 1) + "\n" + texte_message(975));
         lignes_feuille.push_back(ligne);
         const int k = t.ajoute_analyse();
-        t.ecrit(c_n, k, formate_nombre(k, 1, 0));
+        t.ecrit(c_n, k, std::to_string(k));
         t.ecrit(c_nom, k, nom);
         for (const char* oui : {"XY", "Stat", "Korjinski"})
             t.ecrit(t.cherche_colonne(oui), k, "oui");

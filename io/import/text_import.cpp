@@ -248,7 +248,7 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
         if (f == entetes.end()) {
             if (c < 0) continue;
             for (int k = 1; k <= n; ++k)
-                t.ecrit(c, k, nom == "n" ? formate_nombre(k, 1, 0) : nom == "Groupe" ? "1" : "");
+                t.ecrit(c, k, nom == "n" ? std::to_string(k) : nom == "Groupe" ? "1" : "");
             continue;
         }
         const auto champ = static_cast<std::size_t>(f - entetes.begin());

@@ -213,6 +213,14 @@ TEST_F(imports, fichiers_texte) {
     EXPECT_EQ(v->table.cellule(v->table.cherche_colonne("Ca"), 1), "    40,5");
     EXPECT_EQ(v->table.cellule(v->table.cherche_colonne("Mg"), 2), "      8,25");
 
+    // Numbers beyond 9 are whole numbers, not one significant digit.
+    std::vector<std::string> douze = {"Nom;Ca"};
+    for (int k = 1; k <= 12; ++k)
+        douze.push_back("P" + std::to_string(k) + ";" + std::to_string(k));
+    auto d = importe_lignes_texte(douze, "douze.csv", unite_source::mg_l, especes, correspondance, {});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->table.cellule(d->table.cherche_colonne("n"), 12), "12");
+
     // No header line: the message names the file.
     auto rien = importe_lignes_texte({"a\tb", "1\t2"}, "vide.txt", unite_source::mg_l, especes, correspondance, {});
     ASSERT_FALSE(rien);
