@@ -36,19 +36,19 @@ int jours_du_mois(int a, int m) {
     return m == 2 && bissextile(a) ? 29 : jours[static_cast<std::size_t>(m - 1)];
 }
 
-// A key per row, read once, so that the passes compare plain values.
-struct cles_tri {
-    std::vector<long double> nombres;
-    std::vector<const std::string*> textes;
+// One element per row: its key, read once, and its former row. The passes move these
+// small records and compare keys that lie side by side in memory.
+template <class Cle>
+struct element_tri {
+    Cle cle;
+    int ligne;
 };
 
-template <class Avant>
-std::vector<int> tri_par_intervalles(int n, Avant&& apres) {
-    // ordre[i] is the former row at position i + 1; `apres(a, b)` tells that former row a
-    // must come after former row b.
-    std::vector<int> ordre(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        ordre[static_cast<std::size_t>(i)] = i + 1;
+// The gap method over rows 1..n; `apres(a, b)` tells that key a must come after key b.
+// Returns the former rows in their new order.
+template <class Cle, class Apres>
+std::vector<int> tri_par_intervalles(std::vector<element_tri<Cle>> elements, Apres&& apres) {
+    const int n = static_cast<int>(elements.size());
     int ecart = (n - 1) / 2;
     for (;;) {
         const int g = std::max(ecart, 1);
@@ -56,9 +56,9 @@ std::vector<int> tri_par_intervalles(int n, Avant&& apres) {
         while (echange) {
             echange = false;
             for (int i = 0; i + g < n; ++i) {
-                int& a = ordre[static_cast<std::size_t>(i)];
-                int& b = ordre[static_cast<std::size_t>(i + g)];
-                if (apres(a, b)) {
+                auto& a = elements[static_cast<std::size_t>(i)];
+                auto& b = elements[static_cast<std::size_t>(i + g)];
+                if (apres(a.cle, b.cle)) {
                     std::swap(a, b);
                     echange = true;
                 }
@@ -67,6 +67,9 @@ std::vector<int> tri_par_intervalles(int n, Avant&& apres) {
         if (ecart <= 1) break;
         ecart /= 2;
     }
+    std::vector<int> ordre(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        ordre[static_cast<std::size_t>(i)] = elements[static_cast<std::size_t>(i)].ligne;
     return ordre;
 }
 
@@ -115,38 +118,34 @@ std::optional<std::vector<int>> ordre_tri(const table_analyses& table, mode_tri 
     }
     const bool croissant = mode == mode_tri::texte_croissant || mode == mode_tri::nombre_croissant;
     const bool par_texte = mode == mode_tri::texte_croissant || mode == mode_tri::texte_decroissant;
-    cles_tri cles;
     if (par_texte) {
-        cles.textes.resize(static_cast<std::size_t>(n) + 1);
+        std::vector<element_tri<const std::string*>> elements(static_cast<std::size_t>(n));
         for (int r = 1; r <= n; ++r)
-            cles.textes[static_cast<std::size_t>(r)] = &table.cellule(colonne, r);
-        const auto& t = cles.textes;
-        const auto apres = [&](int a, int b) {
-            const int c = t[static_cast<std::size_t>(a)]->compare(*t[static_cast<std::size_t>(b)]);
+            elements[static_cast<std::size_t>(r - 1)] = {&table.cellule(colonne, r), r};
+        return tri_par_intervalles(std::move(elements), [croissant](const std::string* a, const std::string* b) {
+            const int c = a->compare(*b);
             return croissant ? c > 0 : c < 0;
-        };
-        return tri_par_intervalles(n, apres);
+        });
     }
-    cles.nombres.resize(static_cast<std::size_t>(n) + 1);
+    std::vector<element_tri<long double>> elements(static_cast<std::size_t>(n));
     const bool dates = vue_sans_espaces(table.nom_colonne(colonne)) == "Date";
     for (int r = 1; r <= n; ++r) {
+        long double cle = 0;
         if (dates) {
             const auto jours = jours_depuis_1900(table.cellule(colonne, r));
             if (!jours) {
                 if (ligne_invalide) *ligne_invalide = r;
                 return std::nullopt;
             }
-            cles.nombres[static_cast<std::size_t>(r)] = static_cast<long double>(*jours);
+            cle = static_cast<long double>(*jours);
         } else {
-            cles.nombres[static_cast<std::size_t>(r)] = lire_nombre(table.cellule(colonne, r));
+            cle = lire_nombre(table.cellule(colonne, r));
         }
+        elements[static_cast<std::size_t>(r - 1)] = {cle, r};
     }
-    const auto& x = cles.nombres;
-    const auto apres = [&](int a, int b) {
-        const long double va = x[static_cast<std::size_t>(a)], vb = x[static_cast<std::size_t>(b)];
-        return croissant ? va > vb : va < vb;
-    };
-    return tri_par_intervalles(n, apres);
+    return tri_par_intervalles(std::move(elements), [croissant](long double a, long double b) {
+        return croissant ? a > b : a < b;
+    });
 }
 
 bilan_tri trier(document_ondavia& document, mode_tri mode, int colonne) {
@@ -158,29 +157,28 @@ bilan_tri trier(document_ondavia& document, mode_tri mode, int colonne) {
     std::vector<int> nouvelle(static_cast<std::size_t>(n) + 1, 0);
     for (int i = 0; i < n; ++i)
         nouvelle[static_cast<std::size_t>((*ordre)[static_cast<std::size_t>(i)])] = i + 1;
-    // The rows are permuted once, cycle by cycle, by moving their cells (no copy).
-    const int colonnes = table.nb_colonnes();
-    std::vector<std::string> tampon(static_cast<std::size_t>(colonnes));
+    // The rows are permuted once, cycle by cycle, each row moved whole: its vector of cells
+    // changes place, no cell is copied or moved. Every row keeps its width, so the grid
+    // stays a rectangle; the grid offers its rows read-only, hence the cast.
+    const auto rangee = [&table](int r) -> std::vector<std::string>& {
+        return const_cast<std::vector<std::string>&>(table.grille().ligne(r));
+    };
     std::vector<bool> place(static_cast<std::size_t>(n) + 1, false);
     for (int depart = 1; depart <= n; ++depart) {
-        if (place[static_cast<std::size_t>(depart)] || (*ordre)[static_cast<std::size_t>(depart - 1)] == depart) {
-            place[static_cast<std::size_t>(depart)] = true;
-            continue;
-        }
+        if (place[static_cast<std::size_t>(depart)]) continue;
+        place[static_cast<std::size_t>(depart)] = true;
+        if ((*ordre)[static_cast<std::size_t>(depart - 1)] == depart) continue;
         bilan.deplace = true;
-        for (int c = 0; c < colonnes; ++c)
-            tampon[static_cast<std::size_t>(c)] = std::move(*table.cellule_a_ecrire(c, depart));
+        std::vector<std::string> tampon = std::move(rangee(depart));
         int cible = depart;
         for (;;) {
             place[static_cast<std::size_t>(cible)] = true;
             const int source = (*ordre)[static_cast<std::size_t>(cible - 1)];
             if (source == depart) {
-                for (int c = 0; c < colonnes; ++c)
-                    *table.cellule_a_ecrire(c, cible) = std::move(tampon[static_cast<std::size_t>(c)]);
+                rangee(cible) = std::move(tampon);
                 break;
             }
-            for (int c = 0; c < colonnes; ++c)
-                *table.cellule_a_ecrire(c, cible) = std::move(*table.cellule_a_ecrire(c, source));
+            rangee(cible) = std::move(rangee(source));
             cible = source;
         }
     }

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace ondavia;
@@ -16,11 +18,13 @@ void tri(benchmark::State& etat, const char* colonne, mode_tri mode) {
     document_ondavia modele;
     modele.table = banc::table_variee(10500);
     const int c = modele.table.cherche_colonne(colonne);
+    // Copying the table before each sort and freeing it after are not timed.
+    auto d = std::make_unique<document_ondavia>(modele);
     for (auto _ : etat) {
+        benchmark::DoNotOptimize(trier(*d, mode, c));
         etat.PauseTiming();
-        document_ondavia d = modele;
+        d = std::make_unique<document_ondavia>(modele);
         etat.ResumeTiming();
-        benchmark::DoNotOptimize(trier(d, mode, c));
     }
 }
 
