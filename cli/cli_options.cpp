@@ -47,7 +47,9 @@ std::string texte_usage() {
            "              ou 4 avec --columns ; sans --r, fichier pour les tableurs)\n"
            "  ondavia-cli import FILE -o OUTPUT.ond [--sheet N|NAME] [--unit mg|meq|mmol]\n"
            "              [--filter TEXT] [--from N] [--to N]\n"
-           "              (FILE : .txt, .csv, .xlsx, .ods ou .xls ; l'import est suivi du calcul)\n"
+           "              (FILE : .txt, .csv, .xlsx, .ods, .xls ou .prn ; l'import est suivi du calcul)\n"
+           "              fichiers PRN : [--dilution-separator TEXT] [--global-dilution N]\n"
+           "              [--with-standards] [--calcul 0|1|2] [--absorbance] [--dilutions-at-end]\n"
            "  options communes : --decimal . | , ; pour un INPUT classeur ou texte :\n"
            "              --sheet N|NAME et --unit mg|meq|mmol\n"
            "  OUTPUT en .ond : fichier de données ; en .txt ou .tsv : tableau séparé par des\n"
@@ -127,6 +129,22 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
             if (!valeur(v) || !lit_reel(v, n) || n < 1 || n != static_cast<long double>(static_cast<long>(n)))
                 return R::echec(a + " demande un numéro d'analyse (1, 2, ...)");
             (a == "--from" ? o.du : o.au) = v;
+        } else if (a == "--dilution-separator") {
+            if (!valeur(v)) return R::echec("--dilution-separator demande un texte");
+            o.separateur_dilution = v;
+        } else if (a == "--global-dilution") {
+            if (!valeur(v) || v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
+                return R::echec("--global-dilution demande un nombre entier");
+            o.dilution_globale = v;
+        } else if (a == "--with-standards") {
+            o.avec_etalons = true;
+        } else if (a == "--calcul") {
+            if (!valeur(v) || v.size() != 1 || v[0] < '0' || v[0] > '2') return R::echec("--calcul demande 0, 1 ou 2");
+            o.calcul_prn = v[0] - '0';
+        } else if (a == "--absorbance") {
+            o.absorbance = true;
+        } else if (a == "--dilutions-at-end") {
+            o.dilutions_en_fin = true;
         } else if (a == "--append" && o.commande == "import") {
             return R::echec("--append n'est pas encore disponible dans cette version");
         } else if (!a.empty() && a[0] == '-' && a != "-") {

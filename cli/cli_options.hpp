@@ -33,6 +33,13 @@ struct options_cli {
     std::string filtre;                  // --filter TEXT
     std::string du, au;                  // --from N, --to N
     std::optional<std::string> ajout;    // --append EXISTING.ond
+    // PRN files (the PRN panel's settings).
+    std::optional<std::string> separateur_dilution; // --dilution-separator TEXT
+    std::optional<std::string> dilution_globale;    // --global-dilution N
+    bool avec_etalons = false;                      // --with-standards
+    int calcul_prn = 0;                             // --calcul 0|1|2
+    bool absorbance = false;                        // --absorbance
+    bool dilutions_en_fin = false;                  // --dilutions-at-end
 };
 
 // The command's options, or a usage message.

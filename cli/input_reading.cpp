@@ -7,6 +7,7 @@
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
 #include "io/import/column_correspondence.hpp"
+#include "io/import/prn_import.hpp"
 #include "io/import/sheet_import.hpp"
 #include "io/import/text_import.hpp"
 #include "io/workbook/workbook.hpp"
@@ -133,16 +134,37 @@ bool lit_classeur(const options_cli& o, document_ondavia& doc, const fs::path& r
     return true;
 }
 
+bool lit_prn(const options_cli& o, document_ondavia& doc, std::ostream& erreurs) {
+    auto fichier = lit_lignes_texte(fs::u8path(o.entree));
+    if (!fichier) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(fichier.message()) << "\n";
+        return false;
+    }
+    reglages_prn r;
+    if (o.separateur_dilution) r.separateur_dilution = *o.separateur_dilution;
+    if (o.dilution_globale) r.dilution_globale = *o.dilution_globale;
+    r.avec_etalons = o.avec_etalons;
+    r.calcul = o.calcul_prn;
+    r.absorbance = o.absorbance;
+    r.dilutions_en_fin = o.dilutions_en_fin;
+    auto lu = importe_prn(fichier->lignes, r, colonnes_supplementaires(doc.table));
+    if (!lu) {
+        erreurs << "ondavia-cli : " << o.entree << " :" << sur_une_ligne(lu.message()) << "\n";
+        return false;
+    }
+    for (const auto& m : lu->messages)
+        erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(m) << "\n";
+    doc.table = std::move(lu->table);
+    return true;
+}
+
 } // namespace
 
 bool lit_entree(const options_cli& o, document_ondavia& doc, const fs::path& repertoire, std::ostream& erreurs) {
     const std::string ext = extension(o.entree);
     if (ext == ".TXT" || ext == ".CSV") return lit_texte(o, doc, repertoire, erreurs);
     if (ext == ".XLSX" || ext == ".XLSM" || ext == ".XLS" || ext == ".ODS") return lit_classeur(o, doc, repertoire, erreurs);
-    if (ext == ".PRN") {
-        erreurs << "ondavia-cli : " << o.entree << " : l'import des fichiers PRN n'est pas encore disponible dans cette version\n";
-        return false;
-    }
+    if (ext == ".PRN") return lit_prn(o, doc, erreurs);
     auto lecture = lit_fichier_donnees(o.entree, true, doc);
     if (!lecture) {
         erreurs << "ondavia-cli : " << sur_une_ligne(lecture.message()) << "\n";

@@ -83,6 +83,14 @@ TEST(cli_import, textes_et_erreurs) {
     EXPECT_EQ(test::lit_octets(garde), "ancien");
     r = lance({"import", (classeurs / "laboratoire.xlsx").string(), "-o", garde.string(), "--sheet", "Absente"});
     EXPECT_EQ(r.code, 1);
+    // A spectrometer's PRN file with a global dilution.
+    const fs::path prn = d.ecrit("cations.prn", "\"\",\"\",\"Ca\"\r\n\"1\",\"A\",\"S7 x20\",\"1.5\",\"mg/L\"\r\n");
+    r = lance({"import", prn.string(), "-o", sortie.string(), "--global-dilution", "2", "--decimal", "."});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const table_analyses tp = lit(sortie).table;
+    ASSERT_EQ(tp.nb_analyses(), 1);
+    EXPECT_EQ(tp.cellule(tp.cherche_colonne("Nom"), 1), "S7");
+    EXPECT_EQ(tp.cellule(tp.cherche_colonne("Ca"), 1).rfind("    60.000 |", 0), 0u) << tp.cellule(tp.cherche_colonne("Ca"), 1);
     EXPECT_EQ(lance({"import", csv.string()}).code, 2); // -o missing
     EXPECT_EQ(lance({"import", csv.string(), "-o", "x.ond", "--unit", "ppm"}).code, 2);
 }
