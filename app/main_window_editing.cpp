@@ -80,6 +80,7 @@ void fenetre_principale::construit_edition() {
     actions.lettre_piper = [this](char l) { commande_lettre_piper(l); };
     actions.groupe_relache = [this] { commande_touche_groupe(); };
     new filtre_touches_table(*table_, std::move(actions));
+    table_->setItemDelegate(new delegue_saisie(table_));
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { montre_cellule_courante(); });

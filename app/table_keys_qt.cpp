@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWheelEvent>
+
+#include "core/cell_numbers.hpp"
 
 namespace ondavia {
 
@@ -116,6 +119,38 @@ bool filtre_touches_table::eventFilter(QObject* objet, QEvent* evenement) {
         }
     }
     return false;
+}
+
+QWidget* delegue_saisie::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    QWidget* editeur = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* ligne = qobject_cast<QLineEdit*>(editeur)) {
+        connect(ligne, &QLineEdit::textEdited, ligne, [ligne](const QString& texte) {
+            const QChar sep = QLatin1Char(separateur_decimal());
+            QString t = texte;
+            t.replace(QLatin1Char('.'), sep).replace(QLatin1Char(','), sep);
+            if (t == texte) return;
+            const int curseur = ligne->cursorPosition();
+            ligne->setText(t);
+            ligne->setCursorPosition(curseur);
+        });
+        ligne->installEventFilter(const_cast<delegue_saisie*>(this));
+    }
+    return editeur;
+}
+
+bool delegue_saisie::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::KeyRelease) {
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_M && !touche->isAutoRepeat()) {
+            if (auto* editeur = qobject_cast<QWidget*>(objet)) {
+                emit commitData(editeur);
+                emit closeEditor(editeur, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objet, evenement);
 }
 
 } // namespace ondavia

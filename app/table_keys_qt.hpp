@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStyledItemDelegate>
 
 #include <functional>
 #include <string>
@@ -36,6 +37,20 @@ class filtre_touches_table : public QObject {
   private:
     QTableView& vue_;
     actions_touches_table actions_;
+};
+
+// The editor of a cell typed in place (global mode): "." and "," become the table's decimal
+// separator as they are typed, and releasing the M key ends the entry as Enter does, so a
+// value typed in mmol/L ("2m") is converted at once.
+class delegue_saisie : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 };
 
 } // namespace ondavia

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -160,6 +161,38 @@ TEST(edition_fenetre, actions_et_cellules) {
         banc b(c.reponses);
         c.fait(b);
         EXPECT_EQ(b.cellule(c.ligne, c.colonne), c.attendu) << c.action;
+    }
+}
+
+TEST(edition_fenetre, saisie_dans_la_table_et_molette) {
+    banc b({});
+    b.f->edition().bouton_global().setChecked(true);
+    QTableView& vue = b.f->vue_table();
+    const QModelIndex i = b.f->modele().index(1, b.col("Ca"));
+    vue.setCurrentIndex(i);
+    vue.edit(i);
+    auto* editeur = vue.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editeur, nullptr);
+    // "," typed becomes the decimal separator; releasing M ends the entry at once.
+    editeur->setText("");
+    editeur->insert("0,5");
+    emit editeur->textEdited(editeur->text());
+    EXPECT_EQ(editeur->text(), "0.5");
+    editeur->insert("m");
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_M, Qt::NoModifier, "m");
+    QApplication::sendEvent(editeur, &relache);
+    EXPECT_EQ(b.cellule(2, "Ca"), "20.04");
+
+    // The wheel moves the current row by one, not beyond the last.
+    const struct {
+        int depart, delta, arrivee;
+    } molette[] = {{2, -120, 3}, {2, 120, 1}, {0, 120, 0}, {4, -120, 4}};
+    for (const auto& m : molette) {
+        vue.setCurrentIndex(b.f->modele().index(m.depart, 1));
+        QWheelEvent roue(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, m.delta), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vue.viewport(), &roue);
+        EXPECT_EQ(vue.currentIndex().row(), m.arrivee) << m.depart << " " << m.delta;
     }
 }
 
