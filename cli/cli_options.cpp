@@ -1,6 +1,8 @@
 // Parsing the command line of ondavia-cli into a command and its options.
 #include "cli/cli_options.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <set>
 
@@ -46,7 +48,7 @@ std::string texte_usage() {
            "              (--what 0 et 1 prennent tout le tableau comme sélection ; par défaut 3,\n"
            "              ou 4 avec --columns ; sans --r, fichier pour les tableurs)\n"
            "  ondavia-cli import FILE -o OUTPUT.ond [--sheet N|NAME] [--unit mg|meq|mmol]\n"
-           "              [--filter TEXT] [--from N] [--to N]\n"
+           "              [--filter TEXT] [--from N] [--to N] [--append EXISTING.ond]\n"
            "              (FILE : .txt, .csv, .xlsx, .ods, .xls ou .prn ; l'import est suivi du calcul)\n"
            "              fichiers PRN : [--dilution-separator TEXT] [--global-dilution N]\n"
            "              [--with-standards] [--calcul 0|1|2] [--absorbance] [--dilutions-at-end]\n"
@@ -146,7 +148,8 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--dilutions-at-end") {
             o.dilutions_en_fin = true;
         } else if (a == "--append" && o.commande == "import") {
-            return R::echec("--append n'est pas encore disponible dans cette version");
+            if (!valeur(v) || v.empty()) return R::echec("--append demande un fichier de données .ond");
+            o.ajout = v;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return R::echec("option inconnue pour " + o.commande + " : " + a);
         } else if (o.entree.empty()) {
@@ -158,6 +161,13 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
     if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
     if (o.commande == "convert" && !o.sortie) return R::echec("convert demande -o OUTPUT");
     if (o.commande == "import" && !o.sortie) return R::echec("import demande -o OUTPUT.ond");
+    if (o.ajout) {
+        std::string ext = o.entree.substr(std::min(o.entree.size(), o.entree.find_last_of('.')));
+        for (char& c : ext)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (ext != ".XLSX" && ext != ".XLSM" && ext != ".XLS" && ext != ".ODS")
+            return R::echec("--append ajoute la feuille d'un classeur (.xlsx, .ods, .xls) à un fichier de données");
+    }
     if (o.commande == "export" && !o.sortie) return R::echec("export demande -o TABLE.txt");
     if (o.commande == "export" && o.quoi == 4 && !o.colonnes)
         return R::echec("--what 4 demande --columns LIST.dls (les colonnes cochées)");

@@ -12,6 +12,7 @@
 #include "io/import/text_import.hpp"
 #include "io/workbook/workbook.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace ondavia {
@@ -114,6 +115,32 @@ bool lit_classeur(const options_cli& o, document_ondavia& doc, const fs::path& r
     }
     options_import reglages;
     reglages.unite = static_cast<unite_source>(o.unite.value_or(0));
+    if (o.ajout) {
+        // The sheet's analyses after those of an existing data file, in the group after its
+        // last analysis's when the sheet has no Groupe column.
+        auto lecture = lit_fichier_donnees(*o.ajout, true, doc);
+        if (!lecture) {
+            erreurs << "ondavia-cli : " << sur_une_ligne(lecture.message()) << "\n";
+            return false;
+        }
+        reglages.filtre = o.filtre;
+        reglages.colonnes_supplementaires = colonnes_supplementaires(doc.table);
+        const table_analyses& t = doc.table;
+        const std::string dernier = t.nb_analyses() > 0 ? coupe_espaces(t.cellule(t.cherche_colonne("Groupe"), t.nb_analyses())) : "";
+        const int groupe = (dernier.empty() || dernier.find_first_not_of("0123456789") != std::string::npos || dernier.size() > 6
+                                ? 1
+                                : (std::stoi(dernier) + 1)) % 31;
+        const table_especes especes;
+        auto ajout = ajoute_feuille(feuille_de(**c), numero, reglages, groupe, especes, correspondance(repertoire, erreurs), doc.table);
+        if (!ajout) {
+            erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(ajout.message()) << "\n";
+            return false;
+        }
+        doc.table = std::move(ajout->table);
+        for (const auto& l : ajout->journal)
+            erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(l) << "\n";
+        return true;
+    }
     reglages.filtre = o.filtre;
     reglages.du = o.du;
     reglages.au = o.au;

@@ -261,4 +261,84 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
     return resultat_import;
 }
 
+resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, const options_import& o, int groupe,
+                                       const table_especes& especes, const table_correspondance& correspondance,
+                                       table_analyses table) {
+    const auto stop = [&o] { return o.arret && o.arret(); };
+    int r = 0, s = 0;
+    if (!cherche_cellule(
+            f, colonnes_entete, lignes_entete,
+            [](const std::string& t) {
+                return contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) || commence(t, "SAMPLE");
+            },
+            r, s))
+        return statut::echec(texte_message(673) + texte_message(976) + std::to_string(numero));
+    ajout_feuille resultat{std::move(table), {}, 0};
+    table_analyses& t = resultat.table;
+    const int c_nom = t.cherche_colonne("Nom");
+    const int c_n = t.cherche_colonne("n");
+    const int c_groupe = t.cherche_colonne("Groupe");
+    const int premiere_nouvelle = t.nb_analyses() + 1;
+    const std::string filtre = coupe_espaces(o.filtre);
+    std::vector<int> lignes_feuille;
+    int non_analyses = 0;
+    for (int ligne = r; non_analyses < non_analyses_max && t.nb_analyses() < 10500; ++ligne) {
+        if (stop()) return arrete();
+        const std::string nom = f.texte(ligne, s);
+        const std::string brut = coupe_espaces(nom);
+        const std::string m = majuscules(brut);
+        if (brut.empty() || brut == "Bicarbonates" || brut == "Cations" || brut == "Anions" || commence(m, "NOM") ||
+            commence(m, "NAME") || commence(m, "SAMPLE")) {
+            ++non_analyses;
+            continue;
+        }
+        if (!filtre.empty() && brut != filtre) continue;
+        lignes_feuille.push_back(ligne);
+        const int k = t.ajoute_analyse();
+        t.ecrit(c_n, k, std::to_string(k));
+        t.ecrit(c_nom, k, nom);
+        t.ecrit(t.cherche_colonne("XY"), k, "oui");
+    }
+    const int n = static_cast<int>(lignes_feuille.size());
+    resultat.ajoutees = n;
+    for (const auto& [nom, quel] : colonnes_lues(o.colonnes_supplementaires)) {
+        if (stop()) return arrete();
+        const int c = t.cherche_colonne(nom);
+        if (c < 0) continue;
+        bool ms = false;
+        const int cf = colonne_de(f, r, nom, correspondance, quel == lecteur::seconde_occurrence, &ms);
+        if (cf == 0) {
+            if (nom == "Groupe")
+                for (int k = premiere_nouvelle; k < premiere_nouvelle + n; ++k)
+                    t.ecrit(c, k, std::to_string(groupe));
+            continue;
+        }
+        const long double masse = especes.valeur_espece('M', nom);
+        const int charge = static_cast<int>(especes.valeur_espece('Q', nom));
+        const bool texte = nom == "Libellé" || nom == "Date";
+        const bool convertir = quel == lecteur::nombre && concentration(nom);
+        for (int i = 0; i < n; ++i) {
+            const int k = premiere_nouvelle + i;
+            const std::string brute = f.texte(lignes_feuille[static_cast<std::size_t>(i)], cf);
+            std::string valeur;
+            if (texte) {
+                valeur = coupe_espaces(brute);
+            } else {
+                valeur = nettoie_nombre(brute, nom == "TAC" ? 2 : 4);
+                if (ms && nom == "c25°C") valeur = multiplie_nombre(valeur, 1000);
+                if (convertir) valeur = convertit_unite(valeur, o.unite, masse, charge);
+                if (nom == "Groupe") valeur = coupe_espaces(valeur);
+                if (ion_majeur(nom) && est_vide(valeur) && !o.ne_pas_vider_groupe) {
+                    t.ecrit(c_groupe, k, "");
+                    resultat.journal.push_back(texte_message(841) + " " +
+                                               std::to_string(lignes_feuille[static_cast<std::size_t>(i)]) + " : " + nom +
+                                               " = " + texte_message(842));
+                }
+            }
+            t.ecrit(c, k, std::move(valeur));
+        }
+    }
+    return resultat;
+}
+
 } // namespace ondavia

@@ -48,4 +48,18 @@ struct import_feuille {
 resultat<import_feuille> importe_feuille(const source_feuille& feuille, int numero, const options_import& options,
                                          const table_especes& especes, const table_correspondance& correspondance);
 
+struct ajout_feuille {
+    table_analyses table;              // the table given, with the sheet's analyses after its own
+    std::vector<std::string> journal;  // groups emptied by missing ions
+    int ajoutees = 0;
+};
+
+// Appends the analyses of sheet `numero` to a copy of `table` (a later file of a multi-file
+// import, or the user's choice to add): the name column without fallback, every column by
+// its heading, `groupe` for the new analyses when the sheet has no Groupe column. Fails with
+// the message to show when no name column is found; `table` itself is never touched.
+resultat<ajout_feuille> ajoute_feuille(const source_feuille& feuille, int numero, const options_import& options,
+                                       int groupe, const table_especes& especes,
+                                       const table_correspondance& correspondance, table_analyses table);
+
 } // namespace ondavia

@@ -57,6 +57,16 @@ TEST(cli_import, classeurs_des_trois_formats) {
     r = lance({"import", (classeurs / "laboratoire.xlsx").string(), "-o", sortie.string(), "--from", "2", "--to", "2"});
     ASSERT_EQ(r.code, 0) << r.erreurs;
     EXPECT_EQ(lit(sortie).table.nb_analyses(), 1);
+    // Appended to an existing data file.
+    const fs::path existant = d / "existant.ond";
+    ASSERT_EQ(lance({"import", (classeurs / "laboratoire.xls").string(), "-o", existant.string()}).code, 0);
+    const fs::path ensemble = d / "ensemble.ond";
+    r = lance({"import", (classeurs / "laboratoire.ods").string(), "-o", ensemble.string(), "--append", existant.string()});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const table_analyses t = lit(ensemble).table;
+    ASSERT_EQ(t.nb_analyses(), 6);
+    EXPECT_EQ(t.cellule(t.cherche_colonne("n"), 6), "6");
+    EXPECT_EQ(lance({"import", "eaux.csv", "-o", ensemble.string(), "--append", existant.string()}).code, 2);
 }
 
 TEST(cli_import, textes_et_erreurs) {

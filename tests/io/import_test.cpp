@@ -158,6 +158,34 @@ TEST_F(imports, feuille_d_un_classeur) {
               formate_nombre(78.5L * especes.valeur_espece('M', "Ca") / 2, 4, 3));
 }
 
+TEST_F(imports, ajout_d_une_feuille_a_la_suite) {
+    auto c = ouvre_classeur(std::filesystem::path(ONDAVIA_FIXTURES) / "workbooks" / "laboratoire.ods");
+    ASSERT_TRUE(c) << c.message();
+    ASSERT_TRUE((*c)->choisit_feuille(1));
+    feuille_classeur f(**c);
+    table_analyses existante;
+    existante.definit_nb_analyses(2);
+    existante.ecrit(existante.cherche_colonne("Nom"), 1, "Ancienne 1");
+    auto r = ajoute_feuille(f, 1, {}, 4, especes, correspondance, existante);
+    ASSERT_TRUE(r) << r.message();
+    const table_analyses& t = r->table;
+    EXPECT_EQ(r->ajoutees, 3);
+    ASSERT_EQ(t.nb_analyses(), 5);
+    EXPECT_EQ(t.cellule(t.cherche_colonne("Nom"), 1), "Ancienne 1"); // the analyses already there stay
+    EXPECT_EQ(t.cellule(t.cherche_colonne("Nom"), 3), "Source de la Doye");
+    EXPECT_EQ(t.cellule(t.cherche_colonne("n"), 5), "5");
+    EXPECT_EQ(t.cellule(t.cherche_colonne("Groupe"), 3), "4"); // no Groupe column: the group given
+    EXPECT_EQ(t.cellule(t.cherche_colonne("Groupe"), 5), "");  // Ca missing
+    EXPECT_FALSE(r->journal.empty());
+    EXPECT_EQ(existante.nb_analyses(), 2);
+    // The name filter keeps exact names only.
+    options_import o;
+    o.filtre = "Forage F2";
+    auto filtre = ajoute_feuille(f, 1, o, 1, especes, correspondance, existante);
+    ASSERT_TRUE(filtre);
+    EXPECT_EQ(filtre->ajoutees, 1);
+}
+
 TEST_F(imports, feuille_sans_colonne_des_noms) {
     feuille_memoire f;
     f.lignes = {{"Lieu : Rhône"}, {}, {"Code", "Ech.", "MG", "CA"}, {"1", "Puits-A", "12", "40"}, {"2", "Puits-B", "8", "30"}};
