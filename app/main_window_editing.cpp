@@ -331,8 +331,8 @@ void fenetre_principale::double_clic_cellule(int ligne, int colonne) {
 
 void fenetre_principale::clic_droit_cellule(int ligne, int colonne) {
     table_analyses& t = session_.document.table;
-    table_->selectRow(ligne - 1);
     rend_courante(ligne, colonne);
+    table_->selectRow(ligne - 1);
     if (colonne == colonne_groupe(t)) {
         groupes_->menu_colonne_groupe();
         return;
