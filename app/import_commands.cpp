@@ -3,12 +3,16 @@
 
 #include "app/computation_run.hpp"
 #include "app/file_commands.hpp"
+#include "app/settings.hpp"
 #include "core/cell_numbers.hpp"
+#include "core/cell_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
 #include "io/import/column_correspondence.hpp"
 #include "io/import/text_import.hpp"
 #include "io/message_catalogue.hpp"
+
+#include <algorithm>
 
 namespace ondavia {
 
@@ -95,6 +99,70 @@ resultat<bilan_import> importe_feuille_session(session_ondavia& session, const c
     calcule_session(session);
     devient_fichier_courant(session, chemin_complet(texte_chemin(c.chemin())), true);
     session.modifie = true;
+    return bilan;
+}
+
+resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::vector<std::string> chemins,
+                                                 unite_source unite) {
+    using R = resultat<bilan_import>;
+    std::sort(chemins.begin(), chemins.end());
+    bilan_import bilan;
+    std::vector<std::string> journal = {texte_message(840), ""};
+    const table_correspondance correspondance = correspondance_de(session);
+    for (std::size_t i = 0; i < chemins.size(); ++i) {
+        std::string chemin = chemins[i];
+        if (chemin.size() >= 2 && chemin.front() == '"' && chemin.back() == '"') chemin = chemin.substr(1, chemin.size() - 2);
+        const int k = static_cast<int>(i) + 1;
+        const std::string nom = texte_chemin(fs::u8path(chemin).filename());
+        auto c = ouvre_classeur(fs::u8path(chemin));
+        if (!c) return R::echec(c.message());
+        if (auto s = (*c)->choisit_feuille(1); !s) return R::echec(s.message());
+        options_import o;
+        o.unite = unite;
+        o.ne_pas_vider_groupe = session.reglages.ne_pas_vider_groupe;
+        o.colonnes_supplementaires = colonnes_supplementaires(session.document.table);
+        o.arret = [&session] { return session.suivi && session.suivi->cancel_requested(); };
+        table_analyses& t = session.document.table;
+        bool ajout = t.nb_analyses() > 0 && k > 1;
+        int groupe = k % 31;
+        if (k == 1 && t.nb_analyses() > 0) {
+            const char r = questions_courantes().boite_message(
+                texte_message(103) + nom + ">", "ONE", texte_message(104) + "\n\n\n" + texte_message(105) + "\n\n\n",
+                texte_message(107), texte_message(106));
+            if (r == 'E') return bilan;
+            ajout = r == 'N';
+            const std::string dernier = coupe_espaces(t.cellule(t.cherche_colonne("Groupe"), t.nb_analyses()));
+            groupe = (est_nombre(dernier) && !dernier.empty() ? static_cast<int>(lire_nombre(dernier)) + 1 : 1) % 31;
+        }
+        const feuille_de_classeur feuille(**c);
+        if (ajout) {
+            auto lu = ajoute_feuille(feuille, 1, o, groupe, session.especes, correspondance, t);
+            if (!lu) return R::echec(nom + " : " + lu.message());
+            t = std::move(lu->table);
+            journal.insert(journal.end(), lu->journal.begin(), lu->journal.end());
+        } else {
+            auto lu = importe_feuille(feuille, 1, o, session.especes, correspondance);
+            if (!lu) return R::echec(nom + " : " + lu.message());
+            t = std::move(lu->table);
+            session.reglages.ne_pas_vider_groupe = lu->ne_pas_vider_groupe;
+            journal.insert(journal.end(), lu->journal.begin(), lu->journal.end());
+        }
+        if (k <= 30 && coupe_espaces(session.document.legendes.cellule(leg_legende, k)).empty())
+            session.document.legendes.ecrit(leg_legende, k, nom);
+        session.modifie = true;
+    }
+    const fs::path chemin_journal = session.repertoire / fichier_journal_import;
+    if (auto s = ecrit_lignes_texte(chemin_journal, journal); !s) questions_courantes().information(s.message());
+    else if (journal.size() > 2) bilan.journal = chemin_journal;
+    calcule_session(session);
+    if (chemins.size() == 1) {
+        devient_fichier_courant(session, chemin_complet(chemins.front()), true);
+    } else if (!chemins.empty()) {
+        const fs::path dossier = fs::u8path(chemins.front()).parent_path();
+        session.chemin_affiche = std::to_string(chemins.size()) + texte_message(111) + " " + texte_chemin(dossier);
+        (void)ecrit_repertoire(session.chemin_reglages(), cle_rep_xls, dossier);
+        (void)ecrit_repertoire(session.chemin_reglages(), cle_rep_ond, dossier);
+    }
     return bilan;
 }
 

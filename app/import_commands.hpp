@@ -38,6 +38,15 @@ resultat<bilan_import> importe_texte_session(session_ondavia& session, const std
 resultat<bilan_import> importe_feuille_session(session_ondavia& session, const classeur& classeur, int numero,
                                                options_import reglages);
 
+// Several workbooks at once (sorted by name), all in `unite`, the first sheet of each: the
+// first file replaces the table when it is empty; otherwise the user chooses between
+// replacing and appending (Cancel stops). Later files are appended, file k in group k
+// (mod 31) when it has no Groupe column, and an empty legend of group k takes the file's
+// name. Stops at the first file that cannot be read, saying which; the files read before
+// it stay imported.
+resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::vector<std::string> chemins,
+                                                 unite_source unite);
+
 // The sheet of a workbook as the import reads it.
 class feuille_de_classeur : public source_feuille {
   public:

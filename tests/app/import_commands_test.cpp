@@ -68,5 +68,35 @@ TEST(imports_session, feuille_de_classeur_et_journal) {
     EXPECT_EQ(t.nb_analyses(), 3);
 }
 
+TEST(imports_session, plusieurs_classeurs) {
+    test::session_temporaire s;
+    const fs::path dossier = fs::path(ONDAVIA_FIXTURES) / "workbooks";
+    {
+        test::questions_scriptees q;
+        auto r = importe_classeurs_session(s.session, {(dossier / "laboratoire.xlsx").string(), (dossier / "laboratoire.ods").string()},
+                                           unite_source::mg_l);
+        ASSERT_TRUE(r) << r.message();
+        auto& t = s.session.document.table;
+        ASSERT_EQ(t.nb_analyses(), 6);
+        // Sorted by name: the .ods first, then the .xlsx appended in group 2.
+        EXPECT_EQ(s.session.document.legendes.cellule(1, 1), "laboratoire.ods");
+        EXPECT_EQ(s.session.document.legendes.cellule(1, 2), "laboratoire.xlsx");
+        EXPECT_EQ(t.cellule(t.cherche_colonne("Groupe"), 4), "2");
+        EXPECT_EQ(t.cellule(t.cherche_colonne("n"), 6), "6");
+        EXPECT_NE(s.session.chemin_affiche.find("2"), std::string::npos);
+        EXPECT_TRUE(r->journal); // the analyses without Ca
+    }
+    {
+        // A table already full: Cancel imports nothing, Append adds after it.
+        test::questions_scriptees q({'E', 'N'});
+        auto& t = s.session.document.table;
+        ASSERT_TRUE(importe_classeurs_session(s.session, {(dossier / "laboratoire.xls").string()}, unite_source::mg_l));
+        EXPECT_EQ(t.nb_analyses(), 6);
+        ASSERT_TRUE(importe_classeurs_session(s.session, {(dossier / "laboratoire.xls").string()}, unite_source::mg_l));
+        EXPECT_EQ(t.nb_analyses(), 9);
+        EXPECT_EQ(q.boite.questions.size(), 2u);
+    }
+}
+
 } // namespace
 } // namespace ondavia
