@@ -1,0 +1,50 @@
+// Legend layout and drawing.
+#include "draw/legend.hpp"
+
+#include "draw/colour_mode.hpp"
+#include "draw/label.hpp"
+#include "draw/symbol.hpp"
+#include "draw/units.hpp"
+#include "groups/group_tables.hpp"
+
+namespace ondavia {
+
+std::vector<ligne_legende> dispose_legende(const grille_texte& style, const parametres_legende& p) {
+    std::vector<ligne_legende> lignes;
+    const int t = p.hauteur_texte;
+    int k = 0;
+    for (const int groupe : entrees_legende(style)) {
+        lignes.push_back({groupe, p.x + p.decalage_symbole, p.y + k * t + t / 2,
+                          p.x + p.decalage_texte, p.y + k * t,
+                          std::string(style.cellule(sty_legende, groupe))});
+        ++k;
+    }
+    return lignes;
+}
+
+couleurs_groupe couleurs_de_groupe(std::string_view nom, const grille_texte& legendes,
+                                   const table_couleurs_groupes& couleurs) {
+    const auto ligne = resout_groupe(nom, legendes);
+    return couleurs[static_cast<std::size_t>(ligne.value_or(0))];
+}
+
+void dessine_legende(canevas& c, const grille_texte& style, const grille_texte& legendes,
+                     const table_couleurs_groupes& couleurs, const parametres_legende& p) {
+    const int w = c.largeur();
+    const police avant = c.police_courante();
+    c.police_courante().hauteur = vers_pixels(p.hauteur_texte, w);
+    c.police_courante().angle = 0;
+    for (const ligne_legende& l : dispose_legende(style, p)) {
+        const couleurs_groupe brutes =
+            couleurs_de_groupe(style.cellule(sty_groupe, l.groupe), legendes, couleurs);
+        dessine_symbole(c, vers_pixels(l.symbole_x, w), vers_pixels(l.symbole_y, w),
+                        lit_style_groupe(style, l.groupe), couleurs_pour_mode(brutes, p.mode));
+        const couleur texte = p.couleur_texte ? applique_mode(*p.couleur_texte, p.mode)
+                                              : applique_mode(brutes.bord, p.mode);
+        dessine_etiquette(c, vers_pixels(l.texte_x, w), vers_pixels(l.texte_y, w), l.texte,
+                          mode_melange::copie, false, texte, 0);
+    }
+    c.choisit_police(avant);
+}
+
+} // namespace ondavia

@@ -1,0 +1,120 @@
+// Drawings written as raster and vector image files.
+#include "draw/qt/image_files.hpp"
+
+#include "core/text_file.hpp"
+#include "draw/export_size.hpp"
+#include "draw/qt/qt_canvas.hpp"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace ondavia {
+
+namespace {
+// 96 pixels per inch in dots per metre.
+constexpr int points_par_metre_96 = 3780;
+
+std::string nom(const std::filesystem::path& chemin) { return texte_chemin(chemin); }
+
+resultat<std::string> image_raster(int largeur, int hauteur, const operation_dessin& dessin,
+                                   const char* format, const std::filesystem::path& chemin) {
+    const QImage image = dessine_image(largeur, hauteur, dessin);
+    if (image.isNull())
+        return resultat<std::string>::echec("Image trop grande pour la mémoire : <" + nom(chemin) + ">");
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, format);
+    if (std::string_view(format) == "jpeg") ecrivain.setQuality(100);
+    if (!ecrivain.write(image))
+        return resultat<std::string>::echec("L'image <" + nom(chemin) + "> ne peut pas être codée : " +
+                                            ecrivain.errorString().toStdString());
+    return octets.toStdString();
+}
+
+std::string image_svg(int largeur, int hauteur, const operation_dessin& dessin) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&tampon);
+    svg.setSize(QSize(largeur, hauteur));
+    svg.setViewBox(QRect(0, 0, largeur, hauteur));
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Ondavia"));
+    svg.setDescription(QStringLiteral("Diagramme dessiné par Ondavia"));
+    {
+        QPainter peintre(&svg);
+        peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
+        canevas_qt c(peintre, largeur, hauteur);
+        dessin(c);
+    }
+    return octets.toStdString();
+}
+
+std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&tampon);
+    pdf.setResolution(96);
+    pdf.setCreator(QStringLiteral("Ondavia"));
+    pdf.setTitle(QStringLiteral("Diagramme dessiné par Ondavia"));
+    // One page exactly the drawing's size: a pixel is 1/96 inch, 0.75 point.
+    pdf.setPageSize(QPageSize(QSizeF(largeur * 0.75, hauteur * 0.75), QPageSize::Point,
+                              QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    {
+        QPainter peintre(&pdf);
+        peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
+        canevas_qt c(peintre, largeur, hauteur);
+        dessin(c);
+    }
+    return octets.toStdString();
+}
+} // namespace
+
+QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin) {
+    if (largeur <= 0 || hauteur <= 0) return {};
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    image.setDotsPerMeterX(points_par_metre_96);
+    image.setDotsPerMeterY(points_par_metre_96);
+    image.fill(Qt::white);
+    {
+        QPainter peintre(&image);
+        canevas_qt c(peintre, largeur, hauteur, &image);
+        dessin(c);
+    }
+    return image;
+}
+
+statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteur,
+                    const operation_dessin& dessin) {
+    const auto format = format_depuis_nom(chemin);
+    if (!format)
+        return statut::echec("Extension inconnue pour une image : <" + nom(chemin) +
+                             "> (.png, .bmp, .jpg, .svg ou .pdf)");
+    if (largeur <= 0 || hauteur <= 0)
+        return statut::echec("Taille d'image impossible (" + std::to_string(largeur) + " × " +
+                             std::to_string(hauteur) + ") pour <" + nom(chemin) + ">");
+    resultat<std::string> octets = std::string();
+    switch (*format) {
+    case format_image::png: octets = image_raster(largeur, hauteur, dessin, "png", chemin); break;
+    case format_image::bmp: octets = image_raster(largeur, hauteur, dessin, "bmp", chemin); break;
+    case format_image::jpeg: octets = image_raster(largeur, hauteur, dessin, "jpeg", chemin); break;
+    case format_image::svg: octets = image_svg(largeur, hauteur, dessin); break;
+    case format_image::pdf: octets = image_pdf(largeur, hauteur, dessin); break;
+    case format_image::emf:
+    case format_image::wmf:
+        return statut::echec("Les métafichiers (.emf, .wmf) ne sont pas écrits par ce module : <" +
+                             nom(chemin) + ">");
+    }
+    if (!octets) return statut::echec(octets.message());
+    return ecrit_octets_atomique(chemin, *octets);
+}
+
+} // namespace ondavia

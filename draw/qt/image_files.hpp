@@ -1,0 +1,31 @@
+// Drawings as images: on screen (a raster image) and in files whose extension chooses the
+// format (PNG, BMP, JPEG at quality 100, SVG, PDF).
+#pragma once
+
+#include "core/result.hpp"
+#include "draw/canvas.hpp"
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+
+namespace ondavia {
+
+// A drawing operation: paints a whole drawing on the canvas it is given (a diagram's
+// traite_canvas with its mode and settings bound).
+using operation_dessin = std::function<void(canevas&)>;
+
+// The drawing as a raster image of largeur × hauteur pixels at 96 pixels per inch, on a white
+// surface. A null image when the size is not positive or the memory cannot be had.
+QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin);
+
+// Draws into a file of largeur × hauteur pixels; the format follows the file name's
+// extension (.png, .bmp, .jpg/.jpeg, .svg, .pdf; case ignored). The file is written beside
+// the target and renamed over it, so a failure leaves a previous file as it was. Errors
+// name the file: an unknown extension, EMF/WMF (not written by this back end), a size that
+// is not positive, an encoder failure, or an unwritable folder.
+statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteur,
+                    const operation_dessin& dessin);
+
+} // namespace ondavia

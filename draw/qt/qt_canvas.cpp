@@ -1,0 +1,190 @@
+// The plot canvas over a QPainter.
+#include "draw/qt/qt_canvas.hpp"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace ondavia {
+
+namespace {
+QColor qcouleur(couleur c) { return QColor(rouge(c), vert(c), bleu(c)); }
+
+Qt::PenStyle qstyle(style_trait s) {
+    switch (s) {
+    case style_trait::tirets: return Qt::DashLine;
+    case style_trait::points: return Qt::DotLine;
+    case style_trait::tiret_point: return Qt::DashDotLine;
+    case style_trait::tiret_point_point: return Qt::DashDotDotLine;
+    case style_trait::plein: break;
+    }
+    return Qt::SolidLine;
+}
+
+QString qtexte(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+} // namespace
+
+canevas_qt::canevas_qt(QPainter& peintre, int largeur, int hauteur, QImage* image)
+    : peintre_(peintre), largeur_(largeur), hauteur_(hauteur), image_(image),
+      melanges_vectoriels_(peintre.paintEngine() &&
+                           peintre.paintEngine()->hasFeature(QPaintEngine::BlendModes)) {}
+
+double canevas_qt::prepare(bool avec_trait, bool avec_fond) {
+    const stylo& s = stylo_courant();
+    const pinceau& p = pinceau_courant();
+    const int largeur = std::max(1, s.largeur);
+    if (avec_trait) {
+        QPen pen(qcouleur(s.teinte));
+        pen.setWidth(largeur);
+        pen.setStyle(qstyle(s.style));
+        // Round ends and joins, as the outlines of a Windows geometric pen.
+        pen.setCapStyle(largeur > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        peintre_.setPen(pen);
+    } else {
+        peintre_.setPen(Qt::NoPen);
+    }
+    if (avec_fond && !p.vide)
+        peintre_.setBrush(qcouleur(p.teinte));
+    else
+        peintre_.setBrush(Qt::NoBrush);
+
+    bool lisse = true;
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (s.melange) {
+    case mode_melange::masque:
+        if (image_) {
+            // Exact bitwise AND; raster operations ignore antialiasing, so it is left off.
+            mode = QPainter::RasterOp_SourceAndDestination;
+            lisse = false;
+        } else if (melanges_vectoriels_) {
+            mode = QPainter::CompositionMode_Multiply;
+        }
+        break;
+    case mode_melange::ou_exclusif:
+        if (image_) {
+            mode = QPainter::RasterOp_SourceXorDestination;
+            lisse = false;
+        } else if (melanges_vectoriels_) {
+            mode = QPainter::CompositionMode_Difference;
+        }
+        break;
+    case mode_melange::copie:
+        break;
+    }
+    peintre_.setCompositionMode(mode);
+    peintre_.setRenderHint(QPainter::Antialiasing, lisse);
+    return avec_trait && largeur % 2 == 1 ? 0.5 : 0.0;
+}
+
+void canevas_qt::remplit_rectangle(const rectangle_pixel& r) {
+    peintre_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    peintre_.fillRect(QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut),
+                      qcouleur(pinceau_courant().teinte));
+}
+
+void canevas_qt::rectangle(const rectangle_pixel& r) {
+    const double o = prepare(true, true);
+    peintre_.drawRect(QRectF(r.gauche + o, r.haut + o, r.droite - r.gauche - 1, r.bas - r.haut - 1));
+}
+
+void canevas_qt::ellipse(const rectangle_pixel& b) {
+    const double o = prepare(true, true);
+    peintre_.drawEllipse(QRectF(b.gauche + o, b.haut + o, b.droite - b.gauche - 1, b.bas - b.haut - 1));
+}
+
+void canevas_qt::polygone(const std::vector<point_pixel>& sommets) {
+    if (sommets.size() < 2) return;
+    const double o = prepare(true, true);
+    QPolygonF q;
+    q.reserve(static_cast<qsizetype>(sommets.size()));
+    for (const point_pixel& p : sommets) q.append(QPointF(p.x + o, p.y + o));
+    peintre_.drawPolygon(q);
+}
+
+void canevas_qt::segment(point_pixel de, point_pixel a) {
+    const double o = prepare(true, false);
+    if (de == a) {
+        // A dot as wide as the pen.
+        const int l = std::max(1, stylo_courant().largeur);
+        peintre_.setPen(Qt::NoPen);
+        peintre_.setBrush(qcouleur(stylo_courant().teinte));
+        if (l == 1)
+            peintre_.fillRect(QRect(de.x, de.y, 1, 1), qcouleur(stylo_courant().teinte));
+        else
+            peintre_.drawEllipse(QPointF(de.x + o, de.y + o), l / 2.0, l / 2.0);
+        return;
+    }
+    peintre_.drawLine(QPointF(de.x + o, de.y + o), QPointF(a.x + o, a.y + o));
+}
+
+void canevas_qt::texte_place(double ox, double oy, double dx, double dy, const QString& texte,
+                             const QFont& f, int angle) {
+    const QFontMetricsF m(f);
+    const QRectF boite(dx, dy, m.horizontalAdvance(texte), m.height());
+    peintre_.save();
+    peintre_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    peintre_.setRenderHint(QPainter::Antialiasing, true);
+    peintre_.setRenderHint(QPainter::TextAntialiasing, true);
+    peintre_.translate(ox, oy);
+    if (angle != 0) peintre_.rotate(-angle / 10.0);
+    if (!pinceau_courant().vide) peintre_.fillRect(boite, qcouleur(pinceau_courant().teinte));
+    peintre_.setFont(f);
+    peintre_.setPen(qcouleur(police_courante().teinte));
+    peintre_.drawText(QPointF(boite.left(), boite.top() + m.ascent()), texte);
+    peintre_.restore();
+}
+
+void canevas_qt::ecrit_texte(int x, int y, std::string_view texte) {
+    if (texte.empty()) return;
+    const QFont f = police_qt(police_courante());
+    const QFontMetricsF m(f);
+    const QString q = qtexte(texte);
+    const double w = m.horizontalAdvance(q);
+    double dx = 0, dy = 0;
+    switch (alignement().horizontal) {
+    case alignement_horizontal::centre: dx = -w / 2; break;
+    case alignement_horizontal::droite: dx = -w; break;
+    case alignement_horizontal::gauche: break;
+    }
+    switch (alignement().vertical) {
+    case alignement_vertical::ligne_de_base: dy = -m.ascent(); break;
+    case alignement_vertical::bas: dy = -m.height(); break;
+    case alignement_vertical::haut: break;
+    }
+    texte_place(x, y, dx, dy, q, f, police_courante().angle);
+}
+
+void canevas_qt::ecrit_texte_rectangle(const rectangle_pixel& r, std::string_view texte,
+                                       alignement_horizontal horizontal) {
+    if (texte.empty()) return;
+    const QFont f = police_qt(police_courante());
+    const QString q = qtexte(texte);
+    const double w = QFontMetricsF(f).horizontalAdvance(q);
+    double x = r.gauche;
+    if (horizontal == alignement_horizontal::centre) x = (r.gauche + r.droite - w) / 2;
+    if (horizontal == alignement_horizontal::droite) x = r.droite - w;
+    texte_place(0, 0, x, r.haut, q, f, 0);
+}
+
+int canevas_qt::largeur_texte(std::string_view texte) {
+    return mesureur_qt().largeur(police_courante(), texte);
+}
+
+int canevas_qt::hauteur_texte(std::string_view texte) {
+    return mesureur_qt().hauteur(police_courante(), texte);
+}
+
+std::optional<couleur> canevas_qt::lit_pixel(int x, int y) {
+    if (!image_ || !image_->valid(x, y)) return std::nullopt;
+    const QRgb p = image_->pixel(x, y);
+    return rgb(qRed(p), qGreen(p), qBlue(p));
+}
+
+} // namespace ondavia

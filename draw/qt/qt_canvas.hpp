@@ -1,0 +1,55 @@
+// The plot canvas over a QPainter: the screen view (an image), raster image files, SVG and PDF.
+#pragma once
+
+#include "draw/canvas.hpp"
+#include "draw/qt/qt_fonts.hpp"
+
+#include <QPainter>
+
+class QImage;
+
+namespace ondavia {
+
+class canevas_qt final : public canevas {
+public:
+    // Draws through `peintre`, already active on a device of largeur × hauteur pixels at
+    // 96 pixels per inch; both must outlive the canvas. `image` is the raster image under the
+    // painter: it serves lit_pixel and makes the mask and XOR mix modes exact bitwise
+    // operations. Without it (vector devices) mask is drawn as a multiplication of colours
+    // where the device can blend, which looks the same on white and on black, and XOR as a
+    // difference; devices that cannot blend draw both as copy.
+    canevas_qt(QPainter& peintre, int largeur, int hauteur, QImage* image = nullptr);
+
+    int largeur() const override { return largeur_; }
+    int hauteur() const override { return hauteur_; }
+    void remplit_rectangle(const rectangle_pixel& r) override;
+    void rectangle(const rectangle_pixel& r) override;
+    void ellipse(const rectangle_pixel& boite) override;
+    void polygone(const std::vector<point_pixel>& sommets) override;
+    void ecrit_texte(int x, int y, std::string_view texte) override;
+    void ecrit_texte_rectangle(const rectangle_pixel& r, std::string_view texte,
+                               alignement_horizontal horizontal) override;
+    int largeur_texte(std::string_view texte) override;
+    int hauteur_texte(std::string_view texte) override;
+    std::optional<couleur> lit_pixel(int x, int y) override;
+
+protected:
+    void segment(point_pixel de, point_pixel a) override;
+
+private:
+    // Sets the painter's pen, brush, composition and antialiasing for a shape; returns the
+    // offset that puts an odd-width outline on pixel centres.
+    double prepare(bool avec_trait, bool avec_fond);
+    // Draws one line of text with its top-left corner at (x, y) before turning by `angle`
+    // around (ox, oy).
+    void texte_place(double ox, double oy, double dx, double dy, const QString& texte,
+                     const QFont& f, int angle);
+
+    QPainter& peintre_;
+    int largeur_;
+    int hauteur_;
+    QImage* image_;
+    bool melanges_vectoriels_;
+};
+
+} // namespace ondavia
