@@ -91,12 +91,16 @@ void canevas_qt::remplit_rectangle(const rectangle_pixel& r) {
 
 void canevas_qt::rectangle(const rectangle_pixel& r) {
     const double o = prepare(true, true);
-    peintre_.drawRect(QRectF(r.gauche + o, r.haut + o, r.droite - r.gauche - 1, r.bas - r.haut - 1));
+    QPainterPath chemin;
+    chemin.addRect(QRectF(r.gauche + o, r.haut + o, r.droite - r.gauche - 1, r.bas - r.haut - 1));
+    forme(chemin);
 }
 
 void canevas_qt::ellipse(const rectangle_pixel& b) {
     const double o = prepare(true, true);
-    peintre_.drawEllipse(QRectF(b.gauche + o, b.haut + o, b.droite - b.gauche - 1, b.bas - b.haut - 1));
+    QPainterPath chemin;
+    chemin.addEllipse(QRectF(b.gauche + o, b.haut + o, b.droite - b.gauche - 1, b.bas - b.haut - 1));
+    forme(chemin);
 }
 
 void canevas_qt::polygone(const std::vector<point_pixel>& sommets) {
@@ -105,7 +109,28 @@ void canevas_qt::polygone(const std::vector<point_pixel>& sommets) {
     QPolygonF q;
     q.reserve(static_cast<qsizetype>(sommets.size()));
     for (const point_pixel& p : sommets) q.append(QPointF(p.x + o, p.y + o));
-    peintre_.drawPolygon(q);
+    QPainterPath chemin;
+    chemin.addPolygon(q);
+    chemin.closeSubpath();
+    forme(chemin);
+}
+
+void canevas_qt::forme(const QPainterPath& chemin) {
+    const bool operation_bit_a_bit =
+        image_ && stylo_courant().melange != mode_melange::copie && !pinceau_courant().vide;
+    if (!operation_bit_a_bit) {
+        peintre_.drawPath(chemin);
+        return;
+    }
+    // A bitwise operation applied twice to the same pixel would combine the outline with the
+    // interior as well as with what lies below: the interior is painted without the
+    // outline's pixels, then the outline.
+    QPainterPathStroker trait(peintre_.pen());
+    const QPainterPath contour = trait.createStroke(chemin);
+    const QBrush fond = peintre_.brush();
+    peintre_.fillPath(chemin.subtracted(contour), fond);
+    peintre_.setBrush(Qt::NoBrush);
+    peintre_.drawPath(chemin);
 }
 
 void canevas_qt::segment(point_pixel de, point_pixel a) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 class QImage;
+class QPainterPath;
 
 namespace ondavia {
 
@@ -40,6 +41,8 @@ private:
     // Sets the painter's pen, brush, composition and antialiasing for a shape; returns the
     // offset that puts an odd-width outline on pixel centres.
     double prepare(bool avec_trait, bool avec_fond);
+    // Paints a closed shape with the pen and brush that prepare() set.
+    void forme(const QPainterPath& chemin);
     // Draws one line of text with its top-left corner at (x, y) before turning by `angle`
     // around (ox, oy).
     void texte_place(double ox, double oy, double dx, double dy, const QString& texte,

@@ -1,0 +1,112 @@
+// Image files: signatures, sizes, re-reading by Qt's readers, errors, and the demonstration
+// drawing (written to $ONDAVIA_DRAW_DEMO when set, to look at it).
+#include "demo_drawing.hpp"
+#include "draw/export_size.hpp"
+#include "draw/qt/image_files.hpp"
+
+#include "tests/support/qt_application.hpp"
+#include "tests/support/temp_dir.hpp"
+
+#include <QImageReader>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace ondavia {
+namespace {
+
+void carre_rouge(canevas& c) {
+    c.couleur_pinceau(rgb(255, 0, 0));
+    c.remplit_rectangle({0, 0, c.largeur() / 2, c.hauteur() / 2});
+}
+
+TEST(fichiers_image, signatures_et_relecture) {
+    test::application_qt();
+    test::dossier_temporaire d;
+    struct cas { const char* nom; std::string signature; };
+    for (const cas& k : {cas{"a.png", "\x89PNG\r\n"}, cas{"a.bmp", "BM"}, cas{"a.jpg", "\xFF\xD8\xFF"},
+                         cas{"a.JPEG", "\xFF\xD8\xFF"}, cas{"a.svg", "<?xml"}, cas{"a.pdf", "%PDF-"}}) {
+        const auto chemin = d / k.nom;
+        ASSERT_TRUE(ecrit_dessin(chemin, 320, 200, carre_rouge).ok()) << k.nom;
+        const std::string octets = test::lit_octets(chemin);
+        EXPECT_EQ(octets.substr(0, k.signature.size()), k.signature) << k.nom;
+        const std::string ext = chemin.extension().string();
+        if (ext == ".svg") {
+            QSvgRenderer svg(QString::fromStdString(chemin.string()));
+            ASSERT_TRUE(svg.isValid());
+            EXPECT_EQ(svg.viewBox(), QRect(0, 0, 320, 200));
+            EXPECT_NE(octets.find("#ff0000"), std::string::npos);
+        } else if (ext == ".pdf") {
+            EXPECT_NE(octets.find("/Type /Page\n"), std::string::npos) << octets.substr(0, 2000);
+            EXPECT_NE(octets.find("/MediaBox [0 0 240.000000 150.000000]"), std::string::npos);
+            EXPECT_NE(octets.find("%%EOF"), std::string::npos);
+        } else {
+            QImageReader lecteur(QString::fromStdString(chemin.string()));
+            const QImage image = lecteur.read();
+            ASSERT_FALSE(image.isNull()) << k.nom << lecteur.errorString().toStdString();
+            EXPECT_EQ(image.size(), QSize(320, 200));
+            const QRgb haut_gauche = image.pixel(10, 10), bas_droite = image.pixel(300, 190);
+            EXPECT_NEAR(qRed(haut_gauche), 255, 2);
+            EXPECT_NEAR(qGreen(haut_gauche), 0, 2);
+            EXPECT_NEAR(qGreen(bas_droite), 255, 2);
+        }
+    }
+}
+
+TEST(fichiers_image, tailles_d_export) {
+    test::application_qt();
+    test::dossier_temporaire d;
+    for (const int p : {10, 100, 200}) {
+        const taille_dessin t = taille_export("Piper", p);
+        const auto chemin = d / ("piper" + std::to_string(p) + ".png");
+        ASSERT_TRUE(ecrit_dessin(chemin, t.largeur, t.hauteur, carre_rouge).ok());
+        const int cote = 1502 * p / 100;
+        EXPECT_EQ(QImageReader(QString::fromStdString(chemin.string())).size(), QSize(cote, cote));
+    }
+}
+
+TEST(fichiers_image, erreurs_claires_sans_fichier) {
+    test::application_qt();
+    test::dossier_temporaire d;
+    struct cas { std::string nom; int largeur; const char* extrait; };
+    for (const cas& k : {cas{"a.emf", 100, "métafichiers"}, cas{"a.wmf", 100, "métafichiers"},
+                         cas{"a.gif", 100, "Extension inconnue"}, cas{"a", 100, "Extension inconnue"},
+                         cas{"a.png", 0, "Taille"}, cas{"absent/a.png", 100, "absent"}}) {
+        const auto r = ecrit_dessin(d / k.nom, k.largeur, 100, carre_rouge);
+        ASSERT_FALSE(r.ok()) << k.nom;
+        EXPECT_NE(r.message().find(k.extrait), std::string::npos) << r.message();
+        EXPECT_NE(r.message().find(std::filesystem::path(k.nom).filename().string()),
+                  std::string::npos) << r.message();
+        EXPECT_FALSE(std::filesystem::exists(d / k.nom));
+    }
+    // A failed write leaves the previous image and no temporary file.
+    const auto bon = d / "b.png";
+    ASSERT_TRUE(ecrit_dessin(bon, 50, 50, carre_rouge).ok());
+    const std::string avant = test::lit_octets(bon);
+    EXPECT_FALSE(ecrit_dessin(bon, -1, 50, carre_rouge).ok());
+    EXPECT_EQ(test::lit_octets(bon), avant);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.chemin()),
+                            std::filesystem::directory_iterator()), 1);
+}
+
+TEST(fichiers_image, dessin_de_demonstration) {
+    test::application_qt();
+    test::dossier_temporaire d;
+    const char* dossier = std::getenv("ONDAVIA_DRAW_DEMO");
+    const std::filesystem::path sortie = dossier ? std::filesystem::path(dossier) : d.chemin();
+    const taille_dessin t = taille_export("Piper", 100);
+    for (const char* nom : {"demonstration.png", "demonstration.svg", "demonstration.pdf"}) {
+        const auto chemin = sortie / nom;
+        ASSERT_TRUE(ecrit_dessin(chemin, t.largeur, t.hauteur, test::dessin_demonstration).ok()) << nom;
+        EXPECT_GT(std::filesystem::file_size(chemin), 5000u) << nom;
+    }
+    QSvgRenderer svg(QString::fromStdString((sortie / "demonstration.svg").string()));
+    EXPECT_TRUE(svg.isValid());
+    const QImage png(QString::fromStdString((sortie / "demonstration.png").string()));
+    EXPECT_EQ(png.size(), QSize(1502, 1502));
+}
+
+} // namespace
+} // namespace ondavia
