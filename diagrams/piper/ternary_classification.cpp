@@ -1,0 +1,87 @@
+// Classifying the analyses into the zones of a ternary set-up.
+#include "diagrams/piper/ternary_classification.hpp"
+
+#include "core/computation/concentrations.hpp"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace ondavia {
+
+long double valeur_grandeur(const table_analyses& table, const table_especes& especes,
+                            const grandeur_ternaire& g, int ligne) {
+    long double v = 0;
+    switch (g.unite()) {
+    case unite_grandeur::meq: v = meq_colonne(table, especes, g.colonne, ligne); break;
+    case unite_grandeur::mmol: v = mmol_colonne(table, especes, g.colonne, ligne); break;
+    case unite_grandeur::mg: v = mg_colonne(table, especes, g.colonne, ligne); break;
+    }
+    v *= g.facteur;
+    if (g.diviseur != 0) v /= g.diviseur;
+    return v;
+}
+
+namespace {
+
+std::optional<point_entier> point_de(long double bas, long double droite, long double gauche,
+                                     const ternaire& t, int largeur) {
+    const long double somme = bas + droite + gauche;
+    if (!(somme > 0) || !std::isfinite(somme)) return std::nullopt;
+    return point_ternaire(bas, droite, gauche, t.inverse, largeur);
+}
+
+} // namespace
+
+std::optional<point_entier> point_analyse(const table_analyses& table,
+                                          const table_especes& especes, const ternaire& t,
+                                          int ligne, int largeur) {
+    return point_de(valeur_grandeur(table, especes, t.grandeurs[0], ligne),
+                    valeur_grandeur(table, especes, t.grandeurs[1], ligne),
+                    valeur_grandeur(table, especes, t.grandeurs[2], ligne), t, largeur);
+}
+
+int groupe_de_signature(const ternaire& t, const std::string& signature) {
+    for (const auto& z : t.zones)
+        if (z.signature == signature) return z.groupe;
+    return groupe_hors_zones;
+}
+
+resultat<bilan_classement> classe_analyses(table_analyses& table, const table_especes& especes,
+                                           const ternaire& t, int largeur) {
+    if (auto s = verifie_classement(t, table); !s) return s;
+    const int groupe = table.cherche_colonne("Groupe");
+    if (groupe < 0) return resultat<bilan_classement>::echec("le tableau n'a pas de colonne Groupe");
+
+    // The first row of each signature wins, as a search of the table from its top does.
+    std::unordered_map<std::string, int> groupes;
+    for (const auto& z : t.zones) groupes.emplace(z.signature, z.groupe);
+    const auto droites = equations(t);
+
+    bilan_classement bilan;
+    std::string sig;
+    for (int ligne = 1; ligne <= table.nb_analyses(); ++ligne) {
+        const auto point = point_analyse(table, especes, t, ligne, largeur);
+        if (!point) {
+            ++bilan.sans_point;
+            continue;
+        }
+        signature_dans(droites, point->x, point->y, sig);
+        const auto trouve = groupes.find(sig);
+        int g = groupe_hors_zones;
+        if (trouve != groupes.end()) {
+            g = trouve->second;
+            ++bilan.classees;
+        } else {
+            ++bilan.hors_zones;
+        }
+        ++bilan.par_groupe[g];
+        std::string texte = std::to_string(g);
+        if (table.cellule(groupe, ligne) != texte) {
+            ++bilan.modifiees;
+            table.ecrit(groupe, ligne, std::move(texte));
+        }
+    }
+    return bilan;
+}
+
+} // namespace ondavia
