@@ -4,6 +4,7 @@
 #include "core/text_file.hpp"
 #include "draw/export_size.hpp"
 #include "draw/qt/qt_canvas.hpp"
+#include "draw/qt/vector_blend.hpp"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -52,7 +53,9 @@ std::string image_svg(int largeur, int hauteur, const operation_dessin& dessin) 
         canevas_qt c(peintre, largeur, hauteur);
         dessin(c);
     }
-    return octets.toStdString();
+    std::string texte = octets.toStdString();
+    applique_multiplication_svg(texte);
+    return texte;
 }
 
 std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin) {
@@ -73,7 +76,9 @@ std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin) 
         canevas_qt c(peintre, largeur, hauteur);
         dessin(c);
     }
-    return octets.toStdString();
+    std::string octets_pdf = octets.toStdString();
+    applique_multiplication_pdf(octets_pdf);
+    return octets_pdf;
 }
 } // namespace
 

@@ -1,9 +1,10 @@
 // The plot canvas over a QPainter.
 #include "draw/qt/qt_canvas.hpp"
 
+#include "draw/qt/vector_blend.hpp"
+
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -31,9 +32,7 @@ QString qtexte(std::string_view t) {
 } // namespace
 
 canevas_qt::canevas_qt(QPainter& peintre, int largeur, int hauteur, QImage* image)
-    : peintre_(peintre), largeur_(largeur), hauteur_(hauteur), image_(image),
-      melanges_vectoriels_(peintre.paintEngine() &&
-                           peintre.paintEngine()->hasFeature(QPaintEngine::BlendModes)) {}
+    : peintre_(peintre), largeur_(largeur), hauteur_(hauteur), image_(image) {}
 
 double canevas_qt::prepare(bool avec_trait, bool avec_fond) {
     const stylo& s = stylo_courant();
@@ -63,16 +62,27 @@ double canevas_qt::prepare(bool avec_trait, bool avec_fond) {
             // Exact bitwise AND; raster operations ignore antialiasing, so it is left off.
             mode = QPainter::RasterOp_SourceAndDestination;
             lisse = false;
-        } else if (melanges_vectoriels_) {
-            mode = QPainter::CompositionMode_Multiply;
+        } else {
+            // The vector generators ignore composition modes: the shape is marked by an
+            // alpha that no colour of a drawing has, and the file's writer turns the mark
+            // into a multiplying blend (see vector_blend.hpp).
+            QPen pen = peintre_.pen();
+            QColor trait = pen.color();
+            trait.setAlpha(alpha_multiplication);
+            pen.setColor(trait);
+            peintre_.setPen(avec_trait ? pen : QPen(Qt::NoPen));
+            if (peintre_.brush().style() != Qt::NoBrush) {
+                QColor fond = peintre_.brush().color();
+                fond.setAlpha(alpha_multiplication);
+                peintre_.setBrush(fond);
+            }
         }
         break;
     case mode_melange::ou_exclusif:
+        // Drawn as copy in vector files: an XOR mark belongs to the screen.
         if (image_) {
             mode = QPainter::RasterOp_SourceXorDestination;
             lisse = false;
-        } else if (melanges_vectoriels_) {
-            mode = QPainter::CompositionMode_Difference;
         }
         break;
     case mode_melange::copie:
@@ -116,15 +126,16 @@ void canevas_qt::polygone(const std::vector<point_pixel>& sommets) {
 }
 
 void canevas_qt::forme(const QPainterPath& chemin) {
-    const bool operation_bit_a_bit =
-        image_ && stylo_courant().melange != mode_melange::copie && !pinceau_courant().vide;
-    if (!operation_bit_a_bit) {
+    const mode_melange m = stylo_courant().melange;
+    const bool separe = m != mode_melange::copie && !pinceau_courant().vide &&
+                        (image_ || m == mode_melange::masque);
+    if (!separe) {
         peintre_.drawPath(chemin);
         return;
     }
-    // A bitwise operation applied twice to the same pixel would combine the outline with the
-    // interior as well as with what lies below: the interior is painted without the
-    // outline's pixels, then the outline.
+    // A bitwise operation (or a multiplying blend) applied twice to the same pixel would
+    // combine the outline with the interior as well as with what lies below: the interior is
+    // painted without the outline's pixels, then the outline.
     QPainterPathStroker trait(peintre_.pen());
     const QPainterPath contour = trait.createStroke(chemin);
     const QBrush fond = peintre_.brush();

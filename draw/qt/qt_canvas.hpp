@@ -16,9 +16,9 @@ public:
     // Draws through `peintre`, already active on a device of largeur × hauteur pixels at
     // 96 pixels per inch; both must outlive the canvas. `image` is the raster image under the
     // painter: it serves lit_pixel and makes the mask and XOR mix modes exact bitwise
-    // operations. Without it (vector devices) mask is drawn as a multiplication of colours
-    // where the device can blend, which looks the same on white and on black, and XOR as a
-    // difference; devices that cannot blend draw both as copy.
+    // operations. Without it (vector devices) mask shapes are marked for a multiplying blend,
+    // which ecrit_dessin puts into SVG and PDF files (the same as AND on white, black and the
+    // pure colours; close elsewhere), and XOR is drawn as copy.
     canevas_qt(QPainter& peintre, int largeur, int hauteur, QImage* image = nullptr);
 
     int largeur() const override { return largeur_; }
@@ -52,7 +52,6 @@ private:
     int largeur_;
     int hauteur_;
     QImage* image_;
-    bool melanges_vectoriels_;
 };
 
 } // namespace ondavia

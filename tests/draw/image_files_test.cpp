@@ -91,6 +91,54 @@ TEST(fichiers_image, erreurs_claires_sans_fichier) {
                             std::filesystem::directory_iterator()), 1);
 }
 
+// Every object that the cross-reference table of a PDF file names starts at its offset.
+void verifie_references_pdf(const std::string& pdf) {
+    const auto debut = pdf.rfind("startxref");
+    ASSERT_NE(debut, std::string::npos);
+    const std::size_t xref = std::stoul(pdf.substr(debut + 10));
+    ASSERT_EQ(pdf.compare(xref, 4, "xref"), 0);
+    std::size_t pos = pdf.find('\n', xref) + 1;
+    const std::size_t premier = std::stoul(pdf.substr(pos));
+    const std::size_t nombre = std::stoul(pdf.substr(pdf.find(' ', pos) + 1));
+    pos = pdf.find('\n', pos) + 1;
+    for (std::size_t k = 0; k < nombre; ++k, pos += 20) {
+        if (pdf[pos + 17] != 'n') continue;
+        const std::size_t offset = std::stoul(pdf.substr(pos, 10));
+        const std::string attendu = std::to_string(premier + k) + " 0 obj";
+        EXPECT_EQ(pdf.compare(offset, attendu.size(), attendu), 0) << attendu;
+    }
+}
+
+TEST(fichiers_image, melange_masque_dans_les_fichiers_vectoriels) {
+    test::application_qt();
+    test::dossier_temporaire d;
+    const auto deux_symboles = [](canevas& c) {
+        c.choisit_stylo({rgb(0, 0, 255), 2, style_trait::plein, mode_melange::masque});
+        c.couleur_pinceau(rgb(255, 255, 0));
+        c.ellipse({10, 10, 60, 60});
+        c.rectangle({40, 40, 90, 90});
+        c.choisit_stylo({rgb(0, 0, 0), 1, style_trait::plein, mode_melange::masque});
+        c.deplace_vers(0, 0);
+        c.trace_vers(99, 99);
+        c.choisit_stylo({rgb(255, 0, 0), 1, style_trait::plein, mode_melange::copie});
+        c.rectangle({0, 0, 5, 5});
+    };
+    ASSERT_TRUE(ecrit_dessin(d / "m.svg", 100, 100, deux_symboles).ok());
+    const std::string svg = test::lit_octets(d / "m.svg");
+    EXPECT_EQ(svg.find("0.996078"), std::string::npos);
+    EXPECT_NE(svg.find("<g style=\"mix-blend-mode:multiply\" fill=\"#ffff00\" fill-opacity=\"1\""),
+              std::string::npos) << svg;
+    EXPECT_NE(svg.find("<g fill=\"#ffff00\" fill-opacity=\"1\" stroke=\"#ff0000\""),
+              std::string::npos) << svg; // the copy rectangle is not blended
+    EXPECT_TRUE(QSvgRenderer(QByteArray::fromStdString(svg)).isValid());
+
+    ASSERT_TRUE(ecrit_dessin(d / "m.pdf", 100, 100, deux_symboles).ok());
+    const std::string pdf = test::lit_octets(d / "m.pdf");
+    EXPECT_EQ(pdf.find("0.996078431"), std::string::npos);
+    EXPECT_NE(pdf.find("/BM/Multiply/ca 1/CA 1"), std::string::npos);
+    verifie_references_pdf(pdf);
+}
+
 TEST(fichiers_image, dessin_de_demonstration) {
     test::application_qt();
     test::dossier_temporaire d;
@@ -104,6 +152,7 @@ TEST(fichiers_image, dessin_de_demonstration) {
     }
     QSvgRenderer svg(QString::fromStdString((sortie / "demonstration.svg").string()));
     EXPECT_TRUE(svg.isValid());
+    verifie_references_pdf(test::lit_octets(sortie / "demonstration.pdf"));
     const QImage png(QString::fromStdString((sortie / "demonstration.png").string()));
     EXPECT_EQ(png.size(), QSize(1502, 1502));
 }
