@@ -2,6 +2,7 @@
 #include "cli/cli_commands.hpp"
 
 #include "app/computation_run.hpp"
+#include "cli/classify_command.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/export_command.hpp"
 #include "cli/input_reading.hpp"
@@ -136,9 +137,11 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
     doc.table.definit_ajout_automatique(true);
 
     if (!lit_entree(*options, doc, repertoire_programme, erreurs)) return 1;
-    const bool calcul = options->commande == "compute" || options->commande == "export" || options->commande == "import";
+    const bool calcul = options->commande == "compute" || options->commande == "export" ||
+                        options->commande == "import" || options->commande == "classify";
     if (calcul && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs)) return 1;
     if (options->commande == "export") return lance_export(doc, *options, erreurs);
+    if (options->commande == "classify" && lance_classement(doc, *options, erreurs) != 0) return 1;
 
     if (!options->sortie) {
         ecrit_tableau_tabule(sortie, doc.table);

@@ -12,7 +12,7 @@ namespace {
 
 const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
                                                   "export",  "phreeqc", "stats",  "cluster"};
-const std::set<std::string> commandes_disponibles = {"convert", "compute", "export", "import"};
+const std::set<std::string> commandes_disponibles = {"classify", "convert", "compute", "export", "import"};
 
 // Position of `texte` in `noms`, or -1.
 int rang(const std::vector<std::string>& noms, const std::string& texte) {
@@ -52,6 +52,9 @@ std::string texte_usage() {
            "              (FILE : .txt, .csv, .xlsx, .ods, .xls ou .prn ; l'import est suivi du calcul)\n"
            "              fichiers PRN : [--dilution-separator TEXT] [--global-dilution N]\n"
            "              [--with-standards] [--calcul 0|1|2] [--absorbance] [--dilutions-at-end]\n"
+           "  ondavia-cli classify --zones FILE.ternaire.txt INPUT -o OUTPUT.ond\n"
+           "              (après le calcul, chaque analyse reçoit dans Groupe le groupe de la zone\n"
+           "              du diagramme ternaire où tombe son point ; 30 hors des zones)\n"
            "  options communes : --decimal . | , ; pour un INPUT classeur ou texte :\n"
            "              --sheet N|NAME et --unit mg|meq|mmol\n"
            "  OUTPUT en .ond : fichier de données ; en .txt ou .tsv : tableau séparé par des\n"
@@ -147,6 +150,9 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
             o.absorbance = true;
         } else if (a == "--dilutions-at-end") {
             o.dilutions_en_fin = true;
+        } else if (a == "--zones" && o.commande == "classify") {
+            if (!valeur(v) || v.empty()) return R::echec("--zones demande un fichier de zones .ternaire.txt");
+            o.zones = v;
         } else if (a == "--append" && o.commande == "import") {
             if (!valeur(v) || v.empty()) return R::echec("--append demande un fichier de données .ond");
             o.ajout = v;
@@ -161,6 +167,8 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
     if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
     if (o.commande == "convert" && !o.sortie) return R::echec("convert demande -o OUTPUT");
     if (o.commande == "import" && !o.sortie) return R::echec("import demande -o OUTPUT.ond");
+    if (o.commande == "classify" && !o.zones) return R::echec("classify demande --zones FILE.ternaire.txt");
+    if (o.commande == "classify" && !o.sortie) return R::echec("classify demande -o OUTPUT.ond");
     if (o.ajout) {
         std::string ext = o.entree.substr(std::min(o.entree.size(), o.entree.find_last_of('.')));
         for (char& c : ext)

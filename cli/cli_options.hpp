@@ -40,6 +40,8 @@ struct options_cli {
     int calcul_prn = 0;                             // --calcul 0|1|2
     bool absorbance = false;                        // --absorbance
     bool dilutions_en_fin = false;                  // --dilutions-at-end
+    // Options of classify.
+    std::optional<std::string> zones; // --zones FILE.ternaire.txt
 };
 
 // The command's options, or a usage message.

@@ -1,6 +1,7 @@
 // Classifying the analyses into the zones of a ternary set-up.
 #include "diagrams/piper/ternary_classification.hpp"
 
+#include "core/cell_text.hpp"
 #include "core/computation/concentrations.hpp"
 
 #include <cmath>
@@ -56,6 +57,8 @@ resultat<bilan_classement> classe_analyses(table_analyses& table, const table_es
     std::unordered_map<std::string, int> groupes;
     for (const auto& z : t.zones) groupes.emplace(z.signature, z.groupe);
     const auto droites = equations(t);
+    int colonnes[3];
+    for (std::size_t k = 0; k < 3; ++k) colonnes[k] = table.cherche_colonne(t.grandeurs[k].colonne);
 
     bilan_classement bilan;
     std::string sig;
@@ -65,6 +68,11 @@ resultat<bilan_classement> classe_analyses(table_analyses& table, const table_es
             ++bilan.sans_point;
             continue;
         }
+        for (const int c : colonnes)
+            if (est_vide(table.cellule(c, ligne))) {
+                ++bilan.incompletes;
+                break;
+            }
         signature_dans(droites, point->x, point->y, sig);
         const auto trouve = groupes.find(sig);
         int g = groupe_hors_zones;

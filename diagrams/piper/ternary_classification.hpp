@@ -39,6 +39,7 @@ struct bilan_classement {
     int classees = 0;     // analyses given the group of a zone
     int hors_zones = 0;   // analyses whose signature matched no row: group 30
     int sans_point = 0;   // analyses with no quantity to place: Groupe left as it was
+    int incompletes = 0;  // classified analyses with an empty cell among the three (read 0)
     int modifiees = 0;    // Groupe cells whose text changed
     std::map<int, int> par_groupe; // analyses per group written
 };

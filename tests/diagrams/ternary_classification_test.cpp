@@ -99,6 +99,7 @@ TEST(classement_ternaire, hors_zones_sans_point_et_miroir) {
     EXPECT_EQ(bilan->sans_point, 2);
     EXPECT_EQ(bilan->classees, 1);
     EXPECT_EQ(bilan->modifiees, 2);
+    EXPECT_EQ(bilan->incompletes, 1) << "the bas corner has Mg and SiO2 empty";
 }
 
 TEST(classement_ternaire, sans_droite_une_seule_rangee_vide_prend_tout) {
