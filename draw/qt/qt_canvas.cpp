@@ -101,47 +101,64 @@ void canevas_qt::remplit_rectangle(const rectangle_pixel& r) {
 
 void canevas_qt::rectangle(const rectangle_pixel& r) {
     const double o = prepare(true, true);
+    const int l = r.droite - r.gauche, h = r.bas - r.haut;
     QPainterPath chemin;
-    chemin.addRect(QRectF(r.gauche + o, r.haut + o, r.droite - r.gauche - 1, r.bas - r.haut - 1));
-    forme(chemin);
+    chemin.addRect(QRectF(o, o, l - 1, h - 1));
+    forme(chemin, {r.gauche, r.haut}, {1, l, h});
 }
 
 void canevas_qt::ellipse(const rectangle_pixel& b) {
     const double o = prepare(true, true);
+    const int l = b.droite - b.gauche, h = b.bas - b.haut;
     QPainterPath chemin;
-    chemin.addEllipse(QRectF(b.gauche + o, b.haut + o, b.droite - b.gauche - 1, b.bas - b.haut - 1));
-    forme(chemin);
+    chemin.addEllipse(QRectF(o, o, l - 1, h - 1));
+    forme(chemin, {b.gauche, b.haut}, {2, l, h});
 }
 
 void canevas_qt::polygone(const std::vector<point_pixel>& sommets) {
     if (sommets.size() < 2) return;
     const double o = prepare(true, true);
+    const point_pixel origine = sommets.front();
+    std::vector<int> cle{3};
+    cle.reserve(1 + 2 * sommets.size());
     QPolygonF q;
     q.reserve(static_cast<qsizetype>(sommets.size()));
-    for (const point_pixel& p : sommets) q.append(QPointF(p.x + o, p.y + o));
+    for (const point_pixel& p : sommets) {
+        q.append(QPointF(p.x - origine.x + o, p.y - origine.y + o));
+        cle.push_back(p.x - origine.x);
+        cle.push_back(p.y - origine.y);
+    }
     QPainterPath chemin;
     chemin.addPolygon(q);
     chemin.closeSubpath();
-    forme(chemin);
+    forme(chemin, origine, std::move(cle));
 }
 
-void canevas_qt::forme(const QPainterPath& chemin) {
+void canevas_qt::forme(const QPainterPath& chemin, point_pixel origine, std::vector<int> cle) {
+    peintre_.translate(origine.x, origine.y);
     const mode_melange m = stylo_courant().melange;
     const bool separe = m != mode_melange::copie && !pinceau_courant().vide &&
                         (image_ || m == mode_melange::masque);
-    if (!separe) {
-        peintre_.drawPath(chemin);
-        return;
+    if (separe) {
+        // A bitwise operation (or a multiplying blend) applied twice to the same pixel would
+        // combine the outline with the interior as well as with what lies below: the
+        // interior is painted without the outline's pixels, then the outline. Symbols repeat
+        // the same few shapes, so the interiors are kept by shape and pen.
+        const stylo& s = stylo_courant();
+        cle.push_back(std::max(1, s.largeur));
+        cle.push_back(static_cast<int>(s.style));
+        auto it = interieurs_.find(cle);
+        if (it == interieurs_.end()) {
+            if (interieurs_.size() > 256) interieurs_.clear();
+            const QPainterPath contour = QPainterPathStroker(peintre_.pen()).createStroke(chemin);
+            it = interieurs_.emplace(std::move(cle), chemin.subtracted(contour)).first;
+        }
+        const QBrush fond = peintre_.brush();
+        peintre_.fillPath(it->second, fond);
+        peintre_.setBrush(Qt::NoBrush);
     }
-    // A bitwise operation (or a multiplying blend) applied twice to the same pixel would
-    // combine the outline with the interior as well as with what lies below: the interior is
-    // painted without the outline's pixels, then the outline.
-    QPainterPathStroker trait(peintre_.pen());
-    const QPainterPath contour = trait.createStroke(chemin);
-    const QBrush fond = peintre_.brush();
-    peintre_.fillPath(chemin.subtracted(contour), fond);
-    peintre_.setBrush(Qt::NoBrush);
     peintre_.drawPath(chemin);
+    peintre_.translate(-origine.x, -origine.y);
 }
 
 void canevas_qt::segment(point_pixel de, point_pixel a) {

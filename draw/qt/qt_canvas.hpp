@@ -5,9 +5,12 @@
 #include "draw/qt/qt_fonts.hpp"
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <map>
+#include <vector>
 
 class QImage;
-class QPainterPath;
 
 namespace ondavia {
 
@@ -41,8 +44,9 @@ private:
     // Sets the painter's pen, brush, composition and antialiasing for a shape; returns the
     // offset that puts an odd-width outline on pixel centres.
     double prepare(bool avec_trait, bool avec_fond);
-    // Paints a closed shape with the pen and brush that prepare() set.
-    void forme(const QPainterPath& chemin);
+    // Paints a closed shape, given relative to `origine`, with the pen and brush that
+    // prepare() set; `cle` names the shape (kind and relative size or vertices).
+    void forme(const QPainterPath& chemin, point_pixel origine, std::vector<int> cle);
     // Draws one line of text with its top-left corner at (x, y) before turning by `angle`
     // around (ox, oy).
     void texte_place(double ox, double oy, double dx, double dy, const QString& texte,
@@ -52,6 +56,8 @@ private:
     int largeur_;
     int hauteur_;
     QImage* image_;
+    // Interiors without their outline, by shape and pen (the mask mode's painting).
+    std::map<std::vector<int>, QPainterPath> interieurs_;
 };
 
 } // namespace ondavia
