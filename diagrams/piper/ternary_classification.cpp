@@ -1,6 +1,7 @@
 // Classifying the analyses into the zones of a ternary set-up.
 #include "diagrams/piper/ternary_classification.hpp"
 
+#include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
 #include "core/computation/concentrations.hpp"
 
@@ -23,6 +24,34 @@ long double valeur_grandeur(const table_analyses& table, const table_especes& es
 }
 
 namespace {
+
+// A quantity with its column found and its conversion worked out once for the whole
+// table: value = cell number × multiplicateur. The conversions are those of meq_colonne and
+// mmol_colonne (a column that is no species keeps its value).
+struct grandeur_resolue {
+    int colonne = -1;
+    long double multiplicateur = 1;
+};
+
+grandeur_resolue resout(const table_analyses& table, const table_especes& especes,
+                        const grandeur_ternaire& g) {
+    grandeur_resolue r;
+    r.colonne = table.cherche_colonne(g.colonne);
+    const espece* e = especes.espece_d_indice(especes.indice_espece(vue_sans_espaces(g.colonne)));
+    long double conversion = 1;
+    if (e && e->masse != 0 && g.unite() != unite_grandeur::mg) {
+        conversion = 1 / e->masse;
+        if (g.unite() == unite_grandeur::meq && e->charge != 0) conversion *= std::abs(e->charge);
+    }
+    r.multiplicateur = conversion * g.facteur;
+    if (g.diviseur != 0) r.multiplicateur /= g.diviseur;
+    return r;
+}
+
+long double valeur_resolue(const table_analyses& table, const grandeur_resolue& g, int ligne) {
+    if (g.colonne < 0) return 0;
+    return lire_nombre(table.cellule(g.colonne, ligne)) * g.multiplicateur;
+}
 
 std::optional<point_entier> point_de(long double bas, long double droite, long double gauche,
                                      const ternaire& t, int largeur) {
@@ -57,33 +86,34 @@ resultat<bilan_classement> classe_analyses(table_analyses& table, const table_es
     std::unordered_map<std::string, int> groupes;
     for (const auto& z : t.zones) groupes.emplace(z.signature, z.groupe);
     const auto droites = equations(t);
-    int colonnes[3];
-    for (std::size_t k = 0; k < 3; ++k) colonnes[k] = table.cherche_colonne(t.grandeurs[k].colonne);
+    grandeur_resolue g[3];
+    for (std::size_t k = 0; k < 3; ++k) g[k] = resout(table, especes, t.grandeurs[k]);
 
     bilan_classement bilan;
     std::string sig;
     for (int ligne = 1; ligne <= table.nb_analyses(); ++ligne) {
-        const auto point = point_analyse(table, especes, t, ligne, largeur);
+        const auto point = point_de(valeur_resolue(table, g[0], ligne), valeur_resolue(table, g[1], ligne),
+                                    valeur_resolue(table, g[2], ligne), t, largeur);
         if (!point) {
             ++bilan.sans_point;
             continue;
         }
-        for (const int c : colonnes)
-            if (est_vide(table.cellule(c, ligne))) {
+        for (const auto& q : g)
+            if (est_vide(table.cellule(q.colonne, ligne))) {
                 ++bilan.incompletes;
                 break;
             }
         signature_dans(droites, point->x, point->y, sig);
         const auto trouve = groupes.find(sig);
-        int g = groupe_hors_zones;
+        int groupe_zone = groupe_hors_zones;
         if (trouve != groupes.end()) {
-            g = trouve->second;
+            groupe_zone = trouve->second;
             ++bilan.classees;
         } else {
             ++bilan.hors_zones;
         }
-        ++bilan.par_groupe[g];
-        std::string texte = std::to_string(g);
+        ++bilan.par_groupe[groupe_zone];
+        std::string texte = std::to_string(groupe_zone);
         if (table.cellule(groupe, ligne) != texte) {
             ++bilan.modifiees;
             table.ecrit(groupe, ligne, std::move(texte));

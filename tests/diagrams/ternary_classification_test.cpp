@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace ondavia {
 namespace {
 
@@ -135,6 +137,33 @@ TEST(classement_ternaire, reglages_refuses_sans_rien_changer) {
         ASSERT_FALSE(bilan) << c.nom;
         EXPECT_NE(bilan.message().find(c.message), std::string::npos) << c.nom << " : " << bilan.message();
         EXPECT_EQ(table, avant) << c.nom;
+    }
+}
+
+TEST(classement_ternaire, lit_les_grandeurs_comme_les_accesseurs) {
+    // Units, factors and divisors resolved once for the table give the groups that the
+    // concentration accessors give analysis by analysis.
+    std::vector<analyse> analyses;
+    static const char* const valeurs[] = {"1", "2,5", "40", "<3", "", "120.5", "7", "0.3"};
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            analyses.push_back({valeurs[i], valeurs[j], valeurs[(i * 3 + j) % 8], ""});
+    const table_especes especes;
+    for (const auto& unites : {std::array<int, 3>{2, 3, 1}, std::array<int, 3>{1, 2, 3},
+                               std::array<int, 3>{3, 3, 2}}) {
+        table_analyses table = table_de(analyses);
+        ternaire t = trois_zones_et_centre();
+        for (std::size_t k = 0; k < 3; ++k) t.grandeurs[k].indice = unites[k];
+        t.grandeurs[1].facteur = 5;
+        t.grandeurs[2].diviseur = 4;
+        t.grandeurs[0].diviseur = 0;
+        ASSERT_TRUE(classe_analyses(table, especes, t));
+        for (int ligne = 1; ligne <= table.nb_analyses(); ++ligne) {
+            const auto p = point_analyse(table, especes, t, ligne);
+            const std::string attendu =
+                p ? std::to_string(groupe_de_signature(t, signature(equations(t), p->x, p->y))) : "";
+            EXPECT_EQ(table.cellule(table.cherche_colonne("Groupe"), ligne), attendu) << ligne;
+        }
     }
 }
 
