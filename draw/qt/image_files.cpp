@@ -3,6 +3,7 @@
 
 #include "core/text_file.hpp"
 #include "draw/export_size.hpp"
+#include "draw/recording_canvas.hpp"
 #include "draw/qt/qt_canvas.hpp"
 #include "draw/qt/vector_blend.hpp"
 
@@ -11,6 +12,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+
+#include <cctype>
 
 namespace ondavia {
 
@@ -99,13 +102,21 @@ QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin) {
 
 statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteur,
                     const operation_dessin& dessin) {
-    const auto format = format_depuis_nom(chemin);
-    if (!format)
-        return statut::echec("Extension inconnue pour une image : <" + nom(chemin) +
-                             "> (.png, .bmp, .jpg, .svg ou .pdf)");
     if (largeur <= 0 || hauteur <= 0)
         return statut::echec("Taille d'image impossible (" + std::to_string(largeur) + " × " +
                              std::to_string(hauteur) + ") pour <" + nom(chemin) + ">");
+    std::string extension = chemin.filename().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".json") {
+        const mesureur_qt mesureur;
+        canevas_enregistreur c(largeur, hauteur, &mesureur);
+        dessin(c);
+        return c.ecrit_json(chemin);
+    }
+    const auto format = format_depuis_nom(chemin);
+    if (!format)
+        return statut::echec("Extension inconnue pour une image : <" + nom(chemin) +
+                             "> (.png, .bmp, .jpg, .svg, .pdf ou .json)");
     resultat<std::string> octets = std::string();
     switch (*format) {
     case format_image::png: octets = image_raster(largeur, hauteur, dessin, "png", chemin); break;

@@ -3,6 +3,7 @@
 #include "demo_drawing.hpp"
 #include "draw/export_size.hpp"
 #include "draw/qt/image_files.hpp"
+#include "draw/qt/qt_fonts.hpp"
 
 #include "tests/support/qt_application.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -65,6 +66,25 @@ TEST(fichiers_image, tailles_d_export) {
         const int cote = 1502 * p / 100;
         EXPECT_EQ(QImageReader(QString::fromStdString(chemin.string())).size(), QSize(cote, cote));
     }
+}
+
+TEST(fichiers_image, enregistrement_json_mesure_par_qt) {
+    test::application_qt();
+    test::dossier_temporaire d;
+    const auto chemin = d / "dessin.JSON";
+    ASSERT_TRUE(ecrit_dessin(chemin, 300, 200, [](canevas& c) {
+                    c.police_courante().hauteur = 40;
+                    const int l = c.largeur_texte("Piper");
+                    c.ecrit_texte_rectangle({0, 0, l, 40}, "Piper", alignement_horizontal::centre);
+                    carre_rouge(c);
+                }).ok());
+    const std::string json = test::lit_octets(chemin);
+    EXPECT_EQ(json.rfind("{\"largeur\":300,\"hauteur\":200,\"appels\":[\n", 0), 0u);
+    const int l = mesureur_qt().largeur({"Arial", 40, false, 0, 0}, "Piper");
+    EXPECT_NE(json.find("\"rectangle\":[0,0," + std::to_string(l) + ",40],\"texte\":\"Piper\""),
+              std::string::npos) << json;
+    EXPECT_NE(json.find("\"operation\":\"remplit_rectangle\",\"rectangle\":[0,0,150,100]"),
+              std::string::npos);
 }
 
 TEST(fichiers_image, erreurs_claires_sans_fichier) {
