@@ -53,7 +53,8 @@ BENCHMARK(classement_10000_analyses)->Unit(benchmark::kMillisecond);
 
 void detection_des_surfaces_10_droites(benchmark::State& etat) {
     ternaire t = dix_droites();
-    for (auto _ : etat) benchmark::DoNotOptimize(detecte_surfaces(t));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(detecte_surfaces(t));
 }
 BENCHMARK(detection_des_surfaces_10_droites)->Unit(benchmark::kMillisecond);
 

@@ -14,9 +14,15 @@ long double valeur_grandeur(const table_analyses& table, const table_especes& es
                             const grandeur_ternaire& g, int ligne) {
     long double v = 0;
     switch (g.unite()) {
-    case unite_grandeur::meq: v = meq_colonne(table, especes, g.colonne, ligne); break;
-    case unite_grandeur::mmol: v = mmol_colonne(table, especes, g.colonne, ligne); break;
-    case unite_grandeur::mg: v = mg_colonne(table, especes, g.colonne, ligne); break;
+    case unite_grandeur::meq:
+        v = meq_colonne(table, especes, g.colonne, ligne);
+        break;
+    case unite_grandeur::mmol:
+        v = mmol_colonne(table, especes, g.colonne, ligne);
+        break;
+    case unite_grandeur::mg:
+        v = mg_colonne(table, especes, g.colonne, ligne);
+        break;
     }
     v *= g.facteur;
     if (g.diviseur != 0) v /= g.diviseur;
@@ -62,9 +68,8 @@ std::optional<point_entier> point_de(long double bas, long double droite, long d
 
 } // namespace
 
-std::optional<point_entier> point_analyse(const table_analyses& table,
-                                          const table_especes& especes, const ternaire& t,
-                                          int ligne, int largeur) {
+std::optional<point_entier> point_analyse(const table_analyses& table, const table_especes& especes,
+                                          const ternaire& t, int ligne, int largeur) {
     return point_de(valeur_grandeur(table, especes, t.grandeurs[0], ligne),
                     valeur_grandeur(table, especes, t.grandeurs[1], ligne),
                     valeur_grandeur(table, especes, t.grandeurs[2], ligne), t, largeur);
@@ -80,20 +85,24 @@ resultat<bilan_classement> classe_analyses(table_analyses& table, const table_es
                                            const ternaire& t, int largeur) {
     if (auto s = verifie_classement(t, table); !s) return s;
     const int groupe = table.cherche_colonne("Groupe");
-    if (groupe < 0) return resultat<bilan_classement>::echec("le tableau n'a pas de colonne Groupe");
+    if (groupe < 0)
+        return resultat<bilan_classement>::echec("le tableau n'a pas de colonne Groupe");
 
     // The first row of each signature wins, as a search of the table from its top does.
     std::unordered_map<std::string, int> groupes;
-    for (const auto& z : t.zones) groupes.emplace(z.signature, z.groupe);
+    for (const auto& z : t.zones)
+        groupes.emplace(z.signature, z.groupe);
     const auto droites = equations(t);
     grandeur_resolue g[3];
-    for (std::size_t k = 0; k < 3; ++k) g[k] = resout(table, especes, t.grandeurs[k]);
+    for (std::size_t k = 0; k < 3; ++k)
+        g[k] = resout(table, especes, t.grandeurs[k]);
 
     bilan_classement bilan;
     std::string sig;
     for (int ligne = 1; ligne <= table.nb_analyses(); ++ligne) {
-        const auto point = point_de(valeur_resolue(table, g[0], ligne), valeur_resolue(table, g[1], ligne),
-                                    valeur_resolue(table, g[2], ligne), t, largeur);
+        const auto point =
+            point_de(valeur_resolue(table, g[0], ligne), valeur_resolue(table, g[1], ligne),
+                     valeur_resolue(table, g[2], ligne), t, largeur);
         if (!point) {
             ++bilan.sans_point;
             continue;

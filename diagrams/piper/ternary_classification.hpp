@@ -28,19 +28,19 @@ long double valeur_grandeur(const table_analyses& table, const table_especes& es
 
 // The point of analysis `ligne` in unmirrored drawing units, placed at drawing width
 // `largeur`; none when its three quantities add up to zero or less (nothing to place).
-std::optional<point_entier> point_analyse(const table_analyses& table,
-                                          const table_especes& especes, const ternaire& t,
-                                          int ligne, int largeur = largeur_classement);
+std::optional<point_entier> point_analyse(const table_analyses& table, const table_especes& especes,
+                                          const ternaire& t, int ligne,
+                                          int largeur = largeur_classement);
 
 // The group of a signature: that of the first zones row holding it, else 30.
 int groupe_de_signature(const ternaire& t, const std::string& signature);
 
 struct bilan_classement {
-    int classees = 0;     // analyses given the group of a zone
-    int hors_zones = 0;   // analyses whose signature matched no row: group 30
-    int sans_point = 0;   // analyses with no quantity to place: Groupe left as it was
-    int incompletes = 0;  // classified analyses with an empty cell among the three (read 0)
-    int modifiees = 0;    // Groupe cells whose text changed
+    int classees = 0;    // analyses given the group of a zone
+    int hors_zones = 0;  // analyses whose signature matched no row: group 30
+    int sans_point = 0;  // analyses with no quantity to place: Groupe left as it was
+    int incompletes = 0; // classified analyses with an empty cell among the three (read 0)
+    int modifiees = 0;   // Groupe cells whose text changed
     std::map<int, int> par_groupe; // analyses per group written
 };
 

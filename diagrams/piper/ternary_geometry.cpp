@@ -13,7 +13,9 @@ constexpr long double cos60 = 0.5L;
 const long double sin60 = std::sqrt(3.0L) / 2;
 constexpr long double pourcentage_limite = 1e6L;
 
-long double arrondi(long double x) { return std::nearbyint(x); }
+long double arrondi(long double x) {
+    return std::nearbyint(x);
+}
 
 long double borne(long double x) {
     return std::clamp(x, -pourcentage_limite, pourcentage_limite);
@@ -37,7 +39,8 @@ point_entier place_dans_triangle(long double p, long double q, int x0, int y0, i
     const long double q_pixels = arrondi(s * borne(q) / 100);
     const long double P = p_pixels + arrondi(q_pixels * cos60);
     const long double Q = arrondi(q_pixels * sin60);
-    return {en_pixels(x0, largeur) + static_cast<int>(P), en_pixels(y0, largeur) - static_cast<int>(Q)};
+    return {en_pixels(x0, largeur) + static_cast<int>(P),
+            en_pixels(y0, largeur) - static_cast<int>(Q)};
 }
 
 pourcentages pourcentages_ternaires(long double bas, long double droite, long double gauche) {
@@ -46,8 +49,8 @@ pourcentages pourcentages_ternaires(long double bas, long double droite, long do
     return {droite / somme * 100, gauche / somme * 100};
 }
 
-point_entier point_ternaire(long double bas, long double droite, long double gauche,
-                            bool inverse, int largeur) {
+point_entier point_ternaire(long double bas, long double droite, long double gauche, bool inverse,
+                            int largeur) {
     if (inverse) std::swap(bas, droite);
     const pourcentages pq = pourcentages_ternaires(bas, droite, gauche);
     const point_entier pixel =
@@ -186,7 +189,8 @@ std::vector<surface_coloriee> surfaces_colorees(const ternaire& t,
         c.fond = couleurs[z.groupe >= 1 && z.groupe <= nb_groupes ? z.groupe : 0].fond;
         c.polygone = polygone_surface(t, z.signature);
         if (t.inverse)
-            for (auto& p : c.polygone) p.x = 1000 - p.x;
+            for (auto& p : c.polygone)
+                p.x = 1000 - p.x;
         s.push_back(std::move(c));
     }
     return s;
@@ -201,6 +205,57 @@ std::vector<segment_entier> segments_droites(const ternaire& t) {
             g.fin.x = 1000 - g.fin.x;
         }
         s.push_back(g);
+    }
+    return s;
+}
+
+std::vector<segment_reel> tirets(point_entier debut, point_entier fin, int largeur) {
+    const long double dx = fin.x - debut.x, dy = fin.y - debut.y;
+    const long double longueur = std::sqrt(dx * dx + dy * dy);
+    const long double pas = std::max(1, en_pixels(12, largeur));
+    long long m = std::llround(longueur / pas);
+    if (m % 2 == 0) ++m;
+    std::vector<segment_reel> s;
+    s.reserve(static_cast<std::size_t>(m / 2 + 1));
+    const auto point = [&](long long i) {
+        const long double u = static_cast<long double>(i) / static_cast<long double>(m);
+        return point_reel{debut.x + u * dx, debut.y + u * dy};
+    };
+    for (long long i = 0; i < m; i += 2)
+        s.push_back({point(i), point(i + 1)});
+    return s;
+}
+
+namespace {
+
+// Characters of a UTF-8 text.
+int nb_caracteres(const std::string& texte) {
+    int n = 0;
+    for (const char c : texte)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+} // namespace
+
+std::vector<sigle_zone> sigles_a_dessiner(const ternaire& t) {
+    std::vector<sigle_zone> s;
+    if (t.zones.size() < 2) return s;
+    for (std::size_t i = 0; i < t.zones.size(); ++i) {
+        const zone_ternaire& z = t.zones[i];
+        if (z.x == 0) continue;
+        const int longueur = nb_caracteres(z.texte);
+        sigle_zone g;
+        g.rang = static_cast<int>(i);
+        g.texte = z.texte;
+        if (t.inverse) {
+            g.position = {1000 - z.x - 12 * longueur, z.y};
+            g.milieu_x = 1000 - z.x - 6 * longueur;
+        } else {
+            g.position = {z.x, z.y};
+            g.milieu_x = z.x + 6 * longueur;
+        }
+        s.push_back(std::move(g));
     }
     return s;
 }

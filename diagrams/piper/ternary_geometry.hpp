@@ -22,7 +22,7 @@ struct point_reel {
 };
 
 // The triangle of the ternary view, in drawing units of a 1000-unit drawing.
-inline constexpr int ternaire_x0 = 50;   // lower-left corner
+inline constexpr int ternaire_x0 = 50; // lower-left corner
 inline constexpr int ternaire_y0 = 900;
 inline constexpr int ternaire_cote = 900; // side
 
@@ -47,8 +47,8 @@ pourcentages pourcentages_ternaires(long double bas, long double droite, long do
 // The point of three quantities in the ternary view, in unmirrored drawing units, as the
 // drawing at width `largeur` places it: mirrored, bas and droite change corners and the
 // drawn x is read back as 1000 − x.
-point_entier point_ternaire(long double bas, long double droite, long double gauche,
-                            bool inverse, int largeur);
+point_entier point_ternaire(long double bas, long double droite, long double gauche, bool inverse,
+                            int largeur);
 
 // y = pente × x + ordonnee: line k of a set-up, with the letter "A" + k − 1. A vertical
 // line (X1 = X2) is taken through (X1 + 1, Y2).
@@ -102,5 +102,27 @@ struct segment_entier {
     point_entier debut, fin;
 };
 std::vector<segment_entier> segments_droites(const ternaire& t);
+
+// The dashes of a dashed line from `debut` to `fin`, in pixels at drawing width `largeur`:
+// the line cut into m equal parts, m = round(L / 12 units in pixels) made odd, and the 1st,
+// 3rd, ... parts kept, so that it starts and ends with a dash. The 12 units count at least one
+// pixel, so a very narrow drawing never divides by zero.
+struct segment_reel {
+    point_reel debut, fin;
+};
+std::vector<segment_reel> tirets(point_entier debut, point_entier fin, int largeur);
+
+// A zone mark to write: its text, the point where it is written and the middle of the text
+// (the centre of the square or circle around it), in drawing units of the view (mirrored
+// when the set-up is: written at 1000 − X − 12 × length, middle at 1000 − X − 6 × length).
+struct sigle_zone {
+    int rang = 0; // index in t.zones
+    std::string texte;
+    point_entier position;
+    int milieu_x = 0;
+};
+// No mark when the set-up has a single elementary surface; otherwise one per zones row
+// whose X is not 0.
+std::vector<sigle_zone> sigles_a_dessiner(const ternaire& t);
 
 } // namespace ondavia

@@ -85,7 +85,7 @@ std::string texte_reel(long double x) {
 }
 
 class lecteur_ternaire {
-public:
+  public:
     lecteur_ternaire(std::string fichier, std::vector<std::string> lignes)
         : fichier_(std::move(fichier)), lignes_(std::move(lignes)) {}
 
@@ -110,8 +110,9 @@ public:
                                                 std::string(cle) + " » manque");
         if (*i + k >= lignes_.size())
             return resultat<std::size_t>::echec(
-                prefixe(lignes_.size() > 0 ? lignes_.size() - 1 : 0) + "le fichier s'arrête avant la valeur " +
-                std::to_string(k) + " de « " + std::string(cle) + " »");
+                prefixe(lignes_.size() > 0 ? lignes_.size() - 1 : 0) +
+                "le fichier s'arrête avant la valeur " + std::to_string(k) + " de « " +
+                std::string(cle) + " »");
         return *i + k;
     }
 
@@ -147,8 +148,9 @@ public:
             if (vue_sans_espaces(lignes_[j]) == "#") return l;
             l.push_back(lignes_[j]);
         }
-        return resultat<std::vector<std::string>>::echec(prefixe(*i) + "la liste « " + std::string(cle) +
-                                                         " » ne se termine pas par une ligne « # »");
+        return resultat<std::vector<std::string>>::echec(
+            prefixe(*i) + "la liste « " + std::string(cle) +
+            " » ne se termine pas par une ligne « # »");
     }
 
     // The text of the line after an optional keyword (empty when it is missing).
@@ -158,7 +160,7 @@ public:
         return lignes_[*i + 1];
     }
 
-private:
+  private:
     std::string fichier_;
     std::vector<std::string> lignes_;
 };
@@ -171,8 +173,9 @@ resultat<std::size_t> ligne_de_rangee(const lecteur_ternaire& l, std::string_vie
     if (!i) return i;
     const std::string_view t = vue_sans_espaces(l.ligne(*i));
     if (t.empty() || t.front() == '&')
-        return resultat<std::size_t>::echec(l.prefixe(*i) + std::string(quoi) + " " + std::to_string(k) +
-                                            " manque : le fichier en annonce plus qu'il n'en contient");
+        return resultat<std::size_t>::echec(
+            l.prefixe(*i) + std::string(quoi) + " " + std::to_string(k) +
+            " manque : le fichier en annonce plus qu'il n'en contient");
     return *i;
 }
 
@@ -189,14 +192,16 @@ statut lit_grandeurs(const lecteur_ternaire& l, ternaire& t) {
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& indice", k + 1);
         if (!i) return statut::echec(i.message());
-        auto indice = l.entier(*i, l.ligne(*i), std::string("indice de la ") + quoi[k], -1000000, 1000000);
+        auto indice =
+            l.entier(*i, l.ligne(*i), std::string("indice de la ") + quoi[k], -1000000, 1000000);
         if (!indice) return statut::echec(indice.message());
         t.grandeurs[k].indice = *indice;
     }
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& facteur", k + 1);
         if (!i) return statut::echec(i.message());
-        auto facteur = l.nombre(*i, l.ligne(*i), std::string("facteur de la ") + quoi[k], 0, 1e12L, true);
+        auto facteur =
+            l.nombre(*i, l.ligne(*i), std::string("facteur de la ") + quoi[k], 0, 1e12L, true);
         if (!facteur) return statut::echec(facteur.message());
         if (*facteur <= 0)
             return statut::echec(l.prefixe(*i) + "facteur de la " + quoi[k] + " : " +
@@ -206,7 +211,8 @@ statut lit_grandeurs(const lecteur_ternaire& l, ternaire& t) {
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& diviseur", k + 1);
         if (!i) return statut::echec(i.message());
-        auto diviseur = l.nombre(*i, l.ligne(*i), std::string("diviseur de la ") + quoi[k], 0, 1e12L, true);
+        auto diviseur =
+            l.nombre(*i, l.ligne(*i), std::string("diviseur de la ") + quoi[k], 0, 1e12L, true);
         if (!diviseur) return statut::echec(diviseur.message());
         t.grandeurs[k].diviseur = *diviseur;
     }
@@ -262,7 +268,8 @@ statut lit_droites(const lecteur_ternaire& l, ternaire& t, int nb_droites) {
             debut = ligne.find(',', debut);
             if (debut != std::string::npos) ++debut;
         }
-        if (debut != std::string::npos) d.texte = coupe_espaces(std::string_view(ligne).substr(debut));
+        if (debut != std::string::npos)
+            d.texte = coupe_espaces(std::string_view(ligne).substr(debut));
         t.droites.push_back(std::move(d));
     }
     return statut::succes();
@@ -352,7 +359,8 @@ resultat<ternaire> lire_ternaire(const fs::path& chemin) {
 
     auto legendes = l.liste("& groupes");
     if (!legendes) return statut::echec(legendes.message());
-    for (auto& legende : *legendes) legende = coupe_espaces(legende);
+    for (auto& legende : *legendes)
+        legende = coupe_espaces(legende);
     if (legendes->size() > 30) legendes->resize(30);
     t.legendes = std::move(*legendes);
 
@@ -376,18 +384,26 @@ std::vector<std::string> lignes_ternaire(const ternaire& t) {
     l.insert(l.end(), t.publication.begin(), t.publication.end());
     ajoute({"#", ""});
     ajoute({"' les 3 grandeurs en BAS, à  DROITE et à GAUCHE",
-            "'        elles doivent être en concordance avec le fichier <colonnes_supplementaires.txt>"});
+            "'        elles doivent être en concordance avec le fichier "
+            "<colonnes_supplementaires.txt>"});
     ajoute({"& grandeurs"});
-    for (const auto& g : t.grandeurs) l.push_back(g.colonne);
+    for (const auto& g : t.grandeurs)
+        l.push_back(g.colonne);
     ajoute({"", "'    le nom des ces trois grandeurs", "& nom"});
-    for (const auto& g : t.grandeurs) l.push_back(g.nom);
-    ajoute({"", "'    l'indice des ces trois grandeurs 1=mg/L 2=meq/L 3=mmol/L etc...", "& indice"});
-    for (const auto& g : t.grandeurs) l.push_back(std::to_string(g.indice));
+    for (const auto& g : t.grandeurs)
+        l.push_back(g.nom);
+    ajoute(
+        {"", "'    l'indice des ces trois grandeurs 1=mg/L 2=meq/L 3=mmol/L etc...", "& indice"});
+    for (const auto& g : t.grandeurs)
+        l.push_back(std::to_string(g.indice));
     ajoute({"", "' facteur multiplicatif", "& facteur"});
-    for (const auto& g : t.grandeurs) l.push_back(texte_reel(g.facteur));
+    for (const auto& g : t.grandeurs)
+        l.push_back(texte_reel(g.facteur));
     ajoute({"", "' diviseur de conversion", "& diviseur"});
-    for (const auto& g : t.grandeurs) l.push_back(texte_reel(g.diviseur));
-    ajoute({"", "'------ le nombre de droites, le nombre de zones, le nombre de surfaces élémentaires",
+    for (const auto& g : t.grandeurs)
+        l.push_back(texte_reel(g.diviseur));
+    ajoute({"",
+            "'------ le nombre de droites, le nombre de zones, le nombre de surfaces élémentaires",
             "& nombre", std::to_string(t.droites.size()), std::to_string(t.nb_zones),
             std::to_string(t.zones.size()), ""});
     ajoute({"' --- aspect des droites", "& épaisseur", std::to_string(t.epaisseur), "",
@@ -399,9 +415,11 @@ std::vector<std::string> lignes_ternaire(const ternaire& t) {
     for (const auto& d : t.droites)
         l.push_back(std::to_string(d.x1) + "," + std::to_string(d.y1) + "," + std::to_string(d.x2) +
                     "," + std::to_string(d.y2) + "," + d.texte);
-    ajoute({"", "'------- les N surfaces élémentaires, la position par rapport aux droites,le groupe,le "
-                "texte et les coordonnées du texte",
-            "'        texte = sigle sur le graphique", "", "& surfaces"});
+    ajoute(
+        {"",
+         "'------- les N surfaces élémentaires, la position par rapport aux droites,le groupe,le "
+         "texte et les coordonnées du texte",
+         "'        texte = sigle sur le graphique", "", "& surfaces"});
     for (const auto& z : t.zones)
         l.push_back(std::to_string(z.n) + "," + z.signature + "," + std::to_string(z.groupe) + "," +
                     z.texte + "," + std::to_string(z.x) + "," + std::to_string(z.y));
@@ -409,8 +427,10 @@ std::vector<std::string> lignes_ternaire(const ternaire& t) {
     // Every legend up to the last one given, empty ones included, so that each legend
     // reads back into its own group.
     std::size_t derniere = t.legendes.size();
-    while (derniere > 0 && est_vide(t.legendes[derniere - 1])) --derniere;
-    l.insert(l.end(), t.legendes.begin(), t.legendes.begin() + static_cast<std::ptrdiff_t>(derniere));
+    while (derniere > 0 && est_vide(t.legendes[derniere - 1]))
+        --derniere;
+    l.insert(l.end(), t.legendes.begin(),
+             t.legendes.begin() + static_cast<std::ptrdiff_t>(derniere));
     ajoute({"#", "& inverse", t.inverse ? "TRUE" : "FALSE", ""});
     ajoute({"'----------position Légende des groupes        ", "& position légende", t.legende_x,
             t.legende_y, "& taille légende", t.taille_legende, ""});

@@ -27,10 +27,10 @@ enum class unite_grandeur { mg = 1, meq = 2, mmol = 3 };
 
 // One corner quantity: factor × value in the unit ÷ divisor (no division when it is 0).
 struct grandeur_ternaire {
-    std::string colonne;     // "TDS" or a column of the analysis table
-    std::string nom;         // name written at the corner
-    int indice = 1;          // 1 mg/L, 2 meq/L, 3 mmol/L; any other value counts as 1
-    long double facteur = 1; // > 0
+    std::string colonne;      // "TDS" or a column of the analysis table
+    std::string nom;          // name written at the corner
+    int indice = 1;           // 1 mg/L, 2 meq/L, 3 mmol/L; any other value counts as 1
+    long double facteur = 1;  // > 0
     long double diviseur = 1; // >= 0; 0 means no division
     unite_grandeur unite() const;
     bool operator==(const grandeur_ternaire&) const = default;
@@ -67,14 +67,14 @@ struct ternaire {
     std::string auteurs;
     std::vector<std::string> publication; // the lines of the publication box
     // bas (lower left), droite (lower right), gauche (top).
-    std::array<grandeur_ternaire, 3> grandeurs{
-        grandeur_ternaire{"Ca", "Ca", 1, 1, 1}, grandeur_ternaire{"Mg", "5 * Mg", 1, 5, 1},
-        grandeur_ternaire{"SiO2", "10 * SiO2", 1, 10, 1}};
+    std::array<grandeur_ternaire, 3> grandeurs{grandeur_ternaire{"Ca", "Ca", 1, 1, 1},
+                                               grandeur_ternaire{"Mg", "5 * Mg", 1, 5, 1},
+                                               grandeur_ternaire{"SiO2", "10 * SiO2", 1, 10, 1}};
     int nb_zones = 1;
-    int epaisseur = 3;        // line width, drawing units
+    int epaisseur = 3;         // line width, drawing units
     bool sans_echelle = false; // leave out the dotted grid lines
-    int taille_sigles = 25;   // height of the zone marks, drawing units
-    bool tirets = true;       // dashed lines
+    int taille_sigles = 25;    // height of the zone marks, drawing units
+    bool tirets = true;        // dashed lines
     std::vector<droite_ternaire> droites;
     std::vector<zone_ternaire> zones; // one row per elementary surface
     // Legends of groups 1, 2, ... (an empty text keeps the position of the next ones).

@@ -38,7 +38,8 @@ std::vector<std::string> groupes_de(const fs::path& fichier, document_ondavia& d
     EXPECT_TRUE(lu) << lu.message();
     std::vector<std::string> g;
     const int c = doc.table.cherche_colonne("Groupe");
-    for (int ligne = 1; ligne <= doc.table.nb_analyses(); ++ligne) g.push_back(doc.table.cellule(c, ligne));
+    for (int ligne = 1; ligne <= doc.table.nb_analyses(); ++ligne)
+        g.push_back(doc.table.cellule(c, ligne));
     return g;
 }
 
@@ -48,8 +49,10 @@ TEST(cli_classify, facies_des_eaux_et_legendes) {
     const auto r = lance({"classify", "--zones", texte_chemin(facies), texte_chemin(eaux), "-o",
                           texte_chemin(sortie), "--decimal", "."});
     ASSERT_EQ(r.code, 0) << r.erreurs;
-    EXPECT_NE(r.erreurs.find("4 analyse(s) classée(s) dans une zone, 0 hors des zones (groupe 30), 1 sans valeur"),
-              std::string::npos)
+    EXPECT_NE(
+        r.erreurs.find(
+            "4 analyse(s) classée(s) dans une zone, 0 hors des zones (groupe 30), 1 sans valeur"),
+        std::string::npos)
         << r.erreurs;
     document_ondavia doc;
     // Karst: Ca-HCO3; sea water: Na-Cl; sodium bicarbonate water; gypsum water: Ca-Cl/SO4;
@@ -66,8 +69,9 @@ TEST(cli_classify, par_l_executable) {
     test::dossier_temporaire d;
     const fs::path sortie = d / "classees.ond";
     const std::string env = "ONDAVIA_HOME='" + d.chemin().string() + "' ";
-    const std::string commande = env + ONDAVIA_CLI + " classify --zones '" + facies.string() + "' '" +
-                                 eaux.string() + "' -o '" + sortie.string() + "' 2>/dev/null";
+    const std::string commande = env + ONDAVIA_CLI + " classify --zones '" + facies.string() +
+                                 "' '" + eaux.string() + "' -o '" + sortie.string() +
+                                 "' 2>/dev/null";
     ASSERT_EQ(std::system(commande.c_str()), 0);
     document_ondavia doc;
     EXPECT_EQ(groupes_de(sortie, doc)[1], "4");
@@ -88,7 +92,8 @@ TEST(cli_classify, erreurs_d_usage) {
         {{"classify", "--zones", zones, entree}, "classify demande -o OUTPUT.ond"},
         {{"classify", entree, "-o", sortie, "--zones"}, "--zones demande un fichier de zones"},
         {{"compute", entree, "--zones", zones}, "option inconnue pour compute : --zones"},
-        {{"classify", "--zones", zones, entree, "-o", texte_chemin(d / "s.png")}, "extension de sortie inconnue"},
+        {{"classify", "--zones", zones, entree, "-o", texte_chemin(d / "s.png")},
+         "extension de sortie inconnue"},
     };
     for (const auto& c : cas) {
         const auto r = lance(c.arguments);
@@ -131,14 +136,16 @@ TEST(cli_classify, fichiers_de_zones_inutilisables_sortie_intacte) {
         const auto r = lance({"classify", "--zones", texte_chemin(zones), texte_chemin(eaux), "-o",
                               texte_chemin(sortie)});
         EXPECT_EQ(r.code, 1) << c.nom;
-        EXPECT_NE(r.erreurs.find("Le fichier <" + texte_chemin(zones) + ">" + c.message), std::string::npos)
+        EXPECT_NE(r.erreurs.find("Le fichier <" + texte_chemin(zones) + ">" + c.message),
+                  std::string::npos)
             << c.nom << " : " << r.erreurs;
         EXPECT_EQ(test::lit_octets(sortie), "ancien contenu") << c.nom;
     }
     const auto absent = lance({"classify", "--zones", texte_chemin(d / "absent.ternaire.txt"),
                                texte_chemin(eaux), "-o", texte_chemin(sortie)});
     EXPECT_EQ(absent.code, 1);
-    EXPECT_NE(absent.erreurs.find("absent.ternaire.txt> n'existe pas"), std::string::npos) << absent.erreurs;
+    EXPECT_NE(absent.erreurs.find("absent.ternaire.txt> n'existe pas"), std::string::npos)
+        << absent.erreurs;
     EXPECT_EQ(test::lit_octets(sortie), "ancien contenu");
 }
 

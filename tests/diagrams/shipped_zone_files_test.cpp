@@ -43,14 +43,15 @@ struct eau {
 };
 
 void ecrit_eau(table_analyses& table, const table_especes& especes, int ligne, const eau& e) {
-    const std::pair<const char*, double> ions[] = {{"Ca", e.ca},     {"Mg", e.mg}, {"Na", e.na},
-                                                   {"K", e.k},       {"HCO3", e.hco3},
-                                                   {"Cl", e.cl},     {"SO4", e.so4}};
+    const std::pair<const char*, double> ions[] = {{"Ca", e.ca},  {"Mg", e.mg},     {"Na", e.na},
+                                                   {"K", e.k},    {"HCO3", e.hco3}, {"Cl", e.cl},
+                                                   {"SO4", e.so4}};
     for (const auto& [nom, meq] : ions) {
         const espece* s = especes.espece_d_indice(especes.indice_espece(nom));
         ASSERT_NE(s, nullptr) << nom;
-        table.ecrit(table.cherche_colonne(nom), ligne,
-                    formate_nombre(meq * static_cast<double>(s->masse) / std::abs(s->charge), 8, 4));
+        table.ecrit(
+            table.cherche_colonne(nom), ligne,
+            formate_nombre(meq * static_cast<double>(s->masse) / std::abs(s->charge), 8, 4));
     }
     // The computation pass writes these two sums in meq/L.
     table.ecrit(table.cherche_colonne("Ca+Mg"), ligne, formate_nombre(e.ca + e.mg, 8, 4));
@@ -85,8 +86,10 @@ TEST(fichiers_de_zones_livres, eaux_typiques) {
         ASSERT_TRUE(bilan) << bilan.message();
         EXPECT_EQ(bilan->hors_zones, 0);
         for (std::size_t i = 0; i < std::size(eaux); ++i)
-            EXPECT_EQ(table.cellule(table.cherche_colonne("Groupe"), static_cast<int>(i) + 1), groupes[i])
-                << eaux[i].nom << " : " << t->legendes[static_cast<std::size_t>(std::stoi(groupes[i])) - 1];
+            EXPECT_EQ(table.cellule(table.cherche_colonne("Groupe"), static_cast<int>(i) + 1),
+                      groupes[i])
+                << eaux[i].nom << " : "
+                << t->legendes[static_cast<std::size_t>(std::stoi(groupes[i])) - 1];
     }
 }
 
@@ -96,7 +99,10 @@ TEST(fichiers_de_zones_livres, exemple_ca_mg_silice) {
     const char* valeurs[3][3] = {{"100", "5", "8"}, {"10", "12", "1"}, {"5", "2", "20"}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            table.ecrit(table.cherche_colonne(j == 0 ? "Ca" : j == 1 ? "Mg" : "SiO2"), i + 1, valeurs[i][j]);
+            table.ecrit(table.cherche_colonne(j == 0   ? "Ca"
+                                              : j == 1 ? "Mg"
+                                                       : "SiO2"),
+                        i + 1, valeurs[i][j]);
     auto t = lire_ternaire(zones / "exemple_ca_mg_sio2.ternaire.txt");
     ASSERT_TRUE(t) << t.message();
     const table_especes especes;

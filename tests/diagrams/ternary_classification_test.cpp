@@ -64,12 +64,14 @@ TEST(classement_ternaire, points_connus) {
         {"juste au-dessus de la droite A", {"24", "24", "52", ""}, {500, 495}, "3"},
     };
     std::vector<analyse> analyses;
-    for (const auto& c : cas) analyses.push_back(c.a);
+    for (const auto& c : cas)
+        analyses.push_back(c.a);
     table_analyses table = table_de(analyses);
     const table_especes especes;
     const ternaire t = trois_zones_et_centre();
     for (std::size_t i = 0; i < std::size(cas); ++i)
-        EXPECT_EQ(point_analyse(table, especes, t, static_cast<int>(i) + 1), cas[i].point) << cas[i].nom;
+        EXPECT_EQ(point_analyse(table, especes, t, static_cast<int>(i) + 1), cas[i].point)
+            << cas[i].nom;
 
     auto bilan = classe_analyses(table, especes, t);
     ASSERT_TRUE(bilan) << bilan.message();
@@ -82,10 +84,10 @@ TEST(classement_ternaire, points_connus) {
 }
 
 TEST(classement_ternaire, hors_zones_sans_point_et_miroir) {
-    table_analyses table = table_de({{"4", "4", "4", "2"},   // centre: no row any more
-                                     {"", "", "", "7"},      // nothing to place
-                                     {"-3", "2", "1", "7"},  // sum 0
-                                     {"12", "", "", "5"}});  // bas corner
+    table_analyses table = table_de({{"4", "4", "4", "2"},  // centre: no row any more
+                                     {"", "", "", "7"},     // nothing to place
+                                     {"-3", "2", "1", "7"}, // sum 0
+                                     {"12", "", "", "5"}}); // bas corner
     const table_especes especes;
     ternaire t = trois_zones_et_centre();
     t.zones.pop_back();
@@ -96,7 +98,8 @@ TEST(classement_ternaire, hors_zones_sans_point_et_miroir) {
     EXPECT_EQ(table.cellule(gr, 1), "30");
     EXPECT_EQ(table.cellule(gr, 2), "7") << "no point: the group is kept";
     EXPECT_EQ(table.cellule(gr, 3), "7");
-    EXPECT_EQ(table.cellule(gr, 4), "1") << "mirrored, the bas corner is still classified at x = 50";
+    EXPECT_EQ(table.cellule(gr, 4), "1")
+        << "mirrored, the bas corner is still classified at x = 50";
     EXPECT_EQ(bilan->hors_zones, 1);
     EXPECT_EQ(bilan->sans_point, 2);
     EXPECT_EQ(bilan->classees, 1);
@@ -135,7 +138,8 @@ TEST(classement_ternaire, reglages_refuses_sans_rien_changer) {
         c.change(t);
         const auto bilan = classe_analyses(table, especes, t);
         ASSERT_FALSE(bilan) << c.nom;
-        EXPECT_NE(bilan.message().find(c.message), std::string::npos) << c.nom << " : " << bilan.message();
+        EXPECT_NE(bilan.message().find(c.message), std::string::npos)
+            << c.nom << " : " << bilan.message();
         EXPECT_EQ(table, avant) << c.nom;
     }
 }
@@ -149,11 +153,12 @@ TEST(classement_ternaire, lit_les_grandeurs_comme_les_accesseurs) {
         for (int j = 0; j < 8; ++j)
             analyses.push_back({valeurs[i], valeurs[j], valeurs[(i * 3 + j) % 8], ""});
     const table_especes especes;
-    for (const auto& unites : {std::array<int, 3>{2, 3, 1}, std::array<int, 3>{1, 2, 3},
-                               std::array<int, 3>{3, 3, 2}}) {
+    for (const auto& unites :
+         {std::array<int, 3>{2, 3, 1}, std::array<int, 3>{1, 2, 3}, std::array<int, 3>{3, 3, 2}}) {
         table_analyses table = table_de(analyses);
         ternaire t = trois_zones_et_centre();
-        for (std::size_t k = 0; k < 3; ++k) t.grandeurs[k].indice = unites[k];
+        for (std::size_t k = 0; k < 3; ++k)
+            t.grandeurs[k].indice = unites[k];
         t.grandeurs[1].facteur = 5;
         t.grandeurs[2].diviseur = 4;
         t.grandeurs[0].diviseur = 0;
@@ -161,7 +166,8 @@ TEST(classement_ternaire, lit_les_grandeurs_comme_les_accesseurs) {
         for (int ligne = 1; ligne <= table.nb_analyses(); ++ligne) {
             const auto p = point_analyse(table, especes, t, ligne);
             const std::string attendu =
-                p ? std::to_string(groupe_de_signature(t, signature(equations(t), p->x, p->y))) : "";
+                p ? std::to_string(groupe_de_signature(t, signature(equations(t), p->x, p->y)))
+                  : "";
             EXPECT_EQ(table.cellule(table.cherche_colonne("Groupe"), ligne), attendu) << ligne;
         }
     }
@@ -173,13 +179,14 @@ TEST(classement_ternaire, unites_facteur_et_diviseur) {
     const struct {
         int indice;
         long double facteur, diviseur, attendu;
-    } cas[] = {{1, 1, 1, 40.08L}, {2, 1, 1, 2}, {3, 1, 1, 1}, {9, 1, 1, 40.08L},
-               {2, 5, 2, 5},      {2, 5, 0, 10}};
+    } cas[] = {{1, 1, 1, 40.08L}, {2, 1, 1, 2}, {3, 1, 1, 1},
+               {9, 1, 1, 40.08L}, {2, 5, 2, 5}, {2, 5, 0, 10}};
     for (const auto& c : cas) {
         const grandeur_ternaire g{"Ca", "Ca", c.indice, c.facteur, c.diviseur};
         EXPECT_NEAR(static_cast<double>(valeur_grandeur(table, especes, g, 1)),
                     static_cast<double>(c.attendu), 1e-3)
-            << c.indice << " " << static_cast<double>(c.facteur) << " " << static_cast<double>(c.diviseur);
+            << c.indice << " " << static_cast<double>(c.facteur) << " "
+            << static_cast<double>(c.diviseur);
     }
 }
 

@@ -92,12 +92,13 @@ TEST(geometrie_ternaire, detection_des_surfaces) {
     const int n = detecte_surfaces(t);
     ASSERT_EQ(n, static_cast<int>(t.zones.size()));
     EXPECT_GE(n, 4);
-    EXPECT_TRUE(std::is_sorted(t.zones.begin(), t.zones.end(),
-                               [](const auto& a, const auto& b) { return a.signature < b.signature; }));
+    EXPECT_TRUE(std::is_sorted(t.zones.begin(), t.zones.end(), [](const auto& a, const auto& b) {
+        return a.signature < b.signature;
+    }));
     for (const char* attendue : {"+A-B-C", "+A-B+C", "+A+B-C", "-A-B-C"})
-        EXPECT_TRUE(std::any_of(t.zones.begin(), t.zones.end(),
-                                [&](const auto& z) { return z.signature == attendue; }))
-            << attendue;
+        EXPECT_TRUE(std::any_of(t.zones.begin(), t.zones.end(), [&](const auto& z) {
+            return z.signature == attendue;
+        })) << attendue;
     EXPECT_EQ(t.zones.front().groupe, n);
     EXPECT_EQ(t.zones.front().texte, "g" + std::to_string(n));
     EXPECT_EQ(t.zones.back().groupe, 1);
@@ -143,7 +144,8 @@ TEST(geometrie_ternaire, surfaces_colorees_et_droites_en_miroir) {
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].fond, couleurs[2].fond);
     EXPECT_EQ(s[1].fond, couleurs[0].fond) << "groups above 30 use entry 0";
-    for (const auto& p : s[1].polygone) EXPECT_GE(p.x, 275 - 1e-9) << "mirrored apex surface";
+    for (const auto& p : s[1].polygone)
+        EXPECT_GE(p.x, 275 - 1e-9) << "mirrored apex surface";
     const auto segments = segments_droites(t);
     EXPECT_EQ(segments[1].debut, (point_entier{500, 900}));
     EXPECT_EQ(segments[1].fin, (point_entier{275, 510}));

@@ -15,10 +15,12 @@ TEST(memoire_ternaire, ecriture_lecture_et_lecteur_de_disquette) {
     const fs::path f = d / fichier_dernier_ternaire;
     EXPECT_EQ(lit_memoire_ternaire(f), std::nullopt) << "missing file";
     ASSERT_TRUE(ecrit_memoire_ternaire(f, "/données/zones.ternaire.txt"));
-    EXPECT_EQ(test::lit_octets(f), "/donn\xE9" "es/zones.ternaire.txt\r\n");
+    EXPECT_EQ(test::lit_octets(f), "/donn\xE9"
+                                   "es/zones.ternaire.txt\r\n");
     EXPECT_EQ(lit_memoire_ternaire(f), "/données/zones.ternaire.txt");
     ASSERT_TRUE(ecrit_memoire_ternaire(f, "A:\\zones.ternaire.txt"));
-    EXPECT_EQ(lit_memoire_ternaire(f), "/données/zones.ternaire.txt") << "a floppy path is not kept";
+    EXPECT_EQ(lit_memoire_ternaire(f), "/données/zones.ternaire.txt")
+        << "a floppy path is not kept";
     d.ecrit(fichier_dossier_ternaire, "");
     EXPECT_EQ(lit_memoire_ternaire(d / fichier_dossier_ternaire), std::nullopt) << "empty file";
     const statut s = ecrit_memoire_ternaire(d / "absent" / "~ondavia.~t", "x");
@@ -35,11 +37,13 @@ TEST(memoire_ternaire, creation_de_la_fenetre) {
     const fs::path zones = d.ecrit("zones.ternaire.txt", "x");
     ASSERT_TRUE(ecrit_memoire_ternaire(d / fichier_dernier_ternaire, zones.string()));
     ASSERT_TRUE(prepare_memoire_ternaire(d.chemin()));
-    EXPECT_EQ(lit_memoire_ternaire(d / fichier_dernier_ternaire), zones.string()) << "kept: it exists";
+    EXPECT_EQ(lit_memoire_ternaire(d / fichier_dernier_ternaire), zones.string())
+        << "kept: it exists";
 
     fs::remove(zones);
     ASSERT_TRUE(prepare_memoire_ternaire(d.chemin()));
-    EXPECT_EQ(lit_memoire_ternaire(d / fichier_dernier_ternaire), std::nullopt) << "emptied: it is gone";
+    EXPECT_EQ(lit_memoire_ternaire(d / fichier_dernier_ternaire), std::nullopt)
+        << "emptied: it is gone";
 }
 
 } // namespace

@@ -21,7 +21,8 @@ ternaire exemple() {
     t.titre = "Types d'eaux, essai";
     t.auteurs = "Équipe hydro";
     t.publication = {"Revue, 2024", "p. 12"};
-    t.grandeurs = {grandeur_ternaire{"Ca", "Ca", 2, 1, 1}, grandeur_ternaire{"Na+K", "Na+K", 1, 1, 1},
+    t.grandeurs = {grandeur_ternaire{"Ca", "Ca", 2, 1, 1},
+                   grandeur_ternaire{"Na+K", "Na+K", 1, 1, 1},
                    grandeur_ternaire{"Mg", "2.5 * Mg", 2, 2.5L, 0}};
     t.droites = {{275, 510, 725, 510, "50 % Mg"}, {500, 900, 725, 510, "limite, Na"}};
     t.zones = {{1, "+A+B", 1, "sodique, potassique", 800, 850},
@@ -53,12 +54,15 @@ TEST(zones_ternaires, aller_retour_et_octets_du_fichier) {
     EXPECT_EQ(lu->legendes, (std::vector<std::string>{"Sodique", "", "Magnésien"}));
 
     const std::string octets = test::lit_octets(p);
-    EXPECT_EQ(octets.rfind("'    Fichier de description des zones du ondavia ternaire\r\n& titre\r\n", 0), 0u);
+    EXPECT_EQ(
+        octets.rfind("'    Fichier de description des zones du ondavia ternaire\r\n& titre\r\n", 0),
+        0u);
     EXPECT_NE(octets.find("& \xE9paisseur\r\n4\r\n"), std::string::npos) << "Windows-1252, CR LF";
     EXPECT_NE(octets.find("& nombre\r\n2\r\n3\r\n4\r\n"), std::string::npos);
     EXPECT_NE(octets.find("& points\r\n275,510,725,510,50 % Mg\r\n500,900,725,510,limite, Na\r\n"),
               std::string::npos);
-    EXPECT_NE(octets.find("& surfaces\r\n1,+A+B,1,sodique, potassique,800,850\r\n"), std::string::npos);
+    EXPECT_NE(octets.find("& surfaces\r\n1,+A+B,1,sodique, potassique,800,850\r\n"),
+              std::string::npos);
     EXPECT_NE(octets.find("& groupes\r\nSodique\r\n\r\nMagn\xE9sien\r\n#\r\n& inverse\r\nTRUE\r\n"),
               std::string::npos);
     EXPECT_EQ(octets.find('\n', 0), octets.find("\r\n", 0) + 1);
@@ -71,18 +75,19 @@ TEST(zones_ternaires, aller_retour_et_octets_du_fichier) {
 
 TEST(zones_ternaires, sections_dans_un_autre_ordre_et_mots_cles_facultatifs) {
     test::dossier_temporaire d;
-    const fs::path p = d.ecrit("court.ternaire.txt",
-                               "& surfaces\r\n1,-A,1,bas,0,0\r\n2,+A,2,haut,0,0\r\n\r\n"
-                               "& points\r\n50,600,950,600\r\n"
-                               "& nombre\r\n1\r\n2\r\n2\r\n"
-                               "& grandeurs\r\n Ca \r\nMg\r\nSiO2\r\n"
-                               "& indice\r\n1\r\n7\r\n3\r\n"
-                               "& facteur\r\n1\r\n5\r\n2,5\r\n"
-                               "& diviseur\r\n1\r\n0\r\n1\r\n");
+    const fs::path p =
+        d.ecrit("court.ternaire.txt", "& surfaces\r\n1,-A,1,bas,0,0\r\n2,+A,2,haut,0,0\r\n\r\n"
+                                      "& points\r\n50,600,950,600\r\n"
+                                      "& nombre\r\n1\r\n2\r\n2\r\n"
+                                      "& grandeurs\r\n Ca \r\nMg\r\nSiO2\r\n"
+                                      "& indice\r\n1\r\n7\r\n3\r\n"
+                                      "& facteur\r\n1\r\n5\r\n2,5\r\n"
+                                      "& diviseur\r\n1\r\n0\r\n1\r\n");
     auto t = lire_ternaire(p);
     ASSERT_TRUE(t) << t.message();
     EXPECT_EQ(t->grandeurs[0].colonne, "Ca");
-    EXPECT_EQ(t->grandeurs[1].unite(), unite_grandeur::mg) << "an index other than 1..3 counts as 1";
+    EXPECT_EQ(t->grandeurs[1].unite(), unite_grandeur::mg)
+        << "an index other than 1..3 counts as 1";
     EXPECT_EQ(t->grandeurs[2].unite(), unite_grandeur::mmol);
     EXPECT_EQ(t->grandeurs[2].facteur, 2.5L) << "a comma is a decimal separator on its own line";
     EXPECT_EQ(t->grandeurs[1].nom, "5 * Mg") << "without & nom, the factor prefixes the column";
@@ -128,38 +133,48 @@ TEST(zones_ternaires, chaque_entree_illisible_nomme_fichier_et_ligne) {
          "le mot-clé « & facteur » manque", ""},
         {"points manquants", [](auto& l) { remplace(l, "& points", "& point"); },
          "le mot-clé « & points » manque", ""},
-        {"nombre illisible", [](auto& l) { remplace(l, "275,510,725,510,50 % Mg", "275,5x0,725,510,a"); },
+        {"nombre illisible",
+         [](auto& l) { remplace(l, "275,510,725,510,50 % Mg", "275,5x0,725,510,a"); },
          "Y1 de la droite 1 : <5x0> n'est pas un nombre", "275,5x0,725,510,a"},
         {"facteur illisible", [](auto& l) { remplace(l, "2.5", "deux"); },
          "facteur de la grandeur 3 : <deux> n'est pas un nombre", "deux"},
-        {"groupe illisible", [](auto& l) { remplace(l, "2,+A-B,2,calcique,150,850", "2,+A-B,B,calcique,150,850"); },
+        {"groupe illisible",
+         [](auto& l) { remplace(l, "2,+A-B,2,calcique,150,850", "2,+A-B,B,calcique,150,850"); },
          "groupe de la surface 2 : <B> n'est pas un nombre", "2,+A-B,B,calcique,150,850"},
-        {"coordonnee hors limites", [](auto& l) { remplace(l, "3,-A-B,3,,0,0", "3,-A-B,3,,0,1e9"); },
+        {"coordonnee hors limites",
+         [](auto& l) { remplace(l, "3,-A-B,3,,0,0", "3,-A-B,3,,0,1e9"); },
          "Y de la surface 3 : 1e9 hors des limites", "3,-A-B,3,,0,1e9"},
         {"facteur nul", [](auto& l) { remplace(l, "2.5", "0"); },
          "facteur de la grandeur 3 : 0 n'est pas positif", "0"},
-        {"diviseur negatif", [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& diviseur"))] = "-2"; },
+        {"diviseur negatif",
+         [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& diviseur"))] = "-2"; },
          "diviseur de la grandeur 1 : -2 hors des limites", "-2"},
         {"groupe negatif", [](auto& l) { remplace(l, "4,-A+B,3,,0,0", "4,-A+B,-1,,0,0"); },
          "groupe de la surface 4 : -1 hors des limites", "4,-A+B,-1,,0,0"},
-        {"plus de 10 droites", [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& nombre"))] = "11"; },
+        {"plus de 10 droites",
+         [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& nombre"))] = "11"; },
          "11 droites : un diagramme ternaire en compte au plus 10", "11"},
-        {"compte negatif", [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& nombre")) + 2] = "-4"; },
+        {"compte negatif",
+         [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& nombre")) + 2] = "-4"; },
          "nombre de surfaces élémentaires : -4 hors des limites", "-4"},
         {"droite manquante", [](auto& l) { enleve(l, "500,900,725,510,limite, Na"); },
          "la droite 2 manque", ""},
-        {"surface manquante", [](auto& l) { enleve(l, "4,-A+B,3,,0,0"); },
-         "la surface 4 manque", ""},
-        {"champs de surface trop peu nombreux", [](auto& l) { remplace(l, "4,-A+B,3,,0,0", "4,-A+B,3"); },
+        {"surface manquante", [](auto& l) { enleve(l, "4,-A+B,3,,0,0"); }, "la surface 4 manque",
+         ""},
+        {"champs de surface trop peu nombreux",
+         [](auto& l) { remplace(l, "4,-A+B,3,,0,0", "4,-A+B,3"); },
          "la surface 4 demande n,signature,groupe,texte,X,Y", "4,-A+B,3"},
-        {"fichier tronque", [](auto& l) { l.resize(static_cast<std::size_t>(rang_de(l, "& grandeurs")) + 1); },
+        {"fichier tronque",
+         [](auto& l) { l.resize(static_cast<std::size_t>(rang_de(l, "& grandeurs")) + 1); },
          "le fichier s'arrête avant la valeur 2 de « & grandeurs »", ""},
-        {"liste sans #", [](auto& l) {
+        {"liste sans #",
+         [](auto& l) {
              const auto g = rang_de(l, "& groupes");
              l.resize(static_cast<std::size_t>(g) + 1);
          },
          "la liste « & groupes » ne se termine pas par une ligne « # »", "& groupes"},
-        {"grandeur vide", [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& grandeurs"))] = "  "; },
+        {"grandeur vide",
+         [](auto& l) { l[static_cast<std::size_t>(rang_de(l, "& grandeurs"))] = "  "; },
          "grandeur 1 : nom de colonne vide", ""},
     };
     test::dossier_temporaire d;
@@ -172,7 +187,8 @@ TEST(zones_ternaires, chaque_entree_illisible_nomme_fichier_et_ligne) {
         ASSERT_TRUE(ecrit_lignes_texte(p, l));
         const auto lu = lire_ternaire(p);
         ASSERT_FALSE(lu);
-        EXPECT_NE(lu.message().find("Le fichier <" + texte_chemin(p) + ">"), std::string::npos) << lu.message();
+        EXPECT_NE(lu.message().find("Le fichier <" + texte_chemin(p) + ">"), std::string::npos)
+            << lu.message();
         EXPECT_NE(lu.message().find(c.attendu), std::string::npos) << lu.message();
         if (!c.ligne_de.empty()) {
             // Values may repeat ("0"): the named line must hold the damaged text.
