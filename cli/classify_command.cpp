@@ -44,6 +44,10 @@ int lance_classement(document_ondavia& doc, const options_cli& o, std::ostream& 
     erreurs << "ondavia-cli : " << bilan->classees << " analyse(s) classée(s) dans une zone, "
             << bilan->hors_zones << " hors des zones (groupe " << groupe_hors_zones << "), "
             << bilan->sans_point << " sans valeur pour les trois grandeurs (groupe inchangé)\n";
+    for (const auto& [groupe, nombre] : bilan->par_groupe)
+        if (groupe > nb_groupes)
+            erreurs << "ondavia-cli : " << nombre << " analyse(s) dans le groupe " << groupe
+                    << ", au-delà de " << nb_groupes << " : elles ne seront pas dessinées\n";
     if (bilan->incompletes > 0)
         erreurs << "ondavia-cli : " << bilan->incompletes
                 << " analyse(s) classée(s) avec une grandeur vide, comptée 0 : "

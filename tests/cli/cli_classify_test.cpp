@@ -149,5 +149,27 @@ TEST(cli_classify, fichiers_de_zones_inutilisables_sortie_intacte) {
     EXPECT_EQ(test::lit_octets(sortie), "ancien contenu");
 }
 
+TEST(cli_classify, groupes_au_dela_de_30_signales) {
+    // A set-up just detected numbers its surfaces up to their count: above 30 with many
+    // lines. The analyses are classified, and the command says they will not be drawn.
+    auto t = lire_ternaire(facies);
+    ASSERT_TRUE(t) << t.message();
+    for (auto& z : t->zones)
+        if (z.groupe == 4) z.groupe = 33;
+    test::dossier_temporaire d;
+    const fs::path zones = d / "detectees.ternaire.txt";
+    ASSERT_TRUE(sauve_ternaire(zones, *t));
+    const fs::path sortie = d / "s.ond";
+    const auto r = lance({"classify", "--zones", texte_chemin(zones), texte_chemin(eaux), "-o",
+                          texte_chemin(sortie)});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(r.erreurs.find(
+                  "1 analyse(s) dans le groupe 33, au-delà de 30 : elles ne seront pas dessinées"),
+              std::string::npos)
+        << r.erreurs;
+    document_ondavia doc;
+    EXPECT_EQ(groupes_de(sortie, doc)[1], "33");
+}
+
 } // namespace
 } // namespace ondavia
