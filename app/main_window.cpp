@@ -14,7 +14,15 @@
 #include "app/table_search.hpp"
 #include "core/cell_text.hpp"
 #include "core/marker_columns.hpp"
+#include "app/export_panel_qt.hpp"
 #include "app/file_commands.hpp"
+#include "app/import_windows_qt.hpp"
+#include "app/platform/processes.hpp"
+#include "app/spreadsheet_processes.hpp"
+#include "app/text_editor_qt.hpp"
+#include "core/utf8_text.hpp"
+#include "io/data_file.hpp"
+#include "io/import/column_correspondence.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/ui/constants_window.hpp"
 #include "groups/group_assignment.hpp"
@@ -193,6 +201,29 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     constantes_ = new fenetre_constantes(session_.especes, session_.constantes, session_.repertoire, this);
     constantes_->setWindowFlag(Qt::Window);
     choix_groupe_ = new fenetre_choix_groupe(session_.document, this);
+    imports_ = new commandes_import_qt(session_, this, [this](std::function<statut()> commande) {
+        remplace_table(std::move(commande));
+    });
+    export_ = new panneau_export(
+        session_,
+        [this] {
+            // The selected cells of the table, or the current cell: rows 1..N, table columns.
+            selection_tableau s;
+            const QModelIndexList choisies = table_->selectionModel()->selectedIndexes();
+            QModelIndexList cellules = choisies;
+            if (cellules.isEmpty() && table_->currentIndex().isValid()) cellules << table_->currentIndex();
+            if (cellules.isEmpty()) return s;
+            s.premiere_ligne = s.derniere_ligne = cellules.front().row() + 1;
+            s.premiere_colonne = s.derniere_colonne = cellules.front().column();
+            for (const QModelIndex& i : cellules) {
+                s.premiere_ligne = std::min(s.premiere_ligne, i.row() + 1);
+                s.derniere_ligne = std::max(s.derniere_ligne, i.row() + 1);
+                s.premiere_colonne = std::min(s.premiere_colonne, i.column());
+                s.derniere_colonne = std::max(s.derniere_colonne, i.column());
+            }
+            return s;
+        },
+        this);
     connect(choix_groupe_, &fenetre_choix_groupe::groupes_modifies, this, [this] { groupes_changes(); });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
@@ -226,6 +257,16 @@ void fenetre_principale::construit_menus() {
     auto* lire_donnees = menu_fichier_->addAction(QString());
     legende(lire_donnees, 396);
     connect(lire_donnees, &QAction::triggered, this, [this] { commande_lire(false); });
+    auto* classeur = menu_fichier_->addAction(QString());
+    legende_composee(classeur, [this] {
+        return QStringLiteral("&") + message_qt(session_.reglages.tableur == tableur_excel ? 17 : 777);
+    });
+    connect(classeur, &QAction::triggered, this, [this] { imports_->ouvre_classeurs(); });
+    auto* copier = menu_fichier_->addAction(QString());
+    legende(copier, 994);
+    copier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copier->setShortcutContext(Qt::WindowShortcut);
+    connect(copier, &QAction::triggered, this, [this] { export_->bascule(); });
     auto* enregistrer = menu_fichier_->addAction(QString());
     legende(enregistrer, 397);
     enregistrer->setShortcut(QKeySequence::Save);
@@ -267,6 +308,19 @@ void fenetre_principale::construit_menus() {
     legende(colonnes, 444);
     connect(colonnes, &QAction::triggered, this, [this] {
         ouvre_dans_editeur(session_.repertoire / fichier_colonnes_supplementaires);
+    });
+    auto* correspondance = options->addAction(QString());
+    legende(correspondance, 995);
+    connect(correspondance, &QAction::triggered, this,
+            [this] { ouvre_dans_editeur(session_.repertoire / fichier_correspondance); });
+    options->addSeparator();
+    auto* processus = options->addAction(QString());
+    legende_composee(processus, [this] {
+        return message_qt(session_.reglages.tableur == tableur_excel ? 996 : 997);
+    });
+    connect(processus, &QAction::triggered, this, [this] {
+        processus_du_systeme systeme;
+        termine_processus_tableur(session_.reglages, systeme);
     });
 
     construit_menu_edition();
@@ -347,17 +401,6 @@ void fenetre_principale::commande_autre_langue() {
         return;
     }
     change_langue(nom_fichier_langue(texte_std(choix)));
-}
-
-void fenetre_principale::ouvre_dans_editeur(const fs::path& fichier) {
-    const std::string chemin = texte_chemin(fichier);
-    const auto commande = commande_ouverture(chemin, environnement_du_systeme());
-    QStringList arguments;
-    if (commande)
-        for (const auto& a : commande->arguments)
-            arguments << texte_qt(a);
-    if (!commande || !QProcess::startDetached(texte_qt(commande->programme), arguments))
-        questions_courantes().information(texte_message(445) + "\n\n" + chemin);
 }
 
 void fenetre_principale::reconstruit_recents() {
@@ -538,6 +581,10 @@ void fenetre_principale::commande_lire(bool complete) {
         QFileDialog::getOpenFileName(this, message_qt(complete ? 178 : 179), dossier, filtre);
     if (choix.isEmpty()) return;
     const std::string chemin = complete_nom_ouverture(texte_std(choix));
+    if (est_chemin_texte(chemin)) {
+        imports_->importe_texte(texte_qt(chemin));
+        return;
+    }
     remplace_table([&] {
         auto lu = ouvre_fichier(session_, chemin, complete);
         return lu ? statut::succes() : statut::echec(lu.message());
@@ -545,6 +592,19 @@ void fenetre_principale::commande_lire(bool complete) {
 }
 
 void fenetre_principale::commande_rouvrir(int rang) {
+    // Text tables and workbooks of the reopen list go back through their import.
+    if (rang >= 0 && static_cast<std::size_t>(rang) < session_.recents.size()) {
+        const std::string chemin = session_.recents[static_cast<std::size_t>(rang)];
+        const std::string haut = majuscules(chemin);
+        if (est_chemin_texte(chemin)) {
+            imports_->importe_texte(texte_qt(chemin));
+            return;
+        }
+        if (haut.find(".XLS") != std::string::npos || haut.find(".ODS") != std::string::npos) {
+            imports_->importe_classeurs({texte_qt(chemin)});
+            return;
+        }
+    }
     remplace_table([&] {
         auto lu = rouvre_recent(session_, static_cast<std::size_t>(rang));
         return lu ? statut::succes() : statut::echec(lu.message());

@@ -28,6 +28,8 @@ class panneau_progression;
 class panneau_groupes;
 class fenetre_constantes;
 class fenetre_choix_groupe;
+class commandes_import_qt;
+class panneau_export;
 class colonnes_figees_qt;
 
 class fenetre_principale : public QMainWindow {
@@ -50,6 +52,8 @@ class fenetre_principale : public QMainWindow {
     fenetre_constantes& constantes() { return *constantes_; }
     // The group choice window that the diagram windows open.
     fenetre_choix_groupe& choix_groupe() { return *choix_groupe_; }
+    commandes_import_qt& imports() { return *imports_; }
+    panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
     // temperature.
     void montre_constantes();
@@ -98,7 +102,6 @@ class fenetre_principale : public QMainWindow {
     // Checks the language entry of the file in force.
     void coche_langue();
     void commande_autre_langue();
-    void ouvre_dans_editeur(const std::filesystem::path& fichier);
     // The floating help on or off, its menu entry and check box in step.
     void montre_aide(bool active);
     // After the Groupe column changed: colours refreshed, the data marked modified.
@@ -164,6 +167,8 @@ class fenetre_principale : public QMainWindow {
     panneau_groupes* groupes_ = nullptr;
     fenetre_constantes* constantes_ = nullptr;
     fenetre_choix_groupe* choix_groupe_ = nullptr;
+    commandes_import_qt* imports_ = nullptr;
+    panneau_export* export_ = nullptr;
     bool sortie_decidee_ = false;
     panneau_edition* edition_ = nullptr;
     colonnes_figees_qt* figees_ = nullptr;

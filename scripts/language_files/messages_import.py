@@ -10,4 +10,8 @@ M = [
 (991, "sheet chooser and text-file panel: import button", "Traiter", "Process", "Verarbeiten", "Procesar"),
 (992, "text-file panel: window title", "Fichier texte à importer", "Text file to import", "Zu importierende Textdatei", "Archivo de texto que importar"),
 (993, "text-file panel: why it asks", "Le fichier n'indique pas l'unité de ses concentrations (ligne #unit=) : choisissez-la, puis cliquez sur Traiter.", "The file does not give the unit of its concentrations (#unit= line): choose it, then click Process.", "Die Datei gibt die Einheit ihrer Konzentrationen nicht an (Zeile #unit=): wählen Sie sie und klicken Sie auf Verarbeiten.", "El archivo no indica la unidad de sus concentraciones (línea #unit=): elíjala y haga clic en Procesar."),
+(994, "File menu: the export panel (Ctrl+C)", "&Copier vers le presse-papier", "&Copy to the clipboard", "In die Zwischenablage &kopieren", "&Copiar al portapapeles"),
+(995, "Options menu: open the column correspondence file in the text editor", "Liste complémentaire de correspondance des colonnes (Ca=Ca++=Calcium etc,,,)", "Additional list of column correspondences (Ca=Ca++=Calcium etc.)", "Zusätzliche Liste der Spaltenentsprechungen (Ca=Ca++=Calcium usw.)", "Lista complementaria de correspondencia de columnas (Ca=Ca++=Calcio, etc.)"),
+(996, "Options menu: end the spreadsheet processes (Excel)", "Terminer les processus EXCEL", "End the EXCEL processes", "EXCEL-Prozesse beenden", "Terminar los procesos de EXCEL"),
+(997, "Options menu: end the spreadsheet processes (OpenOffice/LibreOffice)", "Terminer les processus Open/LibreOffice", "End the Open/LibreOffice processes", "Open/LibreOffice-Prozesse beenden", "Terminar los procesos de Open/LibreOffice"),
 ]

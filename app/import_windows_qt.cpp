@@ -1,0 +1,151 @@
+// The import commands of the main window.
+#include "app/import_windows_qt.hpp"
+
+#include "app/import_commands.hpp"
+#include "app/qt_text.hpp"
+#include "app/session.hpp"
+#include "app/settings.hpp"
+#include "app/text_editor_qt.hpp"
+#include "core/questions.hpp"
+#include "core/text_file.hpp"
+#include "io/message_catalogue.hpp"
+#include "io/ui/localised_texts.hpp"
+#include "io/ui/sheet_chooser.hpp"
+#include "io/ui/text_file_panel.hpp"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+
+namespace ondavia {
+
+namespace fs = std::filesystem;
+
+commandes_import_qt::commandes_import_qt(session_ondavia& session, QWidget* fenetre,
+                                         std::function<void(std::function<statut()>)> remplace)
+    : QObject(fenetre), session_(session), fenetre_(fenetre), remplace_(std::move(remplace)) {
+    choix_ = new fenetre_choix_feuille(fenetre);
+    texte_ = new panneau_fichier_texte(fenetre);
+    connect(choix_, &fenetre_choix_feuille::traitement_demande, this, [this] { traite_feuille(); });
+    connect(choix_, &fenetre_choix_feuille::sortie_demandee, this, [this] {
+        choix_->hide();
+        if (fenetre_) fenetre_->close();
+    });
+    connect(texte_, &panneau_fichier_texte::traitement_demande, this, [this] {
+        const std::string chemin = texte_std(texte_->fichier());
+        const unite_source unite = texte_->unite();
+        remplace_([&] {
+            auto r = importe_texte_session(session_, chemin, unite);
+            return r ? statut::succes() : statut::echec(r.message());
+        });
+    });
+}
+
+commandes_import_qt::~commandes_import_qt() = default;
+
+void commandes_import_qt::ouvre_classeurs() {
+    if (mode_texte_seul(session_.reglages)) {
+        questions_courantes().information(texte_message(897));
+        return;
+    }
+    const QString dossier = texte_qt(lit_repertoire(session_.chemin_reglages(), cle_rep_xls, session_.repertoire));
+    const QString filtre = message_qt(109) + QStringLiteral(" (*.xls *.xlsx *.ods *.ond);;") + message_qt(682) +
+                           QStringLiteral(" (*)");
+    importe_classeurs(QFileDialog::getOpenFileNames(fenetre_, message_qt(108), dossier, filtre));
+}
+
+void commandes_import_qt::importe_classeurs(const QStringList& fichiers) {
+    if (fichiers.isEmpty()) return;
+    if (fichiers.size() == 1) {
+        const std::string chemin = texte_std(fichiers.front());
+        auto c = ouvre_classeur(fs::u8path(chemin));
+        if (!c) {
+            questions_courantes().information(c.message());
+            return;
+        }
+        classeur_ = std::move(*c);
+        choix_->montre_classeur(fichiers.front(), classeur_->noms_feuilles());
+        choix_->show();
+        choix_->raise();
+        return;
+    }
+    // Several files: one unit for all of them.
+    const QStringList unites = {QStringLiteral("mg/L"), QStringLiteral("meq/L"), QStringLiteral("mmol/L")};
+    QString texte = message_qt(1107) + QStringLiteral("\n\n");
+    for (const QString& f : fichiers)
+        texte += QFileInfo(f).fileName() + QLatin1Char('\n');
+    bool ok = false;
+    const QString choisie = QInputDialog::getItem(fenetre_, QStringLiteral("Ondavia"), texte, unites, 0, false, &ok);
+    // Closing the question means mmol/L, as the unit question always did.
+    const unite_source unite = !ok ? unite_source::mmol_l
+                             : choisie == unites[1] ? unite_source::meq_l
+                             : choisie == unites[2] ? unite_source::mmol_l
+                                                    : unite_source::mg_l;
+    std::vector<std::string> chemins;
+    for (const QString& f : fichiers)
+        chemins.push_back(texte_std(f));
+    std::optional<std::filesystem::path> journal;
+    remplace_([&] {
+        auto r = importe_classeurs_session(session_, chemins, unite);
+        if (!r) return statut::echec(r.message());
+        journal = r->journal;
+        return statut::succes();
+    });
+    ouvre_journal(journal);
+}
+
+void commandes_import_qt::traite_feuille() {
+    if (!classeur_) return;
+    const int numero = choix_->feuille();
+    if (numero < 1) return;
+    if (auto s = classeur_->choisit_feuille(numero); !s) {
+        choix_->montre_message(texte_qt(s.message()));
+        return;
+    }
+    options_import o;
+    o.unite = choix_->unite();
+    o.filtre = choix_->filtre();
+    o.du = choix_->du();
+    o.au = choix_->au();
+    std::optional<std::filesystem::path> journal;
+    bool reussi = false;
+    std::string echec;
+    remplace_([&] {
+        auto r = importe_feuille_session(session_, *classeur_, numero, o);
+        if (!r) {
+            echec = r.message();
+            return statut::succes(); // shown in the chooser, which stays open
+        }
+        journal = r->journal;
+        reussi = true;
+        return statut::succes();
+    });
+    if (!reussi) {
+        choix_->montre_message(texte_qt(echec));
+        return;
+    }
+    choix_->hide();
+    ouvre_journal(journal);
+}
+
+void commandes_import_qt::importe_texte(const QString& fichier) {
+    const std::string chemin = texte_std(fichier);
+    bool a_choisir = false;
+    remplace_([&] {
+        auto r = importe_texte_session(session_, chemin);
+        if (!r) return statut::echec(r.message());
+        a_choisir = r->issue == issue_import::unite_a_choisir;
+        return statut::succes();
+    });
+    if (a_choisir) {
+        texte_->montre_fichier(fichier);
+        texte_->show();
+        texte_->raise();
+    }
+}
+
+void commandes_import_qt::ouvre_journal(const std::optional<std::filesystem::path>& journal) {
+    if (journal) ouvre_dans_editeur(*journal);
+}
+
+} // namespace ondavia
