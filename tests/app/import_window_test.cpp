@@ -1,0 +1,63 @@
+// Imports from the main window, offscreen: a workbook through the sheet chooser, a text
+// table through the text-file panel when it names no unit.
+#include "app/analysis_table_model.hpp"
+#include "app/import_windows_qt.hpp"
+#include "app/main_window.hpp"
+#include "io/ui/sheet_chooser.hpp"
+#include "io/ui/text_file_panel.hpp"
+
+#include "tests/app/app_fixtures.hpp"
+#include "tests/support/qt_application.hpp"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace ondavia {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(imports_fenetre, classeur_par_le_choix_de_feuille) {
+    test::application_qt();
+    test::session_temporaire s;
+    test::questions_scriptees q;
+    fenetre_principale fenetre(s.session);
+    auto& imports = fenetre.imports();
+    imports.importe_classeurs({QString::fromStdString((fs::path(ONDAVIA_FIXTURES) / "workbooks" / "laboratoire.xlsx").string())});
+    auto& choix = imports.choix_feuille();
+    ASSERT_TRUE(choix.isVisible());
+    EXPECT_EQ(choix.liste_feuilles().count(), 2);
+    // The second sheet has no name column: the chooser says so and stays open.
+    choix.liste_feuilles().setCurrentRow(1);
+    choix.bouton_traiter().click();
+    EXPECT_TRUE(choix.isVisible());
+    EXPECT_EQ(s.session.document.table.nb_analyses(), 0);
+    choix.liste_feuilles().setCurrentRow(0);
+    choix.bouton_traiter().click();
+    EXPECT_FALSE(choix.isVisible());
+    EXPECT_EQ(fenetre.modele().rowCount(), 3);
+    EXPECT_TRUE(s.session.modifie);
+}
+
+TEST(imports_fenetre, texte_sans_unite_par_le_panneau) {
+    test::application_qt();
+    test::session_temporaire s;
+    test::questions_scriptees q;
+    fenetre_principale fenetre(s.session);
+    const fs::path f = s.dossier.ecrit("eaux.txt", "Nom\tCa\r\nP1\t2\r\nP2\t1\r\n");
+    fenetre.imports().importe_texte(QString::fromStdString(f.string()));
+    auto& panneau = fenetre.imports().panneau_texte();
+    ASSERT_TRUE(panneau.isVisible());
+    EXPECT_EQ(s.session.document.table.nb_analyses(), 0);
+    panneau.bouton_unite(unite_source::mmol_l).setChecked(true);
+    panneau.bouton_traiter().click();
+    ASSERT_EQ(fenetre.modele().rowCount(), 2);
+    const auto& t = s.session.document.table;
+    EXPECT_EQ(t.cellule(t.cherche_colonne("Ca"), 1).rfind("    80.160", 0), 0u) << t.cellule(t.cherche_colonne("Ca"), 1);
+}
+
+} // namespace
+} // namespace ondavia
