@@ -228,9 +228,11 @@ statut lit_grandeurs(const lecteur_ternaire& l, ternaire& t) {
 }
 
 statut lit_aspect(const lecteur_ternaire& l, ternaire& t) {
-    // A width that is not a number draws 3 units wide, as the panel does.
+    // A width that is not a number (an empty box included) draws 3 units wide, as the
+    // panel does.
     if (const auto i = l.mot_cle("& épaisseur"); i && *i + 1 < l.taille()) {
-        const auto v = nombre_champ(l.ligne(*i + 1), true);
+        const auto v =
+            est_vide(l.ligne(*i + 1)) ? std::nullopt : nombre_champ(l.ligne(*i + 1), true);
         t.epaisseur = v && *v >= 0 && *v <= 1000 ? static_cast<int>(std::nearbyint(*v)) : 3;
     }
     if (const auto i = l.mot_cle("& taille"); i && *i + 1 < l.taille()) {

@@ -82,7 +82,8 @@ TEST(zones_ternaires, sections_dans_un_autre_ordre_et_mots_cles_facultatifs) {
                                       "& grandeurs\r\n Ca \r\nMg\r\nSiO2\r\n"
                                       "& indice\r\n1\r\n7\r\n3\r\n"
                                       "& facteur\r\n1\r\n5\r\n2,5\r\n"
-                                      "& diviseur\r\n1\r\n0\r\n1\r\n");
+                                      "& diviseur\r\n1\r\n0\r\n1\r\n"
+                                      "& \xE9paisseur\r\n\r\n& taille\r\n30\r\n");
     auto t = lire_ternaire(p);
     ASSERT_TRUE(t) << t.message();
     EXPECT_EQ(t->grandeurs[0].colonne, "Ca");
@@ -95,7 +96,8 @@ TEST(zones_ternaires, sections_dans_un_autre_ordre_et_mots_cles_facultatifs) {
     EXPECT_EQ(t->droites.size(), 1u);
     EXPECT_EQ(t->droites[0].texte, "");
     EXPECT_EQ(t->zones[1].texte, "haut");
-    EXPECT_EQ(t->epaisseur, 3);
+    EXPECT_EQ(t->epaisseur, 3) << "an empty width box draws 3 wide";
+    EXPECT_EQ(t->taille_sigles, 30);
     EXPECT_TRUE(t->tirets);
     EXPECT_FALSE(t->inverse);
     EXPECT_TRUE(t->legendes.empty());
