@@ -45,6 +45,19 @@ void redimensionne_ternaire(ternaire& t, int nb_droites) {
     t.nb_zones = surfaces;
 }
 
+void vide_ternaire(ternaire& t) {
+    t.titre.clear();
+    t.auteurs.clear();
+    t.publication.clear();
+    for (auto& g : t.grandeurs) {
+        g.nom.clear();
+        g.facteur = 1;
+    }
+    redimensionne_ternaire(t, 0);
+    t.sans_echelle = false;
+    t.tirets = true;
+}
+
 namespace {
 
 // A number field: spaces trimmed, "." or "," as decimal separator when `virgule_decimale`,

@@ -95,6 +95,11 @@ int nb_surfaces_pour(int nb_droites);
 // numbered, with their coordinates, groups and texts cleared; the number of zones follows.
 void redimensionne_ternaire(ternaire& t, int nb_droites);
 
+// "Nouveau": title, authors, publication and the three display names cleared, factors 1,
+// no line, one empty zones row (one zone, one surface), scale shown, dashed lines. The corner
+// columns, units and divisors stay as they were.
+void vide_ternaire(ternaire& t);
+
 // Reads a zone file. Keywords ("& grandeurs", ...) are found wherever they stand; a
 // value is the k-th line after its keyword. "& grandeurs", "& indice", "& facteur",
 // "& diviseur", "& nombre", "& points" and "& surfaces" must be present; the others take

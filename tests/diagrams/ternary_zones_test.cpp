@@ -234,6 +234,22 @@ TEST(zones_ternaires, nombre_de_droites_tape) {
     }
 }
 
+TEST(zones_ternaires, nouveau) {
+    ternaire t = exemple();
+    vide_ternaire(t);
+    EXPECT_TRUE(t.titre.empty() && t.auteurs.empty() && t.publication.empty());
+    EXPECT_TRUE(t.droites.empty());
+    EXPECT_EQ(t.zones, (std::vector<zone_ternaire>{{1, "", 0, "", 0, 0}}));
+    EXPECT_EQ(t.nb_zones, 1);
+    EXPECT_FALSE(t.sans_echelle);
+    EXPECT_TRUE(t.tirets);
+    for (const auto& g : t.grandeurs) {
+        EXPECT_EQ(g.facteur, 1);
+        EXPECT_TRUE(g.nom.empty());
+    }
+    EXPECT_EQ(t.grandeurs[1].colonne, "Na+K");
+}
+
 TEST(zones_ternaires, nom_du_fichier_sauve) {
     const struct {
         const char* choisi;
