@@ -33,7 +33,8 @@ std::vector<point_groupe> points_varies() {
         graine = graine * 1103515245u + 12345u;
         return static_cast<int>((graine >> 8) % static_cast<unsigned>(n));
     };
-    for (int i = 0; i < 10000; ++i) p.push_back({30 + alea(940), 30 + alea(940), 1 + i % 5});
+    for (int i = 0; i < 10000; ++i)
+        p.push_back({30 + alea(940), 30 + alea(940), 1 + i % 5});
     return p;
 }
 
@@ -66,17 +67,25 @@ void fichier(benchmark::State& etat, const char* nom) {
     std::filesystem::remove(chemin);
 }
 
-void png_100(benchmark::State& etat) { fichier(etat, "ondavia-banc-symboles.png"); }
-void svg_100(benchmark::State& etat) { fichier(etat, "ondavia-banc-symboles.svg"); }
-void pdf_100(benchmark::State& etat) { fichier(etat, "ondavia-banc-symboles.pdf"); }
+void png_100(benchmark::State& etat) {
+    fichier(etat, "ondavia-banc-symboles.png");
+}
+void svg_100(benchmark::State& etat) {
+    fichier(etat, "ondavia-banc-symboles.svg");
+}
+void pdf_100(benchmark::State& etat) {
+    fichier(etat, "ondavia-banc-symboles.pdf");
+}
 
 // The raster image alone, without encoding: all filled, then with the two unfilled groups.
 void image_seule(benchmark::State& etat) {
     auto points = points_varies();
     if (etat.range(0) == 0)
-        for (auto& p : points) p.groupe = 1 + (p.groupe - 1) % 3;
+        for (auto& p : points)
+            p.groupe = 1 + (p.groupe - 1) % 3;
     for (auto _ : etat)
-        benchmark::DoNotOptimize(dessine_image(1502, 1502, [&](canevas& c) { dessine_points(c, points); }));
+        benchmark::DoNotOptimize(
+            dessine_image(1502, 1502, [&](canevas& c) { dessine_points(c, points); }));
 }
 
 void enregistreur_json(benchmark::State& etat) {

@@ -75,7 +75,7 @@ struct alignement_texte {
 // canvas, y growing downward. A back end that records device-context objects (a GDI
 // metafile) compares the state of each call with the objects it last selected.
 class canevas {
-public:
+  public:
     virtual ~canevas() = default;
 
     // Size of the drawing surface in pixels.
@@ -128,13 +128,13 @@ public:
     // that keeps no pixels (vector files, recording).
     virtual std::optional<couleur> lit_pixel(int x, int y) = 0;
 
-protected:
+  protected:
     // A straight segment with the current pen.
     virtual void segment(point_pixel de, point_pixel a) = 0;
     // The current point moved without drawing (for back ends that record it).
     virtual void deplacement(point_pixel) {}
 
-private:
+  private:
     stylo stylo_;
     pinceau pinceau_;
     police police_;

@@ -7,10 +7,14 @@ namespace ondavia {
 
 std::optional<mode_passe> lit_mode_passe(char lettre) {
     switch (lettre) {
-    case 'E': return mode_passe::ecran;
-    case 'C': return mode_passe::presse_papier;
-    case 'F': return mode_passe::fichier;
-    default: return std::nullopt;
+    case 'E':
+        return mode_passe::ecran;
+    case 'C':
+        return mode_passe::presse_papier;
+    case 'F':
+        return mode_passe::fichier;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -26,7 +30,8 @@ point_pixel position_vue(taille_dessin dessin, int largeur_boite, int hauteur_bo
                          int hauteur_fenetre) {
     point_pixel p;
     if (dessin.largeur < largeur_boite) p.x = (largeur_boite - dessin.largeur) / 2;
-    if (dessin.hauteur < hauteur_boite) p.y = std::max(0, (hauteur_fenetre - dessin.hauteur - 40) / 2);
+    if (dessin.hauteur < hauteur_boite)
+        p.y = std::max(0, (hauteur_fenetre - dessin.hauteur - 40) / 2);
     return p;
 }
 

@@ -10,11 +10,12 @@ namespace ondavia {
 namespace {
 std::string minuscules(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : r)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return r;
 }
-constexpr std::array<std::string_view, 8> cles = {"Piper", "Schoeller", "XY",      "pH",
-                                                   "Stiff", "Stadler",   "Korj", "Riverside"};
+constexpr std::array<std::string_view, 8> cles = {"Piper", "Schoeller", "XY",   "pH",
+                                                  "Stiff", "Stadler",   "Korj", "Riverside"};
 constexpr int largeur_reference = 39720;
 constexpr int diviseur_reference = 2643;
 constexpr int hauteur_a_100 = 1502;
@@ -41,7 +42,8 @@ taille_dessin taille_export(std::string_view cle, int pourcentage,
         derniere->largeur > 0)
         a = static_cast<long long>(largeur_reference / derniere->hauteur) * derniere->largeur;
     const long long largeur = (a * 100 / diviseur_reference) * p / 100;
-    return {static_cast<int>(std::min<long long>(largeur, largeur_export_maximum)), hauteur_a_100 * p / 100};
+    return {static_cast<int>(std::min<long long>(largeur, largeur_export_maximum)),
+            hauteur_a_100 * p / 100};
 }
 
 std::optional<format_image> format_depuis_nom(const std::filesystem::path& chemin) {

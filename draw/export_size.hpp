@@ -47,6 +47,7 @@ std::optional<format_image> format_depuis_nom(const std::filesystem::path& chemi
 
 // The file name with its extension replaced by `extension` (".emf", ...), or with it
 // appended when the file name has none. Dots in folder names are left alone.
-std::filesystem::path avec_extension(const std::filesystem::path& chemin, std::string_view extension);
+std::filesystem::path avec_extension(const std::filesystem::path& chemin,
+                                     std::string_view extension);
 
 } // namespace ondavia

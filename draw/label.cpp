@@ -6,7 +6,8 @@ namespace ondavia {
 std::string_view premier_caractere(std::string_view texte) {
     if (texte.empty()) return texte;
     std::size_t n = 1;
-    while (n < texte.size() && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) ++n;
+    while (n < texte.size() && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80)
+        ++n;
     return texte.substr(0, n);
 }
 

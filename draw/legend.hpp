@@ -16,7 +16,7 @@ namespace ondavia {
 struct parametres_legende {
     int x = 0;
     int y = 0;
-    int hauteur_texte = 25; // t: the height of one row and of its text
+    int hauteur_texte = 25;   // t: the height of one row and of its text
     int decalage_symbole = 0; // a: symbol centre at X + a
     int decalage_texte = 20;  // b: text at X + b
     mode_couleur mode = mode_couleur::couleur;
@@ -27,10 +27,10 @@ struct parametres_legende {
 
 // One row of a laid-out legend, in drawing units.
 struct ligne_legende {
-    int groupe = 0;       // row of the group style table
-    int symbole_x = 0;    // symbol centre
+    int groupe = 0;    // row of the group style table
+    int symbole_x = 0; // symbol centre
     int symbole_y = 0;
-    int texte_x = 0;      // top-left corner of the text
+    int texte_x = 0; // top-left corner of the text
     int texte_y = 0;
     std::string texte;
     bool operator==(const ligne_legende&) const = default;

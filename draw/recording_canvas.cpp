@@ -24,7 +24,9 @@ appel_canevas& canevas_enregistreur::enregistre(std::string operation) {
 void canevas_enregistreur::remplit_rectangle(const rectangle_pixel& r) {
     enregistre("remplit_rectangle").rect = r;
 }
-void canevas_enregistreur::rectangle(const rectangle_pixel& r) { enregistre("rectangle").rect = r; }
+void canevas_enregistreur::rectangle(const rectangle_pixel& r) {
+    enregistre("rectangle").rect = r;
+}
 void canevas_enregistreur::ellipse(const rectangle_pixel& boite) {
     enregistre("ellipse").rect = boite;
 }
@@ -34,7 +36,9 @@ void canevas_enregistreur::polygone(const std::vector<point_pixel>& sommets) {
 void canevas_enregistreur::segment(point_pixel de, point_pixel a) {
     enregistre("ligne").points = {de, a};
 }
-void canevas_enregistreur::deplacement(point_pixel p) { enregistre("deplace_vers").points = {p}; }
+void canevas_enregistreur::deplacement(point_pixel p) {
+    enregistre("deplace_vers").points = {p};
+}
 
 void canevas_enregistreur::ecrit_texte(int x, int y, std::string_view texte) {
     appel_canevas& a = enregistre("ecrit_texte");
@@ -72,50 +76,70 @@ std::string chaine_json(std::string_view s) {
     std::string r = "\"";
     for (const char c : s) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '"') r += "\\\"";
-        else if (c == '\\') r += "\\\\";
-        else if (c == '\n') r += "\\n";
-        else if (c == '\r') r += "\\r";
-        else if (c == '\t') r += "\\t";
+        if (c == '"')
+            r += "\\\"";
+        else if (c == '\\')
+            r += "\\\\";
+        else if (c == '\n')
+            r += "\\n";
+        else if (c == '\r')
+            r += "\\r";
+        else if (c == '\t')
+            r += "\\t";
         else if (u < 0x20) {
             char b[8];
             std::snprintf(b, sizeof b, "\\u%04x", u);
             r += b;
-        } else r += c;
+        } else
+            r += c;
     }
     return r + "\"";
 }
 const char* nom_style(style_trait s) {
     switch (s) {
-    case style_trait::tirets: return "tirets";
-    case style_trait::points: return "points";
-    case style_trait::tiret_point: return "tiret_point";
-    case style_trait::tiret_point_point: return "tiret_point_point";
-    case style_trait::plein: break;
+    case style_trait::tirets:
+        return "tirets";
+    case style_trait::points:
+        return "points";
+    case style_trait::tiret_point:
+        return "tiret_point";
+    case style_trait::tiret_point_point:
+        return "tiret_point_point";
+    case style_trait::plein:
+        break;
     }
     return "plein";
 }
 const char* nom_melange(mode_melange m) {
     switch (m) {
-    case mode_melange::masque: return "masque";
-    case mode_melange::ou_exclusif: return "ou_exclusif";
-    case mode_melange::copie: break;
+    case mode_melange::masque:
+        return "masque";
+    case mode_melange::ou_exclusif:
+        return "ou_exclusif";
+    case mode_melange::copie:
+        break;
     }
     return "copie";
 }
 const char* nom_horizontal(alignement_horizontal a) {
     switch (a) {
-    case alignement_horizontal::centre: return "centre";
-    case alignement_horizontal::droite: return "droite";
-    case alignement_horizontal::gauche: break;
+    case alignement_horizontal::centre:
+        return "centre";
+    case alignement_horizontal::droite:
+        return "droite";
+    case alignement_horizontal::gauche:
+        break;
     }
     return "gauche";
 }
 const char* nom_vertical(alignement_vertical a) {
     switch (a) {
-    case alignement_vertical::ligne_de_base: return "ligne_de_base";
-    case alignement_vertical::bas: return "bas";
-    case alignement_vertical::haut: break;
+    case alignement_vertical::ligne_de_base:
+        return "ligne_de_base";
+    case alignement_vertical::bas:
+        return "bas";
+    case alignement_vertical::haut:
+        break;
     }
     return "haut";
 }
@@ -142,7 +166,8 @@ std::string appel_en_json(const appel_canevas& a) {
     if (texte) {
         j += ",\"texte\":" + chaine_json(a.texte);
         if (a.operation == "ecrit_texte_rectangle")
-            j += std::string(",\"alignement_rectangle\":\"") + nom_horizontal(a.alignement_rectangle) + "\"";
+            j += std::string(",\"alignement_rectangle\":\"") +
+                 nom_horizontal(a.alignement_rectangle) + "\"";
     }
     const stylo& s = a.stylo_actif;
     j += ",\"stylo\":{\"couleur\":" + couleur_json(s.teinte) +
@@ -151,9 +176,9 @@ std::string appel_en_json(const appel_canevas& a) {
     j += ",\"pinceau\":{\"couleur\":" + couleur_json(a.pinceau_actif.teinte) +
          ",\"vide\":" + (a.pinceau_actif.vide ? "true" : "false") + "}";
     const police& p = a.police_active;
-    j += ",\"police\":{\"nom\":" + chaine_json(p.nom) + ",\"hauteur\":" + std::to_string(p.hauteur) +
-         ",\"gras\":" + (p.gras ? "true" : "false") + ",\"couleur\":" + couleur_json(p.teinte) +
-         ",\"angle\":" + std::to_string(p.angle) + "}";
+    j += ",\"police\":{\"nom\":" + chaine_json(p.nom) +
+         ",\"hauteur\":" + std::to_string(p.hauteur) + ",\"gras\":" + (p.gras ? "true" : "false") +
+         ",\"couleur\":" + couleur_json(p.teinte) + ",\"angle\":" + std::to_string(p.angle) + "}";
     if (texte)
         j += std::string(",\"alignement\":{\"horizontal\":\"") +
              nom_horizontal(a.alignement_actif.horizontal) + "\",\"vertical\":\"" +

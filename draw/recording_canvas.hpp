@@ -29,7 +29,7 @@ struct appel_canevas {
 };
 
 class canevas_enregistreur final : public canevas {
-public:
+  public:
     // A surface of largeur × hauteur pixels. Text is measured by `mesureur` (which must
     // outlive the canvas), or by the approximate Arial metrics when none is given.
     canevas_enregistreur(int largeur, int hauteur, const mesureur_texte* mesureur = nullptr);
@@ -56,11 +56,11 @@ public:
     // Writes en_json() to the file atomically; an error names the file.
     statut ecrit_json(const std::filesystem::path& chemin) const;
 
-protected:
+  protected:
     void segment(point_pixel de, point_pixel a) override;
     void deplacement(point_pixel p) override;
 
-private:
+  private:
     appel_canevas& enregistre(std::string operation);
 
     int largeur_;

@@ -8,7 +8,7 @@
 namespace ondavia {
 
 class mesureur_texte {
-public:
+  public:
     virtual ~mesureur_texte() = default;
     // Size of one line of text in the font, in pixels (unturned).
     virtual int largeur(const police& p, std::string_view texte) const = 0;
@@ -19,7 +19,7 @@ public:
 // line height is the font height, the width the sum of the characters' advances. Close to
 // what a font engine gives for Arial; exact enough for layout in tests and recordings.
 class mesureur_approche final : public mesureur_texte {
-public:
+  public:
     int largeur(const police& p, std::string_view texte) const override;
     int hauteur(const police& p, std::string_view texte) const override;
 };

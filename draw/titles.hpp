@@ -8,8 +8,8 @@
 namespace ondavia {
 
 struct parametres_titre {
-    int y = 40;              // top of the line, drawing units
-    int hauteur = 40;        // font height, drawing units
+    int y = 40;       // top of the line, drawing units
+    int hauteur = 40; // font height, drawing units
     couleur teinte = rgb(0, 0, 0);
     bool gras = false;
     alignement_horizontal alignement = alignement_horizontal::centre;

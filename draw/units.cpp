@@ -52,7 +52,8 @@ bool zoom_arriere(taille_dessin& t) {
 
 bool ajuste_a_la_fenetre(taille_dessin& t, int hauteur_fenetre) {
     bool change = false;
-    while (hauteur_fenetre - 40 < t.hauteur && zoom_arriere(t)) change = true;
+    while (hauteur_fenetre - 40 < t.hauteur && zoom_arriere(t))
+        change = true;
     return change;
 }
 

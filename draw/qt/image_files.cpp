@@ -21,21 +21,25 @@ namespace {
 // 96 pixels per inch in dots per metre.
 constexpr int points_par_metre_96 = 3780;
 
-std::string nom(const std::filesystem::path& chemin) { return texte_chemin(chemin); }
+std::string nom(const std::filesystem::path& chemin) {
+    return texte_chemin(chemin);
+}
 
 resultat<std::string> image_raster(int largeur, int hauteur, const operation_dessin& dessin,
                                    const char* format, const std::filesystem::path& chemin) {
     const QImage image = dessine_image(largeur, hauteur, dessin);
     if (image.isNull())
-        return resultat<std::string>::echec("Image trop grande pour la mémoire : <" + nom(chemin) + ">");
+        return resultat<std::string>::echec("Image trop grande pour la mémoire : <" + nom(chemin) +
+                                            ">");
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     QImageWriter ecrivain(&tampon, format);
     if (std::string_view(format) == "jpeg") ecrivain.setQuality(100);
     if (!ecrivain.write(image))
-        return resultat<std::string>::echec("L'image <" + nom(chemin) + "> ne peut pas être codée : " +
-                                            ecrivain.errorString().toStdString());
+        return resultat<std::string>::echec(
+            "L'image <" + nom(chemin) +
+            "> ne peut pas être codée : " + ecrivain.errorString().toStdString());
     return octets.toStdString();
 }
 
@@ -70,8 +74,8 @@ std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin) 
     pdf.setCreator(QStringLiteral("Ondavia"));
     pdf.setTitle(QStringLiteral("Diagramme dessiné par Ondavia"));
     // One page exactly the drawing's size: a pixel is 1/96 inch, 0.75 point.
-    pdf.setPageSize(QPageSize(QSizeF(largeur * 0.75, hauteur * 0.75), QPageSize::Point,
-                              QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(QSizeF(largeur * 0.75, hauteur * 0.75), QPageSize::Point, QString(),
+                              QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     {
         QPainter peintre(&pdf);
@@ -106,7 +110,8 @@ statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteu
         return statut::echec("Taille d'image impossible (" + std::to_string(largeur) + " × " +
                              std::to_string(hauteur) + ") pour <" + nom(chemin) + ">");
     std::string extension = chemin.filename().extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension == ".json") {
         const mesureur_qt mesureur;
         canevas_enregistreur c(largeur, hauteur, &mesureur);
@@ -119,11 +124,21 @@ statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteu
                              "> (.png, .bmp, .jpg, .svg, .pdf ou .json)");
     resultat<std::string> octets = std::string();
     switch (*format) {
-    case format_image::png: octets = image_raster(largeur, hauteur, dessin, "png", chemin); break;
-    case format_image::bmp: octets = image_raster(largeur, hauteur, dessin, "bmp", chemin); break;
-    case format_image::jpeg: octets = image_raster(largeur, hauteur, dessin, "jpeg", chemin); break;
-    case format_image::svg: octets = image_svg(largeur, hauteur, dessin); break;
-    case format_image::pdf: octets = image_pdf(largeur, hauteur, dessin); break;
+    case format_image::png:
+        octets = image_raster(largeur, hauteur, dessin, "png", chemin);
+        break;
+    case format_image::bmp:
+        octets = image_raster(largeur, hauteur, dessin, "bmp", chemin);
+        break;
+    case format_image::jpeg:
+        octets = image_raster(largeur, hauteur, dessin, "jpeg", chemin);
+        break;
+    case format_image::svg:
+        octets = image_svg(largeur, hauteur, dessin);
+        break;
+    case format_image::pdf:
+        octets = image_pdf(largeur, hauteur, dessin);
+        break;
     case format_image::emf:
     case format_image::wmf:
         return statut::echec("Les métafichiers (.emf, .wmf) ne sont pas écrits par ce module : <" +

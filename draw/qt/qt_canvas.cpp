@@ -13,15 +13,22 @@
 namespace ondavia {
 
 namespace {
-QColor qcouleur(couleur c) { return QColor(rouge(c), vert(c), bleu(c)); }
+QColor qcouleur(couleur c) {
+    return QColor(rouge(c), vert(c), bleu(c));
+}
 
 Qt::PenStyle qstyle(style_trait s) {
     switch (s) {
-    case style_trait::tirets: return Qt::DashLine;
-    case style_trait::points: return Qt::DotLine;
-    case style_trait::tiret_point: return Qt::DashDotLine;
-    case style_trait::tiret_point_point: return Qt::DashDotDotLine;
-    case style_trait::plein: break;
+    case style_trait::tirets:
+        return Qt::DashLine;
+    case style_trait::points:
+        return Qt::DotLine;
+    case style_trait::tiret_point:
+        return Qt::DashDotLine;
+    case style_trait::tiret_point_point:
+        return Qt::DashDotDotLine;
+    case style_trait::plein:
+        break;
     }
     return Qt::SolidLine;
 }
@@ -202,14 +209,24 @@ void canevas_qt::ecrit_texte(int x, int y, std::string_view texte) {
     const double w = m.horizontalAdvance(q);
     double dx = 0, dy = 0;
     switch (alignement().horizontal) {
-    case alignement_horizontal::centre: dx = -w / 2; break;
-    case alignement_horizontal::droite: dx = -w; break;
-    case alignement_horizontal::gauche: break;
+    case alignement_horizontal::centre:
+        dx = -w / 2;
+        break;
+    case alignement_horizontal::droite:
+        dx = -w;
+        break;
+    case alignement_horizontal::gauche:
+        break;
     }
     switch (alignement().vertical) {
-    case alignement_vertical::ligne_de_base: dy = -m.ascent(); break;
-    case alignement_vertical::bas: dy = -m.height(); break;
-    case alignement_vertical::haut: break;
+    case alignement_vertical::ligne_de_base:
+        dy = -m.ascent();
+        break;
+    case alignement_vertical::bas:
+        dy = -m.height();
+        break;
+    case alignement_vertical::haut:
+        break;
     }
     texte_place(x, y, dx, dy, q, f, police_courante().angle);
 }

@@ -15,7 +15,7 @@ class QImage;
 namespace ondavia {
 
 class canevas_qt final : public canevas {
-public:
+  public:
     // Draws through `peintre`, already active on a device of largeur × hauteur pixels at
     // 96 pixels per inch; both must outlive the canvas. `image` is the raster image under the
     // painter: it serves lit_pixel and makes the mask and XOR mix modes exact bitwise
@@ -37,10 +37,10 @@ public:
     int hauteur_texte(std::string_view texte) override;
     std::optional<couleur> lit_pixel(int x, int y) override;
 
-protected:
+  protected:
     void segment(point_pixel de, point_pixel a) override;
 
-private:
+  private:
     // Sets the painter's pen, brush, composition and antialiasing for a shape; returns the
     // offset that puts an odd-width outline on pixel centres.
     double prepare(bool avec_trait, bool avec_fond);

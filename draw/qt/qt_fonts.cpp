@@ -38,15 +38,16 @@ QFont police_qt(const police& p) {
     QFont f(nom);
     f.setBold(p.gras);
     f.setStyleStrategy(QFont::PreferAntialias);
-    const int em = static_cast<int>(std::lround(std::max(1, p.hauteur) / hauteur_par_em(nom, p.gras)));
+    const int em =
+        static_cast<int>(std::lround(std::max(1, p.hauteur) / hauteur_par_em(nom, p.gras)));
     f.setPixelSize(std::max(1, em));
     return f;
 }
 
 int mesureur_qt::largeur(const police& p, std::string_view texte) const {
     const QFontMetricsF m(police_qt(p));
-    return static_cast<int>(std::lround(
-        m.horizontalAdvance(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())))));
+    return static_cast<int>(std::lround(m.horizontalAdvance(
+        QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())))));
 }
 
 int mesureur_qt::hauteur(const police& p, std::string_view) const {

@@ -15,7 +15,7 @@ QFont police_qt(const police& p);
 // Measures text with the Qt fonts, as canevas_qt draws it; lets a recording canvas report the
 // same text sizes as an image would have.
 class mesureur_qt final : public mesureur_texte {
-public:
+  public:
     int largeur(const police& p, std::string_view texte) const override;
     int hauteur(const police& p, std::string_view texte) const override;
 };

@@ -7,7 +7,11 @@ namespace ondavia {
 namespace {
 
 TEST(mode_couleur, couleurs_generales) {
-    struct cas { couleur c; mode_couleur m; couleur attendu; };
+    struct cas {
+        couleur c;
+        mode_couleur m;
+        couleur attendu;
+    };
     for (const cas& k : {cas{rgb(255, 255, 255), mode_couleur::noir_et_blanc, rgb(255, 255, 255)},
                          cas{rgb(255, 255, 0), mode_couleur::noir_et_blanc, rgb(0, 0, 0)},
                          cas{rgb(254, 255, 255), mode_couleur::noir_et_blanc, rgb(0, 0, 0)},
@@ -26,14 +30,13 @@ TEST(mode_couleur, couleurs_de_groupe) {
 }
 
 TEST(mode_couleur, lecture_du_mode) {
-    for (auto [libelle, m] : {std::pair{"couleur", mode_couleur::couleur},
-                              std::pair{"n && b", mode_couleur::noir_et_blanc},
-                              std::pair{"noir et blanc", mode_couleur::noir_et_blanc},
-                              std::pair{"gris", mode_couleur::gris},
-                              std::pair{"Gris", mode_couleur::gris},
-                              std::pair{"transparent", mode_couleur::couleur},
-                              std::pair{"couleur groupe", mode_couleur::couleur},
-                              std::pair{"", mode_couleur::couleur}})
+    for (auto [libelle, m] :
+         {std::pair{"couleur", mode_couleur::couleur},
+          std::pair{"n && b", mode_couleur::noir_et_blanc},
+          std::pair{"noir et blanc", mode_couleur::noir_et_blanc},
+          std::pair{"gris", mode_couleur::gris}, std::pair{"Gris", mode_couleur::gris},
+          std::pair{"transparent", mode_couleur::couleur},
+          std::pair{"couleur groupe", mode_couleur::couleur}, std::pair{"", mode_couleur::couleur}})
         EXPECT_EQ(mode_depuis_libelle(libelle), m) << libelle;
     EXPECT_EQ(mode_depuis_position(0), mode_couleur::couleur);
     EXPECT_EQ(mode_depuis_position(1), mode_couleur::noir_et_blanc);

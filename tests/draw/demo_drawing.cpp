@@ -63,8 +63,10 @@ void dessin_demonstration(canevas& c) {
     dessine_etiquette(c, px(450), px(360), "Ca+Mg (opaque)", mode_melange::copie, true,
                       rgb(128, 0, 0), 0);
     dessine_etiquette(c, px(450), px(480), "Na+K", mode_melange::copie, false, rgb(0, 0, 0), 600);
-    dessine_etiquette(c, px(560), px(400), "SO4+Cl", mode_melange::copie, false, rgb(0, 0, 0), -600);
-    dessine_etiquette(c, px(700), px(480), "HCO3+CO3", mode_melange::copie, false, rgb(0, 0, 0), 900);
+    dessine_etiquette(c, px(560), px(400), "SO4+Cl", mode_melange::copie, false, rgb(0, 0, 0),
+                      -600);
+    dessine_etiquette(c, px(700), px(480), "HCO3+CO3", mode_melange::copie, false, rgb(0, 0, 0),
+                      900);
 
     // Line styles and widths.
     const style_trait styles[] = {style_trait::plein, style_trait::tirets, style_trait::points,
@@ -82,7 +84,8 @@ void dessin_demonstration(canevas& c) {
     grille_texte style = table_style_par_defaut();
     const char* noms[] = {"Sources karstiques", "Forages profonds", "Puits", "Rivières",
                           "Eaux thermales"};
-    for (int g = 1; g <= 5; ++g) style.ecrit(sty_legende, g * 3 - 1, noms[g - 1]);
+    for (int g = 1; g <= 5; ++g)
+        style.ecrit(sty_legende, g * 3 - 1, noms[g - 1]);
     style.ecrit(sty_croix, 5, "x");
     parametres_legende legende;
     legende.x = 480;

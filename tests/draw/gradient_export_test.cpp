@@ -24,7 +24,8 @@ TEST(degrade, bandes) {
     // Fewer rows than bands: empty bands are left out, the rows are all covered once.
     const auto petit = bandes_degrade(rgb(0, 0, 0), rgb(255, 255, 255), 10);
     ASSERT_EQ(petit.size(), 10u);
-    for (std::size_t i = 0; i < petit.size(); ++i) EXPECT_EQ(petit[i].haut, static_cast<int>(i));
+    for (std::size_t i = 0; i < petit.size(); ++i)
+        EXPECT_EQ(petit[i].haut, static_cast<int>(i));
     EXPECT_TRUE(bandes_degrade(0, 0, 0).empty());
 
     canevas_enregistreur c(300, 256);
@@ -35,11 +36,15 @@ TEST(degrade, bandes) {
 }
 
 TEST(export, tailles) {
-    struct cas { const char* cle; int pourcentage; taille_dessin attendu; };
-    for (const cas& k : {cas{"Piper", 100, {1502, 1502}}, cas{"Piper", 10, {150, 150}},
-                         cas{"xy", 200, {3004, 3004}}, cas{"Korj", 0, {150, 150}},
-                         cas{"Piper", -5, {150, 150}}, cas{"Piper", 40, {600, 600}},
-                         cas{"Riverside", 500, {3004, 3004}}})
+    struct cas {
+        const char* cle;
+        int pourcentage;
+        taille_dessin attendu;
+    };
+    for (const cas& k :
+         {cas{"Piper", 100, {1502, 1502}}, cas{"Piper", 10, {150, 150}},
+          cas{"xy", 200, {3004, 3004}}, cas{"Korj", 0, {150, 150}}, cas{"Piper", -5, {150, 150}},
+          cas{"Piper", 40, {600, 600}}, cas{"Riverside", 500, {3004, 3004}}})
         EXPECT_EQ(taille_export(k.cle, k.pourcentage), k.attendu) << k.cle << " " << k.pourcentage;
     // Stiff keeps its proportions: a = (39720 div 600) × 900 = 59400.
     EXPECT_EQ(taille_export("Stiff", 100, taille_dessin{900, 600}), (taille_dessin{2247, 1502}));
@@ -61,12 +66,15 @@ TEST(export, cles) {
 
 TEST(export, formats_et_extensions) {
     using f = format_image;
-    struct cas { const char* nom; std::optional<f> format; };
-    for (const cas& k : {cas{"a.emf", f::emf}, cas{"a.WMF", f::wmf}, cas{"a.bmp", f::bmp},
-                         cas{"a.jpg", f::jpeg}, cas{"a.JPEG", f::jpeg}, cas{"a.png", f::png},
-                         cas{"a.svg", f::svg}, cas{"a.pdf", f::pdf}, cas{"plan.emf.bmp", f::bmp},
-                         cas{"dossier.emf/plan", std::nullopt}, cas{"plan", std::nullopt},
-                         cas{"plan.txt", std::nullopt}})
+    struct cas {
+        const char* nom;
+        std::optional<f> format;
+    };
+    for (const cas& k :
+         {cas{"a.emf", f::emf}, cas{"a.WMF", f::wmf}, cas{"a.bmp", f::bmp}, cas{"a.jpg", f::jpeg},
+          cas{"a.JPEG", f::jpeg}, cas{"a.png", f::png}, cas{"a.svg", f::svg}, cas{"a.pdf", f::pdf},
+          cas{"plan.emf.bmp", f::bmp}, cas{"dossier.emf/plan", std::nullopt},
+          cas{"plan", std::nullopt}, cas{"plan.txt", std::nullopt}})
         EXPECT_EQ(format_depuis_nom(k.nom), k.format) << k.nom;
     EXPECT_EQ(avec_extension("piper.png", ".emf"), "piper.emf");
     EXPECT_EQ(avec_extension("piper", ".emf"), "piper.emf");

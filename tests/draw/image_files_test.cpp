@@ -26,9 +26,13 @@ void carre_rouge(canevas& c) {
 TEST(fichiers_image, signatures_et_relecture) {
     test::application_qt();
     test::dossier_temporaire d;
-    struct cas { const char* nom; std::string signature; };
-    for (const cas& k : {cas{"a.png", "\x89PNG\r\n"}, cas{"a.bmp", "BM"}, cas{"a.jpg", "\xFF\xD8\xFF"},
-                         cas{"a.JPEG", "\xFF\xD8\xFF"}, cas{"a.svg", "<?xml"}, cas{"a.pdf", "%PDF-"}}) {
+    struct cas {
+        const char* nom;
+        std::string signature;
+    };
+    for (const cas& k :
+         {cas{"a.png", "\x89PNG\r\n"}, cas{"a.bmp", "BM"}, cas{"a.jpg", "\xFF\xD8\xFF"},
+          cas{"a.JPEG", "\xFF\xD8\xFF"}, cas{"a.svg", "<?xml"}, cas{"a.pdf", "%PDF-"}}) {
         const auto chemin = d / k.nom;
         ASSERT_TRUE(ecrit_dessin(chemin, 320, 200, carre_rouge).ok()) << k.nom;
         const std::string octets = test::lit_octets(chemin);
@@ -82,7 +86,8 @@ TEST(fichiers_image, enregistrement_json_mesure_par_qt) {
     EXPECT_EQ(json.rfind("{\"largeur\":300,\"hauteur\":200,\"appels\":[\n", 0), 0u);
     const int l = mesureur_qt().largeur({"Arial", 40, false, 0, 0}, "Piper");
     EXPECT_NE(json.find("\"rectangle\":[0,0," + std::to_string(l) + ",40],\"texte\":\"Piper\""),
-              std::string::npos) << json;
+              std::string::npos)
+        << json;
     EXPECT_NE(json.find("\"operation\":\"remplit_rectangle\",\"rectangle\":[0,0,150,100]"),
               std::string::npos);
 }
@@ -90,15 +95,21 @@ TEST(fichiers_image, enregistrement_json_mesure_par_qt) {
 TEST(fichiers_image, erreurs_claires_sans_fichier) {
     test::application_qt();
     test::dossier_temporaire d;
-    struct cas { std::string nom; int largeur; const char* extrait; };
-    for (const cas& k : {cas{"a.emf", 100, "métafichiers"}, cas{"a.wmf", 100, "métafichiers"},
-                         cas{"a.gif", 100, "Extension inconnue"}, cas{"a", 100, "Extension inconnue"},
-                         cas{"a.png", 0, "Taille"}, cas{"absent/a.png", 100, "absent"}}) {
+    struct cas {
+        std::string nom;
+        int largeur;
+        const char* extrait;
+    };
+    for (const cas& k :
+         {cas{"a.emf", 100, "métafichiers"}, cas{"a.wmf", 100, "métafichiers"},
+          cas{"a.gif", 100, "Extension inconnue"}, cas{"a", 100, "Extension inconnue"},
+          cas{"a.png", 0, "Taille"}, cas{"absent/a.png", 100, "absent"}}) {
         const auto r = ecrit_dessin(d / k.nom, k.largeur, 100, carre_rouge);
         ASSERT_FALSE(r.ok()) << k.nom;
         EXPECT_NE(r.message().find(k.extrait), std::string::npos) << r.message();
         EXPECT_NE(r.message().find(std::filesystem::path(k.nom).filename().string()),
-                  std::string::npos) << r.message();
+                  std::string::npos)
+            << r.message();
         EXPECT_FALSE(std::filesystem::exists(d / k.nom));
     }
     // A failed write leaves the previous image and no temporary file.
@@ -108,7 +119,8 @@ TEST(fichiers_image, erreurs_claires_sans_fichier) {
     EXPECT_FALSE(ecrit_dessin(bon, -1, 50, carre_rouge).ok());
     EXPECT_EQ(test::lit_octets(bon), avant);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.chemin()),
-                            std::filesystem::directory_iterator()), 1);
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // Every object that the cross-reference table of a PDF file names starts at its offset.
@@ -147,9 +159,11 @@ TEST(fichiers_image, melange_masque_dans_les_fichiers_vectoriels) {
     const std::string svg = test::lit_octets(d / "m.svg");
     EXPECT_EQ(svg.find("0.996078"), std::string::npos);
     EXPECT_NE(svg.find("<g style=\"mix-blend-mode:multiply\" fill=\"#ffff00\" fill-opacity=\"1\""),
-              std::string::npos) << svg;
+              std::string::npos)
+        << svg;
     EXPECT_NE(svg.find("<g fill=\"#ffff00\" fill-opacity=\"1\" stroke=\"#ff0000\""),
-              std::string::npos) << svg; // the copy rectangle is not blended
+              std::string::npos)
+        << svg; // the copy rectangle is not blended
     EXPECT_TRUE(QSvgRenderer(QByteArray::fromStdString(svg)).isValid());
 
     ASSERT_TRUE(ecrit_dessin(d / "m.pdf", 100, 100, deux_symboles).ok());
@@ -167,7 +181,8 @@ TEST(fichiers_image, dessin_de_demonstration) {
     const taille_dessin t = taille_export("Piper", 100);
     for (const char* nom : {"demonstration.png", "demonstration.svg", "demonstration.pdf"}) {
         const auto chemin = sortie / nom;
-        ASSERT_TRUE(ecrit_dessin(chemin, t.largeur, t.hauteur, test::dessin_demonstration).ok()) << nom;
+        ASSERT_TRUE(ecrit_dessin(chemin, t.largeur, t.hauteur, test::dessin_demonstration).ok())
+            << nom;
         EXPECT_GT(std::filesystem::file_size(chemin), 5000u) << nom;
     }
     QSvgRenderer svg(QString::fromStdString((sortie / "demonstration.svg").string()));

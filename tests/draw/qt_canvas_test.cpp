@@ -34,8 +34,8 @@ TEST(canevas_qt, melange_masque_exact_et_ou_exclusif) {
     });
     EXPECT_EQ(pixel(image, 50, 50), rgb(200 & 120, 100 & 255, 50 & 60));
     EXPECT_EQ(pixel(image, 70, 70), rgb(120, 255, 60));
-    EXPECT_EQ(pixel(image, 41, 70), rgb(0, 0, 255));  // outline over white
-    EXPECT_EQ(pixel(image, 41, 50), rgb(0, 0, 50));   // outline over the first rectangle
+    EXPECT_EQ(pixel(image, 41, 70), rgb(0, 0, 255)); // outline over white
+    EXPECT_EQ(pixel(image, 41, 50), rgb(0, 0, 50));  // outline over the first rectangle
     EXPECT_EQ(pixel(image, 10, 10), rgb(200, 100, 50));
     EXPECT_EQ(pixel(image, 85, 10), rgb(0, 0, 0));
 }
@@ -104,7 +104,8 @@ TEST(canevas_qt, texte_hauteur_largeur_et_fond) {
     EXPECT_EQ(c.lit_pixel(201, 11), rgb(255, 255, 255));
     bool rouge_vu = false;
     for (int x = 200; x < 200 + c.largeur_texte("MMMM"); ++x)
-        for (int y = 10; y < 40; ++y) rouge_vu |= c.lit_pixel(x, y) == rgb(255, 0, 0);
+        for (int y = 10; y < 40; ++y)
+            rouge_vu |= c.lit_pixel(x, y) == rgb(255, 0, 0);
     EXPECT_TRUE(rouge_vu);
 }
 

@@ -60,13 +60,16 @@ TEST(symbole, cercle_hors_de_3_a_49) {
 }
 
 TEST(symbole, stylo_pinceau_et_croix) {
-    struct cas { bool plein; mode_melange melange; };
+    struct cas {
+        bool plein;
+        mode_melange melange;
+    };
     for (const cas& k : {cas{true, mode_melange::copie}, cas{false, mode_melange::masque}}) {
         canevas_enregistreur c(1500, 1500);
         style_groupe s;
         s.polygone = 5;
-        s.taille = 20;    // 30 pixels at W = 1500
-        s.epaisseur = 2;  // 3 pixels
+        s.taille = 20;   // 30 pixels at W = 1500
+        s.epaisseur = 2; // 3 pixels
         s.plein = k.plein;
         s.croix = true;
         dessine_symbole(c, 100, 100, s, {rgb(250, 0, 0), rgb(0, 0, 120)});

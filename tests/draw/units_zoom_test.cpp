@@ -9,7 +9,11 @@ namespace ondavia {
 namespace {
 
 TEST(unites, conversions_tronquees_vers_zero) {
-    struct cas { long long valeur; int largeur; int pixels; };
+    struct cas {
+        long long valeur;
+        int largeur;
+        int pixels;
+    };
     for (const cas& c : {cas{1000, 1502, 1502}, cas{9, 1502, 13}, cas{9, 150, 1}, cas{-9, 150, -1},
                          cas{1, 999, 0}, cas{0, 800, 0}, cas{500, 0, 0}})
         EXPECT_EQ(vers_pixels(c.valeur, c.largeur), c.pixels) << c.valeur << " u, W " << c.largeur;
@@ -28,19 +32,27 @@ TEST(unites, taille_initiale_carree) {
 }
 
 TEST(zoom, limites) {
-    struct cas { taille_dessin avant; bool avant_ok; taille_dessin apres; };
-    for (const cas& c : {cas{{2100, 2100}, false, {2100, 2100}}, cas{{2000, 2000}, true, {2400, 2400}},
-                         cas{{2000, 2100}, false, {2000, 2100}}, cas{{2083, 1000}, true, {2499, 1200}},
-                         cas{{3, 3}, false, {3, 3}}}) {
+    struct cas {
+        taille_dessin avant;
+        bool avant_ok;
+        taille_dessin apres;
+    };
+    for (const cas& c :
+         {cas{{2100, 2100}, false, {2100, 2100}}, cas{{2000, 2000}, true, {2400, 2400}},
+          cas{{2000, 2100}, false, {2000, 2100}}, cas{{2083, 1000}, true, {2499, 1200}},
+          cas{{3, 3}, false, {3, 3}}}) {
         taille_dessin t = c.avant;
         EXPECT_EQ(zoom_avant(t), c.avant_ok) << c.avant.largeur;
         EXPECT_EQ(t, c.apres);
     }
-    struct cas_arriere { taille_dessin avant; bool ok; taille_dessin apres; };
-    for (const cas_arriere& c : {cas_arriere{{151, 151}, true, {125, 125}},
-                                 cas_arriere{{150, 150}, false, {150, 150}},
-                                 cas_arriere{{1200, 1000}, true, {1000, 833}},
-                                 cas_arriere{{400, 1}, false, {400, 1}}}) {
+    struct cas_arriere {
+        taille_dessin avant;
+        bool ok;
+        taille_dessin apres;
+    };
+    for (const cas_arriere& c :
+         {cas_arriere{{151, 151}, true, {125, 125}}, cas_arriere{{150, 150}, false, {150, 150}},
+          cas_arriere{{1200, 1000}, true, {1000, 833}}, cas_arriere{{400, 1}, false, {400, 1}}}) {
         taille_dessin t = c.avant;
         EXPECT_EQ(zoom_arriere(t), c.ok) << c.avant.largeur;
         EXPECT_EQ(t, c.apres);
