@@ -1,6 +1,7 @@
 // The mode of a drawing pass, the frame of the screen drawing and the screen view's placing.
 #include "draw/drawing_pass.hpp"
 #include "draw/recording_canvas.hpp"
+#include "draw/window_titles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,14 @@ TEST(passe, position_de_la_vue) {
     EXPECT_EQ(position_vue({600, 600}, 1000, 800, 840), (point_pixel{200, 100}));
     EXPECT_EQ(position_vue({1200, 1200}, 1000, 800, 840), (point_pixel{0, 0}));
     EXPECT_EQ(position_vue({600, 790}, 1000, 800, 800), (point_pixel{200, 0}));
+}
+
+TEST(passe, titres_des_fenetres) {
+    const titres_fenetres t = titres_pour_fichier("C:\\eaux\\Vittel été.ond");
+    EXPECT_EQ(t.piper, " P i p e r  (C:\\eaux\\Vittel été.ond)");
+    EXPECT_EQ(t.schoeller, " Schoeller-Berkaloff  (C:\\eaux\\Vittel été.ond)");
+    EXPECT_EQ(t.stiff, " S t i f f   (C:\\eaux\\Vittel été.ond)");
+    EXPECT_EQ(t.xy, " Ondavia X Y (C:\\eaux\\Vittel été.ond)");
 }
 
 } // namespace
