@@ -1,10 +1,10 @@
 // The export panel of the main window: controls bound to numbered captions, forwarding to
 // the table export of app/table_export.hpp.
 #include "app/export_panel_qt.hpp"
+#include "app/text_editor_qt.hpp"
 
 #include "app/column_lists.hpp"
 #include "app/export_target.hpp"
-#include "app/platform/text_editor.hpp"
 #include "app/qt_text.hpp"
 #include "app/session.hpp"
 #include "app/settings.hpp"
@@ -27,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -46,17 +45,6 @@ struct sablier {
     sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~sablier() { QApplication::restoreOverrideCursor(); }
 };
-
-void ouvre_dans_l_editeur(const fs::path& fichier) {
-    const std::string chemin = texte_chemin(fichier);
-    const auto commande = commande_ouverture(chemin, environnement_du_systeme());
-    QStringList arguments;
-    if (commande)
-        for (const auto& a : commande->arguments)
-            arguments << texte_qt(a);
-    if (!commande || !QProcess::startDetached(texte_qt(commande->programme), arguments))
-        questions_courantes().information(texte_message(445) + "\n\n" + chemin);
-}
 
 QString filtre_listes() {
     return message_qt(488) + QStringLiteral("  (*.dls);;") + message_qt(682) +
@@ -86,7 +74,7 @@ panneau_export::panneau_export(session_ondavia& session, fonction_selection sele
                                                               texte_qt(texte_chemin(actuel)));
         return nom.isEmpty() ? fs::path() : fs::u8path(texte_std(nom));
     };
-    ouvre_editeur = ouvre_dans_l_editeur;
+    ouvre_editeur = [](const fs::path& f) { ouvre_dans_editeur(f); };
     relit_colonnes();
     montre_cible();
 }

@@ -2,8 +2,8 @@
 #include "io/ui/sheet_chooser.hpp"
 
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/unit_choice.hpp"
 
-#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,19 +65,8 @@ fenetre_choix_feuille::fenetre_choix_feuille(QWidget* parent) : QDialog(parent) 
     formulaire->addRow(l_au, au_);
     reglages->addWidget(cadre_choix);
 
-    auto* cadre_unite = new QGroupBox(this);
-    legende(cadre_unite, 990);
-    auto* unites = new QHBoxLayout(cadre_unite);
-    mg_ = new QRadioButton(QStringLiteral("mg/L"), cadre_unite);
-    meq_ = new QRadioButton(QStringLiteral("meq/L"), cadre_unite);
-    mmol_ = new QRadioButton(QStringLiteral("mmol/L"), cadre_unite);
-    auto* groupe = new QButtonGroup(this);
-    for (QRadioButton* b : {mg_, meq_, mmol_}) {
-        groupe->addButton(b);
-        unites->addWidget(b);
-    }
-    mg_->setChecked(true);
-    reglages->addWidget(cadre_unite);
+    unite_ = new choix_unite(QStringLiteral("mg/L"), this);
+    reglages->addWidget(unite_);
     reglages->addStretch(1);
     milieu->addLayout(reglages, 1);
     disposition->addLayout(milieu, 1);
@@ -128,21 +117,11 @@ std::string fenetre_choix_feuille::au() const {
 }
 
 unite_source fenetre_choix_feuille::unite() const {
-    if (meq_->isChecked()) return unite_source::meq_l;
-    if (mmol_->isChecked()) return unite_source::mmol_l;
-    return unite_source::mg_l;
+    return unite_->unite();
 }
 
 QRadioButton& fenetre_choix_feuille::bouton_unite(unite_source u) {
-    switch (u) {
-    case unite_source::meq_l:
-        return *meq_;
-    case unite_source::mmol_l:
-        return *mmol_;
-    case unite_source::mg_l:
-        break;
-    }
-    return *mg_;
+    return unite_->bouton(u);
 }
 
 } // namespace ondavia

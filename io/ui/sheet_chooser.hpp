@@ -17,6 +17,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace ondavia {
+class choix_unite;
+}
+
+namespace ondavia {
 
 class fenetre_choix_feuille : public QDialog {
     Q_OBJECT
@@ -54,9 +58,7 @@ class fenetre_choix_feuille : public QDialog {
     QLineEdit* filtre_ = nullptr;
     QLineEdit* du_ = nullptr;
     QLineEdit* au_ = nullptr;
-    QRadioButton* mg_ = nullptr;
-    QRadioButton* meq_ = nullptr;
-    QRadioButton* mmol_ = nullptr;
+    choix_unite* unite_ = nullptr;
     QPushButton* traiter_ = nullptr;
 };
 

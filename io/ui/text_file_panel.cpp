@@ -2,10 +2,9 @@
 #include "io/ui/text_file_panel.hpp"
 
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/unit_choice.hpp"
 
-#include <QButtonGroup>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,19 +30,8 @@ panneau_fichier_texte::panneau_fichier_texte(QWidget* parent) : QDialog(parent) 
     legende(explication, 993);
     disposition->addWidget(explication);
 
-    auto* cadre = new QGroupBox(this);
-    legende(cadre, 990);
-    auto* unites = new QHBoxLayout(cadre);
-    mg_ = new QRadioButton(QStringLiteral("mg/L, ppm"), cadre);
-    meq_ = new QRadioButton(QStringLiteral("meq/L"), cadre);
-    mmol_ = new QRadioButton(QStringLiteral("mmol/L"), cadre);
-    auto* groupe = new QButtonGroup(this);
-    for (QRadioButton* b : {mg_, meq_, mmol_}) {
-        groupe->addButton(b);
-        unites->addWidget(b);
-    }
-    mg_->setChecked(true);
-    disposition->addWidget(cadre);
+    unite_ = new choix_unite(QStringLiteral("mg/L, ppm"), this);
+    disposition->addWidget(unite_);
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch(1);
@@ -70,21 +58,11 @@ void panneau_fichier_texte::montre_fichier(const QString& chemin) {
 }
 
 unite_source panneau_fichier_texte::unite() const {
-    if (meq_->isChecked()) return unite_source::meq_l;
-    if (mmol_->isChecked()) return unite_source::mmol_l;
-    return unite_source::mg_l;
+    return unite_->unite();
 }
 
 QRadioButton& panneau_fichier_texte::bouton_unite(unite_source u) {
-    switch (u) {
-    case unite_source::meq_l:
-        return *meq_;
-    case unite_source::mmol_l:
-        return *mmol_;
-    case unite_source::mg_l:
-        break;
-    }
-    return *mg_;
+    return unite_->bouton(u);
 }
 
 } // namespace ondavia

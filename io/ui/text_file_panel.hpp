@@ -11,6 +11,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace ondavia {
+class choix_unite;
+}
+
+namespace ondavia {
 
 class panneau_fichier_texte : public QDialog {
     Q_OBJECT
@@ -31,9 +35,7 @@ class panneau_fichier_texte : public QDialog {
   private:
     QString fichier_;
     QLabel* nom_ = nullptr;
-    QRadioButton* mg_ = nullptr;
-    QRadioButton* meq_ = nullptr;
-    QRadioButton* mmol_ = nullptr;
+    choix_unite* unite_ = nullptr;
     QPushButton* traiter_ = nullptr;
 };
 
