@@ -28,15 +28,6 @@ table_correspondance correspondance_de(const session_ondavia& session) {
     return {};
 }
 
-// The supplementary columns of the session's table: those after the catalogue.
-std::vector<std::string> colonnes_supplementaires(const table_analyses& t) {
-    const table_analyses vide;
-    std::vector<std::string> noms;
-    for (int c = vide.nb_colonnes(); c < t.nb_colonnes(); ++c)
-        if (!t.nom_colonne(c).empty()) noms.push_back(t.nom_colonne(c));
-    return noms;
-}
-
 // The place title of an import becomes the title of the Schoeller and Stiff diagrams.
 void pose_lieu(session_ondavia& session, const std::string& lieu) {
     if (lieu.empty()) return;
@@ -60,7 +51,7 @@ resultat<bilan_import> importe_texte_session(session_ondavia& session, const std
                                           "      est [" + declaree + "]   \n");
     }
     auto lu = importe_lignes_texte(fichier->lignes, chemin, *unite, session.especes, correspondance_de(session),
-                                   colonnes_supplementaires(session.document.table),
+                                   colonnes_supplementaires_de(session.document.table),
                                    [&session] { return session.suivi && session.suivi->cancel_requested(); });
     if (!lu) return R::echec(lu.message());
     session.document.table = std::move(lu->table);
@@ -77,7 +68,7 @@ resultat<bilan_import> importe_feuille_session(session_ondavia& session, const c
     o.ne_pas_vider_groupe = session.reglages.ne_pas_vider_groupe;
     o.n_col_lointaine = static_cast<int>(lire_nombre(session.reglages.n_col_lointaine));
     if (o.n_col_lointaine <= 0) o.n_col_lointaine = 50;
-    o.colonnes_supplementaires = colonnes_supplementaires(session.document.table);
+    o.colonnes_supplementaires = colonnes_supplementaires_de(session.document.table);
     o.arret = [&session] { return session.suivi && session.suivi->cancel_requested(); };
     const feuille_de_classeur feuille(c);
     auto lu = importe_feuille(feuille, numero, o, session.especes, correspondance_de(session));
@@ -120,7 +111,7 @@ resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::
         options_import o;
         o.unite = unite;
         o.ne_pas_vider_groupe = session.reglages.ne_pas_vider_groupe;
-        o.colonnes_supplementaires = colonnes_supplementaires(session.document.table);
+        o.colonnes_supplementaires = colonnes_supplementaires_de(session.document.table);
         o.arret = [&session] { return session.suivi && session.suivi->cancel_requested(); };
         table_analyses& t = session.document.table;
         bool ajout = t.nb_analyses() > 0 && k > 1;

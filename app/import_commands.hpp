@@ -6,6 +6,7 @@
 #include "core/result.hpp"
 #include "io/import/import_numbers.hpp"
 #include "io/import/sheet_import.hpp"
+#include "io/import/workbook_source.hpp"
 #include "io/workbook/workbook.hpp"
 
 #include <filesystem>
@@ -46,15 +47,5 @@ resultat<bilan_import> importe_feuille_session(session_ondavia& session, const c
 // it stay imported.
 resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::vector<std::string> chemins,
                                                  unite_source unite);
-
-// The sheet of a workbook as the import reads it.
-class feuille_de_classeur : public source_feuille {
-  public:
-    explicit feuille_de_classeur(const classeur& c) : classeur_(c) {}
-    std::string texte(int ligne, int colonne) const override { return classeur_.texte_cellule(ligne, colonne); }
-
-  private:
-    const classeur& classeur_;
-};
 
 } // namespace ondavia

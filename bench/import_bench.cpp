@@ -6,6 +6,7 @@
 #include "core/text_file.hpp"
 #include "io/import/sheet_import.hpp"
 #include "io/import/text_import.hpp"
+#include "io/import/workbook_source.hpp"
 #include "io/workbook/workbook.hpp"
 
 #include <benchmark/benchmark.h>
@@ -114,18 +115,12 @@ struct fixe {
     }
 };
 
-struct feuille_de : source_feuille {
-    const classeur& c;
-    explicit feuille_de(const classeur& x) : c(x) {}
-    std::string texte(int l, int col) const override { return c.texte_cellule(l, col); }
-};
-
 void importe_classeur(benchmark::State& state, const fs::path& chemin) {
     fixe f;
     for (auto _ : state) {
         auto c = ouvre_classeur(chemin);
         if (!c || !(*c)->choisit_feuille(1)) state.SkipWithError("classeur illisible");
-        auto r = importe_feuille(feuille_de(**c), 1, {}, f.especes, f.correspondance);
+        auto r = importe_feuille(feuille_de_classeur(**c), 1, {}, f.especes, f.correspondance);
         if (!r || r->table.nb_analyses() != analyses) state.SkipWithError("import incomplet");
         benchmark::DoNotOptimize(r);
     }

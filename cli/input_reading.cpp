@@ -10,6 +10,7 @@
 #include "io/import/prn_import.hpp"
 #include "io/import/sheet_import.hpp"
 #include "io/import/text_import.hpp"
+#include "io/import/workbook_source.hpp"
 #include "io/workbook/workbook.hpp"
 
 #include <algorithm>
@@ -35,14 +36,6 @@ std::string sur_une_ligne(std::string t) {
     return t;
 }
 
-std::vector<std::string> colonnes_supplementaires(const table_analyses& t) {
-    const table_analyses vide;
-    std::vector<std::string> noms;
-    for (int c = vide.nb_colonnes(); c < t.nb_colonnes(); ++c)
-        if (!t.nom_colonne(c).empty()) noms.push_back(t.nom_colonne(c));
-    return noms;
-}
-
 table_correspondance correspondance(const fs::path& repertoire, std::ostream& erreurs) {
     if (repertoire.empty()) return {};
     auto t = table_correspondance::lit(repertoire / fichier_correspondance);
@@ -50,12 +43,6 @@ table_correspondance correspondance(const fs::path& repertoire, std::ostream& er
     erreurs << "ondavia-cli : " << sur_une_ligne(t.message()) << "\n";
     return {};
 }
-
-struct feuille_de : source_feuille {
-    const classeur& c;
-    explicit feuille_de(const classeur& x) : c(x) {}
-    std::string texte(int l, int col) const override { return c.texte_cellule(l, col); }
-};
 
 void pose_lieu(document_ondavia& doc, const std::string& lieu) {
     if (lieu.empty() || lieu == "Lieu :") return;
@@ -79,7 +66,7 @@ bool lit_texte(const options_cli& o, document_ondavia& doc, const fs::path& repe
     }
     const table_especes especes;
     auto lu = importe_lignes_texte(fichier->lignes, o.entree, *unite, especes, correspondance(repertoire, erreurs),
-                                   colonnes_supplementaires(doc.table));
+                                   colonnes_supplementaires_de(doc.table));
     if (!lu) {
         erreurs << "ondavia-cli : " << sur_une_ligne(lu.message()) << "\n";
         return false;
@@ -124,14 +111,14 @@ bool lit_classeur(const options_cli& o, document_ondavia& doc, const fs::path& r
             return false;
         }
         reglages.filtre = o.filtre;
-        reglages.colonnes_supplementaires = colonnes_supplementaires(doc.table);
+        reglages.colonnes_supplementaires = colonnes_supplementaires_de(doc.table);
         const table_analyses& t = doc.table;
         const std::string dernier = t.nb_analyses() > 0 ? coupe_espaces(t.cellule(t.cherche_colonne("Groupe"), t.nb_analyses())) : "";
         const int groupe = (dernier.empty() || dernier.find_first_not_of("0123456789") != std::string::npos || dernier.size() > 6
                                 ? 1
                                 : (std::stoi(dernier) + 1)) % 31;
         const table_especes especes;
-        auto ajout = ajoute_feuille(feuille_de(**c), numero, reglages, groupe, especes, correspondance(repertoire, erreurs), doc.table);
+        auto ajout = ajoute_feuille(feuille_de_classeur(**c), numero, reglages, groupe, especes, correspondance(repertoire, erreurs), doc.table);
         if (!ajout) {
             erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(ajout.message()) << "\n";
             return false;
@@ -144,9 +131,9 @@ bool lit_classeur(const options_cli& o, document_ondavia& doc, const fs::path& r
     reglages.filtre = o.filtre;
     reglages.du = o.du;
     reglages.au = o.au;
-    reglages.colonnes_supplementaires = colonnes_supplementaires(doc.table);
+    reglages.colonnes_supplementaires = colonnes_supplementaires_de(doc.table);
     const table_especes especes;
-    auto lu = importe_feuille(feuille_de(**c), numero, reglages, especes, correspondance(repertoire, erreurs));
+    auto lu = importe_feuille(feuille_de_classeur(**c), numero, reglages, especes, correspondance(repertoire, erreurs));
     if (!lu) {
         erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(lu.message()) << "\n";
         return false;
@@ -174,7 +161,7 @@ bool lit_prn(const options_cli& o, document_ondavia& doc, std::ostream& erreurs)
     r.calcul = o.calcul_prn;
     r.absorbance = o.absorbance;
     r.dilutions_en_fin = o.dilutions_en_fin;
-    auto lu = importe_prn(fichier->lignes, r, colonnes_supplementaires(doc.table));
+    auto lu = importe_prn(fichier->lignes, r, colonnes_supplementaires_de(doc.table));
     if (!lu) {
         erreurs << "ondavia-cli : " << o.entree << " :" << sur_une_ligne(lu.message()) << "\n";
         return false;

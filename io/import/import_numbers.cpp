@@ -3,6 +3,7 @@
 
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
+#include "core/column_catalogue.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -58,6 +59,14 @@ std::string convertit_unite(std::string_view texte, unite_source unite, long dou
     if (unite == unite_source::meq_l && charge != 0) mg /= std::abs(charge);
     if (mg == 0 || !std::isfinite(mg)) return {};
     return formate_nombre(mg, 4, 3);
+}
+
+bool est_concentration(std::string_view nom) {
+    const auto& cat = catalogue_colonnes();
+    const auto ca = std::find(cat.begin(), cat.end(), "Ca");
+    const auto sio2 = std::find(cat.begin(), cat.end(), "SiO2");
+    const auto n = std::find(cat.begin(), cat.end(), nom);
+    return n != cat.end() && n >= ca && n <= sio2;
 }
 
 std::string multiplie_nombre(std::string_view texte, long double facteur) {

@@ -21,6 +21,10 @@ std::string nettoie_nombre(std::string_view texte, int largeur = 4);
 // written with 4 significant digits and 3 decimals. mg/L leaves the text as it is.
 std::string convertit_unite(std::string_view texte, unite_source unite, long double masse, int charge);
 
+// Whether the catalogue column `nom` lies from Ca to SiO2: the concentrations a unit
+// conversion applies to.
+bool est_concentration(std::string_view nom);
+
 // A cleaned number text multiplied by `facteur` (a conductivity in mS/cm made µS/cm), in the
 // shortest exact decimal form, aligned at 4; a blank or a text that is no number stays as
 // it is.

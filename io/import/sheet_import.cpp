@@ -77,13 +77,15 @@ bool ion_majeur(std::string_view n) {
     return n == "HCO3" || n == "Cl" || n == "SO4" || n == "Ca" || n == "Mg" || n == "Na" || n == "K";
 }
 
-// Whether the catalogue column `nom` lies from Ca to SiO2: concentrations a unit applies to.
-bool concentration(std::string_view nom) {
-    const auto& cat = catalogue_colonnes();
-    const auto ca = std::find(cat.begin(), cat.end(), "Ca");
-    const auto sio2 = std::find(cat.begin(), cat.end(), "SiO2");
-    const auto n = std::find(cat.begin(), cat.end(), nom);
-    return n != cat.end() && n >= ca && n <= sio2;
+// The cell naming the sample column: "NOM", "NAME" (but not "SAMPLESITENAME") or a text
+// beginning with "SAMPLE", column by column in the first 40 rows.
+bool cherche_entete_noms(const source_feuille& f, int& ligne, int& colonne) {
+    return cherche_cellule(
+        f, colonnes_entete, lignes_entete,
+        [](const std::string& t) {
+            return contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) || commence(t, "SAMPLE");
+        },
+        ligne, colonne);
 }
 
 statut arrete() {
@@ -99,12 +101,7 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
     // 1. The header row and the name column.
     int r = 0, s = 0;
     bool repli = false;
-    const bool trouve = cherche_cellule(
-        f, colonnes_entete, lignes_entete,
-        [](const std::string& t) {
-            return contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) || commence(t, "SAMPLE");
-        },
-        r, s);
+    const bool trouve = cherche_entete_noms(f, r, s);
     if (trouve) {
         const std::string cellule = f.texte(r, s);
         const std::string m = majuscules(cellule);
@@ -211,7 +208,7 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
         if (nom == "Groupe") colonne_groupe_feuille = cf;
         const long double masse = especes.valeur_espece('M', nom);
         const int charge = static_cast<int>(especes.valeur_espece('Q', nom));
-        const bool convertir = quel == lecteur::nombre && concentration(nom);
+        const bool convertir = quel == lecteur::nombre && est_concentration(nom);
         for (int k = 1; k <= n; ++k) {
             const int ligne = lignes_feuille[static_cast<std::size_t>(k - 1)];
             const std::string brute = f.texte(ligne, cf);
@@ -266,12 +263,7 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
                                        table_analyses table) {
     const auto stop = [&o] { return o.arret && o.arret(); };
     int r = 0, s = 0;
-    if (!cherche_cellule(
-            f, colonnes_entete, lignes_entete,
-            [](const std::string& t) {
-                return contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) || commence(t, "SAMPLE");
-            },
-            r, s))
+    if (!cherche_entete_noms(f, r, s))
         return statut::echec(texte_message(673) + texte_message(976) + std::to_string(numero));
     ajout_feuille resultat{std::move(table), {}, 0};
     table_analyses& t = resultat.table;
@@ -316,7 +308,7 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
         const long double masse = especes.valeur_espece('M', nom);
         const int charge = static_cast<int>(especes.valeur_espece('Q', nom));
         const bool texte = nom == "Libellé" || nom == "Date";
-        const bool convertir = quel == lecteur::nombre && concentration(nom);
+        const bool convertir = quel == lecteur::nombre && est_concentration(nom);
         for (int i = 0; i < n; ++i) {
             const int k = premiere_nouvelle + i;
             const std::string brute = f.texte(lignes_feuille[static_cast<std::size_t>(i)], cf);

@@ -103,14 +103,6 @@ bool colonne_texte(std::string_view nom) {
     return nom == "n" || nom == "Libellé" || nom == "Date" || nom == "Groupe";
 }
 
-bool concentration(std::string_view nom) {
-    const auto& cat = catalogue_colonnes();
-    const auto ca = std::find(cat.begin(), cat.end(), "Ca");
-    const auto sio2 = std::find(cat.begin(), cat.end(), "SiO2");
-    const auto n = std::find(cat.begin(), cat.end(), nom);
-    return n != cat.end() && n >= ca && n <= sio2;
-}
-
 } // namespace
 
 std::optional<unite_source> unite_du_fichier(const std::vector<std::string>& lignes, std::string* declaree) {
@@ -267,7 +259,7 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
             std::string v = champ < ligne.size() ? coupe_espaces(ligne[champ]) : std::string();
             if (!colonne_texte(nom)) {
                 v = aligne_decimale(v, nom == "TAC" ? 2 : 4);
-                if (concentration(nom)) v = convertit_unite(v, unite, masse, charge);
+                if (est_concentration(nom)) v = convertit_unite(v, unite, masse, charge);
             }
             t.ecrit(c, k, std::move(v));
         }

@@ -6,6 +6,7 @@
 #include "io/import/heading_match.hpp"
 #include "io/import/sheet_import.hpp"
 #include "io/import/text_import.hpp"
+#include "io/import/workbook_source.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/workbook/workbook.hpp"
 
@@ -25,13 +26,6 @@ struct feuille_memoire : source_feuille {
         const auto& r = lignes[static_cast<std::size_t>(l - 1)];
         return c <= static_cast<int>(r.size()) ? r[static_cast<std::size_t>(c - 1)] : std::string();
     }
-};
-
-// A workbook's chosen sheet as the import reads it.
-struct feuille_classeur : source_feuille {
-    const classeur& c;
-    explicit feuille_classeur(const classeur& cl) : c(cl) {}
-    std::string texte(int l, int col) const override { return c.texte_cellule(l, col); }
 };
 
 struct imports : ::testing::Test {
@@ -113,7 +107,7 @@ TEST_F(imports, feuille_d_un_classeur) {
     auto c = ouvre_classeur(std::filesystem::path(ONDAVIA_FIXTURES) / "workbooks" / "laboratoire.xlsx");
     ASSERT_TRUE(c) << c.message();
     ASSERT_TRUE((*c)->choisit_feuille(1));
-    feuille_classeur f(**c);
+    feuille_de_classeur f(**c);
     options_import o;
     auto r = importe_feuille(f, 1, o, especes, correspondance);
     ASSERT_TRUE(r) << r.message();
@@ -162,7 +156,7 @@ TEST_F(imports, ajout_d_une_feuille_a_la_suite) {
     auto c = ouvre_classeur(std::filesystem::path(ONDAVIA_FIXTURES) / "workbooks" / "laboratoire.ods");
     ASSERT_TRUE(c) << c.message();
     ASSERT_TRUE((*c)->choisit_feuille(1));
-    feuille_classeur f(**c);
+    feuille_de_classeur f(**c);
     table_analyses existante;
     existante.definit_nb_analyses(2);
     existante.ecrit(existante.cherche_colonne("Nom"), 1, "Ancienne 1");
