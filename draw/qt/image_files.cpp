@@ -3,6 +3,9 @@
 
 #include "core/text_file.hpp"
 #include "draw/export_size.hpp"
+#include "draw/gdi/emf_file.hpp"
+#include "draw/gdi/gdi_canvas.hpp"
+#include "draw/gdi/wmf_file.hpp"
 #include "draw/recording_canvas.hpp"
 #include "draw/qt/qt_canvas.hpp"
 #include "draw/qt/vector_blend.hpp"
@@ -121,7 +124,7 @@ statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteu
     const auto format = format_depuis_nom(chemin);
     if (!format)
         return statut::echec("Extension inconnue pour une image : <" + nom(chemin) +
-                             "> (.png, .bmp, .jpg, .svg, .pdf ou .json)");
+                             "> (.emf, .wmf, .png, .bmp, .jpg, .svg, .pdf ou .json)");
     resultat<std::string> octets = std::string();
     switch (*format) {
     case format_image::png:
@@ -140,9 +143,14 @@ statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteu
         octets = image_pdf(largeur, hauteur, dessin);
         break;
     case format_image::emf:
-    case format_image::wmf:
-        return statut::echec("Les métafichiers (.emf, .wmf) ne sont pas écrits par ce module : <" +
-                             nom(chemin) + ">");
+    case format_image::wmf: {
+        // Text measured by the Qt fonts, as the raster and vector images are laid out.
+        const mesureur_qt mesureur;
+        canevas_gdi c(largeur, hauteur, &mesureur);
+        dessin(c);
+        return *format == format_image::emf ? ecrit_emf(chemin, c.metafichier())
+                                            : ecrit_wmf(chemin, c.metafichier());
+    }
     }
     if (!octets) return statut::echec(octets.message());
     return ecrit_octets_atomique(chemin, *octets);

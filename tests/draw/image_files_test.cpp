@@ -101,7 +101,7 @@ TEST(fichiers_image, erreurs_claires_sans_fichier) {
         const char* extrait;
     };
     for (const cas& k :
-         {cas{"a.emf", 100, "métafichiers"}, cas{"a.wmf", 100, "métafichiers"},
+         {cas{"a.wmf", 40000, "WMF"}, cas{"absent/a.emf", 100, "absent"},
           cas{"a.gif", 100, "Extension inconnue"}, cas{"a", 100, "Extension inconnue"},
           cas{"a.png", 0, "Taille"}, cas{"absent/a.png", 100, "absent"}}) {
         const auto r = ecrit_dessin(d / k.nom, k.largeur, 100, carre_rouge);
