@@ -5,6 +5,9 @@
 #include "cli/classify_command.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/export_command.hpp"
+#ifdef ONDAVIA_AVEC_DESSIN
+#include "cli/draw_command.hpp"
+#endif
 #include "cli/input_reading.hpp"
 #include "cli/table_text_output.hpp"
 #include "app/settings.hpp"
@@ -115,7 +118,17 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         return 2;
     }
     forme_sortie forme = forme_sortie::tableau;
-    if (options->commande != "export" && options->sortie && !forme_de(*options->sortie, forme)) {
+    if (options->commande == "draw") {
+#ifdef ONDAVIA_AVEC_DESSIN
+        if (const std::string refus = verifie_dessin(*options); !refus.empty()) {
+            erreurs << "ondavia-cli : " << refus << "\n" << texte_usage();
+            return 2;
+        }
+#else
+        erreurs << "ondavia-cli : cette version est construite sans Qt et ne dessine pas\n";
+        return 2;
+#endif
+    } else if (options->commande != "export" && options->sortie && !forme_de(*options->sortie, forme)) {
         erreurs << "ondavia-cli : extension de sortie inconnue (.ond, .txt ou .tsv) : " << *options->sortie
                 << "\n" << texte_usage();
         return 2;
@@ -138,9 +151,13 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
 
     if (!lit_entree(*options, doc, repertoire_programme, erreurs)) return 1;
     const bool calcul = options->commande == "compute" || options->commande == "export" ||
-                        options->commande == "import" || options->commande == "classify";
+                        options->commande == "import" || options->commande == "classify" ||
+                        options->commande == "draw";
     if (calcul && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs)) return 1;
     if (options->commande == "export") return lance_export(doc, *options, erreurs);
+#ifdef ONDAVIA_AVEC_DESSIN
+    if (options->commande == "draw") return lance_dessin(doc, *options, donnees_installees, erreurs);
+#endif
     if (options->commande == "classify" && lance_classement(doc, *options, erreurs) != 0) return 1;
 
     if (!options->sortie) {

@@ -12,7 +12,7 @@ namespace {
 
 const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
                                                   "export",  "phreeqc", "stats",  "cluster"};
-const std::set<std::string> commandes_disponibles = {"classify", "convert", "compute", "export", "import"};
+const std::set<std::string> commandes_disponibles = {"classify", "convert", "compute", "draw", "export", "import"};
 
 // Position of `texte` in `noms`, or -1.
 int rang(const std::vector<std::string>& noms, const std::string& texte) {
@@ -55,6 +55,11 @@ std::string texte_usage() {
            "  ondavia-cli classify --zones FILE.ternaire.txt INPUT -o OUTPUT.ond\n"
            "              (après le calcul, chaque analyse reçoit dans Groupe le groupe de la zone\n"
            "              du diagramme ternaire où tombe son point ; 30 hors des zones)\n"
+           "  ondavia-cli draw KEY INPUT -o IMAGE [--size PERCENT] [--view global|cations|anions]\n"
+           "              [--mode couleur|nb|gris] [--set RÉGLAGE=VALEUR ...]\n"
+           "              (KEY : Piper ; IMAGE en .png, .bmp, .jpg, .svg, .pdf, ou .json pour les\n"
+           "              appels de dessin ; --set nomme les cases de la fenêtre, par exemple\n"
+           "              --set \"sans NO3-=1\" --set \"Cercles : D,A=1\" --set \"TDS x=5\")\n"
            "  options communes : --decimal . | , ; pour un INPUT classeur ou texte :\n"
            "              --sheet N|NAME et --unit mg|meq|mmol\n"
            "  OUTPUT en .ond : fichier de données ; en .txt ou .tsv : tableau séparé par des\n"
@@ -153,18 +158,39 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--zones" && o.commande == "classify") {
             if (!valeur(v) || v.empty()) return R::echec("--zones demande un fichier de zones .ternaire.txt");
             o.zones = v;
+        } else if (a == "--size" && o.commande == "draw") {
+            long double n = 0;
+            if (!valeur(v) || !lit_reel(v, n) || n < 1 || n > 1000 || n != static_cast<long double>(static_cast<int>(n)))
+                return R::echec("--size demande un pourcentage entier (10 à 200)");
+            o.taille = static_cast<int>(n);
+        } else if (a == "--view" && o.commande == "draw") {
+            if (!valeur(v) || v.empty()) return R::echec("--view demande global, cations, anions ou ternaire");
+            o.vue = v;
+        } else if (a == "--mode" && o.commande == "draw") {
+            if (!valeur(v) || v.empty()) return R::echec("--mode demande couleur, nb ou gris");
+            o.mode = v;
+        } else if (a == "--set" && o.commande == "draw") {
+            if (!valeur(v) || v.find('=') == std::string::npos) return R::echec("--set demande RÉGLAGE=VALEUR");
+            o.reglages.push_back(v);
+        } else if (a == "--zones" && o.commande == "draw") {
+            if (!valeur(v) || v.empty()) return R::echec("--zones demande un fichier de zones .ternaire.txt");
+            o.zones = v;
         } else if (a == "--append" && o.commande == "import") {
             if (!valeur(v) || v.empty()) return R::echec("--append demande un fichier de données .ond");
             o.ajout = v;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return R::echec("option inconnue pour " + o.commande + " : " + a);
+        } else if (o.commande == "draw" && o.cle.empty()) {
+            o.cle = a;
         } else if (o.entree.empty()) {
             o.entree = a;
         } else {
             return R::echec("argument en trop : " + a);
         }
     }
+    if (o.commande == "draw" && o.cle.empty()) return R::echec("draw demande une clé (Piper, ...)");
     if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
+    if (o.commande == "draw" && !o.sortie) return R::echec("draw demande -o IMAGE");
     if (o.commande == "convert" && !o.sortie) return R::echec("convert demande -o OUTPUT");
     if (o.commande == "import" && !o.sortie) return R::echec("import demande -o OUTPUT.ond");
     if (o.commande == "classify" && !o.zones) return R::echec("classify demande --zones FILE.ternaire.txt");

@@ -42,6 +42,12 @@ struct options_cli {
     bool dilutions_en_fin = false;                  // --dilutions-at-end
     // Options of classify.
     std::optional<std::string> zones; // --zones FILE.ternaire.txt
+    // Options of draw.
+    std::string cle;                   // KEY: Piper, Schoeller, ...
+    std::optional<int> taille;         // --size PERCENT
+    std::optional<std::string> vue;    // --view global|cations|anions|ternaire
+    std::optional<std::string> mode;   // --mode couleur|nb|gris
+    std::vector<std::string> reglages; // --set SETTING=VALUE, in order
 };
 
 // The command's options, or a usage message.

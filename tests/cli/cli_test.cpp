@@ -81,7 +81,13 @@ TEST(cli, erreurs_d_usage) {
         {"compute", "a.ond", "--table-temperature", "chaud"},
         {"compute", "a.ond", "--inconnue"},
         {"compute", "a.ond", "b.ond"},
-        {"draw", "Piper", "a.ond", "-o", "p.png"}, // not in this version yet
+        {"phreeqc", "a.ond", "-o", "in.pqi"},       // not in this version yet
+        {"draw", "Piper", "a.ond", "-o", "p.xyz"},  // unknown image kind
+        {"draw", "Piper", "a.ond", "-o", "p.png", "--set", "Inconnu=1"},
+        {"draw", "Piper", "a.ond", "-o", "p.png", "--set", "TDS x=beaucoup"},
+        {"draw", "Piper", "a.ond", "-o", "p.png", "--view", "profil"},
+        {"draw", "Piper", "a.ond", "-o", "p.png", "--size", "grand"},
+        {"draw", "Stiff", "a.ond", "-o", "p.png"},  // only the Piper diagram so far
     };
     for (const auto& arguments : cas) {
         const auto r = lance(arguments);
