@@ -35,6 +35,8 @@ struct contexte {
     int W;
     int colonne_groupe, colonne_piper, colonne_sigle;
     int sans_cations = 0, sans_anions = 0, tds_illisibles = 0;
+    // The ions of every analysis, read once for the three figures (index ligne − 1).
+    std::vector<ions_piper> ions;
 };
 
 int px(const contexte& x, long long unites) { return vers_pixels(unites, x.W); }
@@ -192,7 +194,7 @@ void dessine_points(contexte& x, figure quoi) {
                                                         : x.piper.etiquettes_l;
     const int oc = borne(x.r.option_cations, 0, 2), oa = borne(x.r.option_anions, 0, 2);
     for (int ligne = 1; ligne <= x.d.table.nb_analyses(); ++ligne) {
-        const ions_piper ions = lit_ions_piper(x.d.table, x.d.especes, ligne, x.r.sans_no3);
+        const ions_piper& ions = x.ions[static_cast<std::size_t>(ligne - 1)];
         coordonnees_piper pq;
         if (quoi == figure::cations)
             pq = triangle_cations(ions, oc);
@@ -302,6 +304,10 @@ avis_piper traite_canvas(mode_passe mode, canevas& c, const donnees_piper& d, re
     case sigle_piper::date: x.colonne_sigle = d.table.cherche_colonne("Date"); break;
     case sigle_piper::rien: break;
     }
+
+    x.ions.reserve(static_cast<std::size_t>(std::max(0, d.table.nb_analyses())));
+    for (int ligne = 1; ligne <= d.table.nb_analyses(); ++ligne)
+        x.ions.push_back(lit_ions_piper(d.table, d.especes, ligne, r.sans_no3));
 
     c.couleur_pinceau(blanc);
     if (!r.fond_transparent) c.remplit_rectangle({0, 0, W, H});
