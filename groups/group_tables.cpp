@@ -5,6 +5,9 @@
 #include "core/cell_text.hpp"
 #include "groups/group_colours.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ondavia {
 
 grille_texte table_legendes_par_defaut() {
@@ -40,8 +43,12 @@ int entree_couleur_groupe(std::string_view cellule) {
 
 style_groupe lit_style_groupe(const grille_texte& table, int groupe) {
     const auto drapeau = [&](int colonne) { return !est_vide(table.cellule(colonne, groupe)); };
+    // A typed size far beyond any drawing (or not a finite number) must not overflow the
+    // conversion: it is held within ±1,000,000, which the drawing bounds further.
     const auto entier = [&](int colonne) {
-        return static_cast<int>(lire_nombre(table.cellule(colonne, groupe)));
+        const long double v = lire_nombre(table.cellule(colonne, groupe));
+        if (!std::isfinite(v)) return 0;
+        return static_cast<int>(std::clamp(v, -1'000'000.0L, 1'000'000.0L));
     };
     style_groupe s;
     s.affiche = drapeau(sty_affiche);

@@ -26,6 +26,14 @@ TEST(groupes, styles_par_defaut) {
     EXPECT_EQ(t.cellule(sty_polygone, 1), "3");
     EXPECT_EQ(t.cellule(sty_polygone, 12), "14");
     EXPECT_TRUE(lit_style_groupe(t, 13).est_cercle());
+    // A size typed far beyond any drawing is held, not an overflowing conversion.
+    {
+        grille_texte u = t;
+        u.ecrit(sty_taille, 1, "1E30");
+        u.ecrit(sty_epaisseur, 1, "-1E30");
+        EXPECT_EQ(lit_style_groupe(u, 1).taille, 1'000'000);
+        EXPECT_EQ(lit_style_groupe(u, 1).epaisseur, -1'000'000);
+    }
     EXPECT_TRUE(lit_style_groupe(t, 14).est_cercle());
     EXPECT_TRUE(lit_style_groupe(t, 15).est_cercle());
     EXPECT_EQ(lit_style_groupe(t, 16).polygone, 3);
