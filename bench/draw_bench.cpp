@@ -1,6 +1,6 @@
 // Drawing 10,000 group symbols of 5 groups (two of them unfilled, in mask mode) on a square
-// export at 100 % (1502 × 1502 pixels) written as PNG, as SVG and as PDF, and into the
-// recording canvas as JSON.
+// export at 100 % (1502 × 1502 pixels) written as PNG, as SVG, as PDF, as EMF and as WMF, and
+// into the recording canvas as JSON.
 #include "draw/export_size.hpp"
 #include "draw/qt/image_files.hpp"
 #include "draw/recording_canvas.hpp"
@@ -76,6 +76,12 @@ void svg_100(benchmark::State& etat) {
 void pdf_100(benchmark::State& etat) {
     fichier(etat, "ondavia-banc-symboles.pdf");
 }
+void emf_100(benchmark::State& etat) {
+    fichier(etat, "ondavia-banc-symboles.emf");
+}
+void wmf_100(benchmark::State& etat) {
+    fichier(etat, "ondavia-banc-symboles.wmf");
+}
 
 // The raster image alone, without encoding: all filled, then with the two unfilled groups.
 void image_seule(benchmark::State& etat) {
@@ -100,6 +106,8 @@ void enregistreur_json(benchmark::State& etat) {
 BENCHMARK(png_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(svg_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(pdf_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(emf_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(wmf_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(image_seule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(enregistreur_json)->Unit(benchmark::kMillisecond);
 
