@@ -21,11 +21,12 @@ using operation_dessin = std::function<void(canevas&)>;
 QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin);
 
 // Draws into a file of largeur × hauteur pixels; the format follows the file name's
-// extension (.png, .bmp, .jpg/.jpeg, .svg, .pdf; case ignored). ".json" writes the drawing's
-// calls as the recording canvas saw them, text measured with the Qt fonts. The file is written
-// beside the target and renamed over it, so a failure leaves a previous file as it was. Errors name
-// the file: an unknown extension, EMF/WMF (not written by this back end), a size that is not
-// positive, an encoder failure, or an unwritable folder.
+// extension (.png, .bmp, .jpg/.jpeg, .svg, .pdf, and .emf/.wmf through the GDI record writers;
+// case ignored). ".json" writes the drawing's calls as the recording canvas saw them, text
+// measured with the Qt fonts. The file is written beside the target and renamed over it, so a
+// failure leaves a previous file as it was. Errors name the file: an unknown extension, a size
+// that is not positive (or a WMF beyond 16-bit coordinates), an encoder failure, or an
+// unwritable folder.
 statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteur,
                     const operation_dessin& dessin);
 
