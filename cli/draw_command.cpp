@@ -16,6 +16,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace ondavia {
 
@@ -150,6 +151,9 @@ const std::vector<std::pair<std::string, lecteur>>& lecteurs() {
          }},
         {"Cations", entier(&reglages_fenetre_piper::option_cations, 0, 2)},
         {"Anions", entier(&reglages_fenetre_piper::option_anions, 0, 2)},
+        {"direction de lecture", booleen(&reglages_fenetre_piper::direction_lecture)},
+        {"encadrer le n°", booleen(&reglages_fenetre_piper::encadrer_sigles)},
+        {"entourer le n°", booleen(&reglages_fenetre_piper::entourer_sigles)},
         {"Fonte",
          [](const std::string& t, reglages_fenetre_piper& r) {
              if (normalise(t).empty()) return false;
@@ -223,8 +227,8 @@ std::string verifie_dessin(const options_cli& o) {
         return "extension d'image inconnue (.png, .bmp, .jpg, .svg, .pdf, .emf, .wmf ou .json) : " + *o.sortie;
     auto r = reglages_piper_depuis_options(o);
     if (!r) return r.message();
-    if (r->vue == vue_piper::ternaire)
-        return "la vue ternaire n'est pas encore dessinée par ondavia-cli draw";
+    if (r->vue == vue_piper::ternaire && !o.zones) return "--view ternaire demande --zones FILE.ternaire.txt";
+    if (o.zones && o.vue && r->vue != vue_piper::ternaire) return "--zones ne sert qu'à la vue ternaire";
     return {};
 }
 
@@ -233,6 +237,20 @@ int lance_dessin(document_ondavia& doc, const options_cli& o, const fs::path& do
     if (!r) {
         erreurs << "ondavia-cli : " << r.message() << "\n";
         return 2;
+    }
+    // The ternary view draws the set-up of its zone file; --zones alone chooses that view.
+    std::optional<ternaire> zones;
+    if (o.zones) {
+        auto lu = lire_ternaire(fs::u8path(*o.zones));
+        if (!lu) {
+            erreurs << "ondavia-cli : " << lu.message() << "\n";
+            return 1;
+        }
+        zones = std::move(*lu);
+        for (const auto& absente : grandeurs_absentes(*zones, doc.table))
+            erreurs << "ondavia-cli : " << absente << " (elle compte 0)\n";
+        r->vue = vue_piper::ternaire;
+        r->zones = &*zones;
     }
     std::vector<std::string> catalogue;
     if (!donnees.empty() && charge_langue(donnees, langue_francais, false, catalogue))

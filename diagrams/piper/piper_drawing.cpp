@@ -3,6 +3,8 @@
 
 #include "core/computation/concentrations.hpp"
 #include "diagrams/piper/piper_axes.hpp"
+#include "diagrams/piper/ternary_classification.hpp"
+#include "diagrams/piper/ternary_geometry.hpp"
 #include "draw/colour_mode.hpp"
 #include "draw/label.hpp"
 #include "draw/legend.hpp"
@@ -34,7 +36,7 @@ struct contexte {
     const reglages_fenetre_piper& r;
     int W;
     int colonne_groupe, colonne_piper, colonne_sigle;
-    int sans_cations = 0, sans_anions = 0, tds_illisibles = 0;
+    int sans_cations = 0, sans_anions = 0, sans_ternaire = 0, tds_illisibles = 0;
     // The ions of every analysis, read once for the three figures (index ligne − 1).
     std::vector<ions_piper> ions;
 };
@@ -65,9 +67,14 @@ void ligne_en_deux(canevas& c, const figure_piper& f, int W, int a0, int b0, int
 void grille_triangle(contexte& x, const figure_piper& f, bool anions) {
     canevas& c = x.c;
     const int s = px(x, f.cote);
+    const bool ternaire = x.r.vue == vue_piper::ternaire;
+    const bool mixtes = ternaire ? x.r.direction_lecture : x.r.triangles_mixtes;
+    const bool sans_points = ternaire && x.r.zones && x.r.zones->sans_echelle;
     for (int i = 0; i <= 10; ++i) {
         const int d = s * i / 10;
-        if (i == 5 && x.r.triangles_mixtes) {
+        const bool pointillee = i != 0 && i != 10 && (i != 5 || ternaire) && !(i == 5 && mixtes);
+        if (pointillee && sans_points) continue;
+        if (i == 5 && mixtes) {
             const style_trait pt = style_trait::points, pl = style_trait::plein;
             ligne_en_deux(c, f, x.W, d, 0, d, s - d, anions ? pl : pt, anions ? pt : pl);
             ligne_en_deux(c, f, x.W, d, 0, 0, d, anions ? pl : pt, anions ? pt : pl);
@@ -77,7 +84,7 @@ void grille_triangle(contexte& x, const figure_piper& f, bool anions) {
         if (i == 0 || i == 10)
             stylo_grille(c, 2, style_trait::plein);
         else
-            stylo_grille(c, 1, i == 5 ? style_trait::plein : style_trait::points);
+            stylo_grille(c, 1, pointillee ? style_trait::points : style_trait::plein);
         trait(c, sommet_triangle(f, d, 0, x.W), sommet_triangle(f, d, s - d, x.W));
         trait(c, sommet_triangle(f, 0, d, x.W), sommet_triangle(f, s - d, d, x.W));
         trait(c, sommet_triangle(f, d, 0, x.W), sommet_triangle(f, 0, d, x.W));
@@ -182,21 +189,39 @@ void dessine_point(contexte& x, int ligne, point_entier p, char lettre, etiquett
     }
 }
 
-enum class figure { cations, anions, losange };
+enum class figure { cations, anions, losange, ternaire };
+
+// The (p, q) of an analysis in the ternary view; not placed when a quantity is negative or
+// not finite, or when they add up to zero.
+coordonnees_piper coordonnees_ternaires(const contexte& x, int ligne) {
+    const ternaire& t = *x.r.zones;
+    long double bas = valeur_grandeur(x.d.table, x.d.especes, t.grandeurs[0], ligne);
+    long double droite = valeur_grandeur(x.d.table, x.d.especes, t.grandeurs[1], ligne);
+    const long double gauche = valeur_grandeur(x.d.table, x.d.especes, t.grandeurs[2], ligne);
+    if (t.inverse) std::swap(bas, droite);
+    for (const long double v : {bas, droite, gauche})
+        if (!std::isfinite(v) || v < 0) return {};
+    const long double somme = bas + droite + gauche;
+    if (!(somme > 0) || !std::isfinite(somme)) return {};
+    return {droite / somme * 100, gauche / somme * 100, true};
+}
 
 void dessine_points(contexte& x, figure quoi) {
-    const figure_piper f = quoi == figure::cations  ? triangle_cations_de(x.r.vue)
-                           : quoi == figure::anions ? triangle_anions_de(x.r.vue)
-                                                    : losange_de();
-    const char lettre = quoi == figure::cations ? 'C' : quoi == figure::anions ? 'A' : 'B';
-    table_etiquettes& fiches = quoi == figure::cations  ? x.piper.etiquettes_c
-                               : quoi == figure::anions ? x.piper.etiquettes_a
-                                                        : x.piper.etiquettes_l;
+    const bool miroir = quoi == figure::ternaire && x.r.zones->inverse;
+    const figure_piper f = quoi == figure::anions    ? triangle_anions_de(x.r.vue)
+                           : quoi == figure::losange ? losange_de()
+                                                     : triangle_cations_de(x.r.vue);
+    const char lettre = quoi == figure::anions || miroir ? 'A' : quoi == figure::losange ? 'B' : 'C';
+    table_etiquettes& fiches = lettre == 'C'   ? x.piper.etiquettes_c
+                               : lettre == 'A' ? x.piper.etiquettes_a
+                                               : x.piper.etiquettes_l;
     const int oc = borne(x.r.option_cations, 0, 2), oa = borne(x.r.option_anions, 0, 2);
     for (int ligne = 1; ligne <= x.d.table.nb_analyses(); ++ligne) {
         const ions_piper& ions = x.ions[static_cast<std::size_t>(ligne - 1)];
         coordonnees_piper pq;
-        if (quoi == figure::cations)
+        if (quoi == figure::ternaire)
+            pq = coordonnees_ternaires(x, ligne);
+        else if (quoi == figure::cations)
             pq = triangle_cations(ions, oc);
         else if (quoi == figure::anions)
             pq = triangle_anions(ions, oa);
@@ -219,6 +244,7 @@ void dessine_points(contexte& x, figure quoi) {
             }
         }
         if (!pq.place) {
+            if (quoi == figure::ternaire) ++x.sans_ternaire;
             if (quoi == figure::cations) ++x.sans_cations;
             if (quoi == figure::anions) ++x.sans_anions;
             continue;
@@ -237,6 +263,8 @@ void ecrit(canevas& c, int W, const texte_axe& t, int hauteur) {
                       false, noir, t.angle);
 }
 
+void axes_ternaires(contexte& x);
+
 void dessine_axes(contexte& x) {
     const auto r = x.r;
     const options_axes o{borne(r.option_cations, 0, 2), borne(r.option_anions, 0, 2), r.sans_no3};
@@ -248,6 +276,46 @@ void dessine_axes(contexte& x) {
         const bool anions = r.vue == vue_piper::anions;
         for (const auto& t : noms_axes_triangle(o, anions)) ecrit(x.c, x.W, t, 45);
         for (const auto& t : nombres_axes_triangle(anions)) ecrit(x.c, x.W, t, 38);
+    } else if (x.r.zones) {
+        axes_ternaires(x);
+    }
+}
+
+// Corner names and numbers of the ternary view, and its zone marks.
+void axes_ternaires(contexte& x) {
+    const ternaire& t = *x.r.zones;
+    const bool m = t.inverse;
+    ecrit(x.c, x.W, {m ? 753 : 187, m ? 426 : 541, m ? -600 : 600, t.grandeurs[2].nom}, 45);
+    ecrit(x.c, x.W, {393, 910, 0, t.grandeurs[0].nom}, 45);
+    ecrit(x.c, x.W, {m ? 187 : 753, m ? 541 : 426, m ? 600 : -600, t.grandeurs[1].nom}, 45);
+    for (const auto& n : nombres_axes_triangle(m)) ecrit(x.c, x.W, n, 38);
+    const int h = borne(t.taille_sigles, 0, 1000);
+    for (const auto& s : sigles_a_dessiner(t)) {
+        ecrit(x.c, x.W, {s.position.x, s.position.y, 0, s.texte}, h);
+        if (!x.r.encadrer_sigles && !x.r.entourer_sigles) continue;
+        const rectangle_pixel boite{px(x, s.milieu_x - (h + 1) / 2), px(x, s.position.y),
+                                    px(x, s.milieu_x - (h + 1) / 2 + h + 1), px(x, s.position.y + h)};
+        x.c.choisit_stylo({noir, 1, style_trait::plein, mode_melange::copie});
+        x.c.choisit_pinceau({blanc, true});
+        if (x.r.encadrer_sigles) x.c.rectangle(boite);
+        if (x.r.entourer_sigles) x.c.ellipse(boite);
+    }
+}
+
+// The lines of the set-up, solid or dashed.
+void droites_ternaires(contexte& x) {
+    const ternaire& t = *x.r.zones;
+    x.c.choisit_stylo({applique_mode(x.r.couleur_droites, x.r.mode), std::max(0, px(x, borne(t.epaisseur, 0, 1000))),
+                       style_trait::plein, mode_melange::copie});
+    for (const auto& s : segments_droites(t)) {
+        const point_entier a{px(x, s.debut.x), px(x, s.debut.y)}, b{px(x, s.fin.x), px(x, s.fin.y)};
+        if (!t.tirets) {
+            trait(x.c, a, b);
+            continue;
+        }
+        for (const auto& d : tirets(a, b, x.W))
+            trait(x.c, {static_cast<int>(std::lround(d.debut.x)), static_cast<int>(std::lround(d.debut.y))},
+                  {static_cast<int>(std::lround(d.fin.x)), static_cast<int>(std::lround(d.fin.y))});
     }
 }
 
@@ -258,7 +326,8 @@ void polyligne(contexte& x, const std::vector<point_entier>& points) {
 
 void dessine_types_eau(contexte& x, avis_piper& avis) {
     canevas& c = x.c;
-    const bool exemples = x.r.option_cations == 0 && x.r.option_anions == 0;
+    const bool exemples =
+        (x.r.option_cations == 0 && x.r.option_anions == 0) || x.r.vue == vue_piper::ternaire;
     if (!exemples) {
         if (avis.messages.empty()) avis.messages.push_back(" Dans cette configuration il n'y a pas d'exemple de faciès ou de type d'eaux");
     } else if (x.r.vue == vue_piper::globale) {
@@ -279,7 +348,26 @@ void dessine_types_eau(contexte& x, avis_piper& avis) {
         for (const auto& t : traits_types_eau()) polyligne(x, t);
     }
     c.choisit_stylo({applique_mode(rouge_facies, x.r.mode), 2, style_trait::plein, mode_melange::copie});
-    for (const auto& l : limites_facies(x.r.vue)) polyligne(x, l);
+    vue_piper vue = x.r.vue;
+    if (vue == vue_piper::ternaire) vue = x.r.zones && x.r.zones->inverse ? vue_piper::anions : vue_piper::cations;
+    for (const auto& l : limites_facies(vue)) polyligne(x, l);
+}
+
+// The title size, made smaller when the line would be wider than the drawing (a zone file's
+// long title would otherwise run off both edges, the line being centred and not clipped).
+int hauteur_titre(canevas& c, std::string_view texte, const reglages_fenetre_piper& r) {
+    const int voulue = borne(r.taille_titre, 0, 1000);
+    const police avant = c.police_courante();
+    police f = avant;
+    f.hauteur = vers_pixels(voulue, c.largeur());
+    f.gras = r.gras;
+    f.angle = 0;
+    c.choisit_police(f);
+    const long long largeur = c.largeur_texte(texte);
+    c.choisit_police(avant);
+    const long long place = c.largeur() * 96LL / 100;
+    if (largeur <= place || largeur <= 0) return voulue;
+    return std::max(1, static_cast<int>(voulue * place / largeur));
 }
 
 } // namespace
@@ -315,23 +403,29 @@ avis_piper traite_canvas(mode_passe mode, canevas& c, const donnees_piper& d, re
     c.choisit_police({r.police, 16, false, noir, 0});
     dessine_cadre(c, mode);
 
+    const bool ternaire = r.vue == vue_piper::ternaire;
     if (r.titre) {
-        const std::string& titre = r.vue == vue_piper::cations ? piper.titre_cations
+        const std::string& titre = r.vue == vue_piper::cations  ? piper.titre_cations
                                    : r.vue == vue_piper::anions ? piper.titre_anions
+                                   : ternaire && r.zones        ? r.zones->titre
                                                                 : piper.titre;
-        dessine_titre(c, titre, {40, borne(r.taille_titre, 0, 1000), noir, r.gras});
+        dessine_titre(c, titre, {40, hauteur_titre(c, titre, r), noir, r.gras});
     }
-    if (r.titre_2) dessine_titre(c, piper.sous_titre, {950, borne(r.taille_titre, 0, 1000), noir, r.gras});
+    if (r.titre_2) dessine_titre(c, piper.sous_titre, {950, hauteur_titre(c, piper.sous_titre, r), noir, r.gras});
 
-    if (r.vue == vue_piper::ternaire) {
-        avis.messages.push_back("la vue Ternaire se dessine avec son fichier de zones ; rien n'est placé ici");
+    if (ternaire && !r.zones) {
+        avis.messages.push_back("vue Ternaire sans fichier de zones : aucun point n'est placé");
         return avis;
     }
 
     if (!r.masquer_axes) dessine_axes(x);
     if (r.types_avant) dessine_types_eau(x, avis);
 
-    if (r.vue != vue_piper::anions) {
+    if (ternaire) {
+        grille_triangle(x, triangle_cations_de(r.vue), false);
+        droites_ternaires(x);
+        dessine_points(x, figure::ternaire);
+    } else if (r.vue != vue_piper::anions) {
         grille_triangle(x, triangle_cations_de(r.vue), false);
         dessine_points(x, figure::cations);
     }
@@ -365,6 +459,9 @@ avis_piper traite_canvas(mode_passe mode, canevas& c, const donnees_piper& d, re
         avis.messages.push_back(std::to_string(x.sans_anions) +
                                 " analyse(s) sans anion utilisable (vides, nuls, négatifs) : "
                                 "ni dans le triangle des anions ni dans le losange");
+    if (x.sans_ternaire > 0)
+        avis.messages.push_back(std::to_string(x.sans_ternaire) +
+                                " analyse(s) sans valeur utilisable pour les trois grandeurs : non placées");
     if (x.tds_illisibles > 0)
         avis.messages.push_back(std::to_string(x.tds_illisibles) +
                                 " point(s) sans cercle : TDS négatif ou illisible");

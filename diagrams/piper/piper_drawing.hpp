@@ -8,6 +8,7 @@
 #include "core/text_grid.hpp"
 #include "diagrams/piper/piper_geometry.hpp"
 #include "diagrams/piper/piper_settings.hpp"
+#include "diagrams/piper/ternary_zones.hpp"
 #include "draw/canvas.hpp"
 #include "draw/drawing_pass.hpp"
 #include "groups/group_colours.hpp"
@@ -57,6 +58,14 @@ struct reglages_fenetre_piper {
     int option_cations = 0; // corner arrangements 0..2
     int option_anions = 0;
     std::string police = "Arial";
+    // The ternary view: its set-up (zone file), none when no file is open; the reading
+    // direction box (the middle grid lines half dotted, half solid, as in the cation
+    // triangle), the boxes that frame or circle the zone marks, and the colour of the lines.
+    const ternaire* zones = nullptr;
+    bool direction_lecture = false;
+    bool encadrer_sigles = false;
+    bool entourer_sigles = false;
+    couleur couleur_droites = rgb(0, 0, 0);
     // Texts of the water types, messages 898..933 of the catalogue in order (36 lines); a
     // missing line writes nothing.
     std::vector<std::string> types_eau;
@@ -83,7 +92,10 @@ std::string titre_selon_options(std::string titre, int option_cations, int optio
 // C, anion triangle A, diamond L) are rewritten for analyses 1..10500: point in pixels,
 // label in drawing units unless the label was moved. An analysis whose cations (or anions)
 // are all empty or zero, negative or not finite is drawn in neither that triangle nor the
-// diamond; it keeps its records (point at −1, −1) and is counted in a notice.
+// diamond; it keeps its records (point at −1, −1) and is counted in a notice. The ternary view
+// draws the set-up of `r.zones` (a notice and no figure without one): its grid, lines, corner
+// names, zone marks and the analyses placed by its three quantities (records C, or A when
+// mirrored); an analysis whose three quantities give nothing to place is left out likewise.
 avis_piper traite_canvas(mode_passe mode, canevas& c, const donnees_piper& d, reglages_piper& piper,
                          const reglages_fenetre_piper& r);
 

@@ -103,10 +103,28 @@ TEST(cli_draw, echecs_sans_fichier_laisse) {
         EXPECT_TRUE(fs::is_directory(d / "dossier.png")) << k.nom;
         EXPECT_FALSE(fs::exists(d / "absent")) << k.nom;
     }
+    // A zone file that cannot be read: exit 1, nothing written.
+    const auto z = lance({"draw", "Piper", texte_chemin(exemple), "-o", texte_chemin(d / "p.png"), "--zones",
+                          texte_chemin(d / "absent.ternaire.txt")});
+    EXPECT_EQ(z.code, 1);
+    EXPECT_FALSE(fs::exists(d / "p.png"));
     // An input that cannot be read: exit 1, nothing written.
     const auto r = lance({"draw", "Piper", texte_chemin(d / "absent.ond"), "-o", texte_chemin(d / "p.png")});
     EXPECT_EQ(r.code, 1);
     EXPECT_FALSE(fs::exists(d / "p.png"));
+}
+
+TEST(cli_draw, vue_ternaire_d_un_fichier_de_zones) {
+    test::dossier_temporaire d;
+    const fs::path image = d / "ternaire.json";
+    const auto r = lance({"draw", "Piper", texte_chemin(exemple), "-o", texte_chemin(image), "--zones",
+                          texte_chemin(source / "data" / "zones" / "facies_hydrochimiques.ternaire.txt")});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string json = contenu(image);
+    // The zone file's title and its zone marks; no Piper axis name.
+    EXPECT_NE(json.find("Faci"), std::string::npos);
+    EXPECT_NE(json.find("\"Na-Cl\""), std::string::npos);
+    EXPECT_EQ(json.find("\"CO3+HCO3\""), std::string::npos);
 }
 
 } // namespace

@@ -337,6 +337,69 @@ TEST(piper_dessin, titre_modifie_une_seule_fois) {
     for (const auto& k : cas) EXPECT_EQ(titre_selon_options(k.titre, k.c, k.a), k.attendu) << k.titre;
 }
 
+TEST(piper_dessin, vue_ternaire) {
+    // The default set-up: Ca at the lower left, 5 × Mg at the lower right, 10 × SiO2 at the top
+    // (mg/L), one line across the middle.
+    ternaire t;
+    t.titre = "Essai ternaire";
+    t.tirets = false;
+    t.droites = {{50, 600, 950, 600, ""}};
+    banc b({{{"Ca", 1}}, {}});
+    b.table.ecrit(b.table.cherche_colonne("Mg"), 1, "");
+    b.table.ecrit(b.table.cherche_colonne("Ca"), 1, "12");
+    b.table.ecrit(b.table.cherche_colonne("Mg"), 2, "4");
+    const struct {
+        const char* nom;
+        bool inverse;
+        std::vector<point_pixel> attendus;
+    } cas[] = {
+        {"droit", false, {{50, 900}, {950, 900}}},
+        {"miroir", true, {{950, 900}, {50, 900}}},
+    };
+    for (const auto& k : cas) {
+        t.inverse = k.inverse;
+        reglages_fenetre_piper r;
+        r.vue = vue_piper::ternaire;
+        r.zones = &t;
+        r.legende = false;
+        avis_piper avis;
+        const auto c = b.dessine(r, &avis);
+        EXPECT_EQ(symboles(c), k.attendus) << k.nom;
+        bool titre = false, droite = false;
+        for (const auto& a : c.appels()) {
+            titre = titre || a.texte == "Essai ternaire";
+            droite = droite || (a.operation == "ligne" && a.stylo_actif.largeur == 3 && a.points[0].y == 600);
+        }
+        EXPECT_TRUE(titre) << k.nom;
+        EXPECT_TRUE(droite) << k.nom;
+        EXPECT_EQ((k.inverse ? b.piper.etiquettes_a : b.piper.etiquettes_c).entrees[2].marqueur,
+                  k.inverse ? 'A' : 'C');
+    }
+    // A water without any of the three quantities is not placed.
+    banc vide({{{"Na", 1}}});
+    reglages_fenetre_piper r;
+    r.vue = vue_piper::ternaire;
+    r.zones = &t;
+    avis_piper avis;
+    EXPECT_TRUE(symboles(vide.dessine(r, &avis)).empty());
+    ASSERT_FALSE(avis.messages.empty());
+    EXPECT_NE(avis.messages.back().find("trois grandeurs"), std::string::npos);
+}
+
+TEST(piper_dessin, titre_trop_long_reduit_a_la_largeur) {
+    banc b({});
+    b.piper.titre = std::string(200, 'W');
+    reglages_fenetre_piper r;
+    const auto c = b.dessine(r);
+    int ecrits = 0;
+    for (const auto& a : c.appels())
+        if (a.texte == b.piper.titre) {
+            ++ecrits;
+            EXPECT_LT(a.police_active.hauteur, 40);
+        }
+    EXPECT_EQ(ecrits, 1);
+}
+
 TEST(piper_axes, noms_selon_les_options) {
     EXPECT_EQ(noms_axes_global({0, 0, true})[4].texte, "  Cl");
     EXPECT_EQ(noms_axes_triangle({0, 0, true}, true)[1].texte, " Cl");
