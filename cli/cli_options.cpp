@@ -57,7 +57,7 @@ std::string texte_usage() {
            "              du diagramme ternaire où tombe son point ; 30 hors des zones)\n"
            "  ondavia-cli draw KEY INPUT -o IMAGE [--size PERCENT] [--view global|cations|anions|ternaire]\n"
            "              [--zones FILE.ternaire.txt] [--mode couleur|nb|gris] [--set RÉGLAGE=VALEUR ...]\n"
-           "              (KEY : Piper ; IMAGE en .png, .bmp, .jpg, .svg, .pdf, ou .json pour les\n"
+           "              (KEY : Piper ; IMAGE en .emf, .wmf, .bmp, .jpg, .png, .svg, .pdf, ou .json pour les\n"
            "              appels de dessin ; --set nomme les cases de la fenêtre, par exemple\n"
            "              --set \"sans NO3-=1\" --set \"Cercles : D,A=1\" --set \"TDS x=5\")\n"
            "  options communes : --decimal . | , ; pour un INPUT classeur ou texte :\n"
