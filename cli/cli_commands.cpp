@@ -125,7 +125,7 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
             return 2;
         }
 #else
-        erreurs << "ondavia-cli : cette version est construite sans Qt et ne dessine pas\n";
+        erreurs << "ondavia-cli : cette version est construite sans Qt et ne dessine pas\n" << texte_usage();
         return 2;
 #endif
     } else if (options->commande != "export" && options->sortie && !forme_de(*options->sortie, forme)) {

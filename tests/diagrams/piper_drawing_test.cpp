@@ -274,7 +274,9 @@ TEST(piper_dessin, etiquettes_selon_le_drapeau_piper) {
     reglages_fenetre_piper r;
     r.legende = false;
     int ecrites = 0;
-    for (const auto& a : b.dessine(r).appels())
+    // The recording is kept in a variable: iterating over a temporary's calls would dangle.
+    const auto dessin = b.dessine(r);
+    for (const auto& a : dessin.appels())
         if (a.texte == "eau1") ++ecrites;
     EXPECT_EQ(ecrites, 2);
 
@@ -284,7 +286,8 @@ TEST(piper_dessin, etiquettes_selon_le_drapeau_piper) {
     l.piper.etiquettes_l.entrees[1].etiquette_x = 600;
     l.piper.etiquettes_l.entrees[1].etiquette_y = 300;
     bool ecrite = false;
-    for (const auto& a : l.dessine(r).appels())
+    const auto dessin_l = l.dessine(r);
+    for (const auto& a : dessin_l.appels())
         if (a.texte == "eau1") {
             ecrite = true;
             // An opaque label is written in its rectangle.
