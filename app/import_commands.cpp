@@ -2,7 +2,9 @@
 #include "app/import_commands.hpp"
 
 #include "app/computation_run.hpp"
+#include "app/export_target.hpp"
 #include "app/file_commands.hpp"
+#include "app/table_export.hpp"
 #include "app/settings.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
@@ -153,6 +155,41 @@ resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::
         session.chemin_affiche = std::to_string(chemins.size()) + texte_message(111) + " " + texte_chemin(dossier);
         (void)ecrit_repertoire(session.chemin_reglages(), cle_rep_xls, dossier);
         (void)ecrit_repertoire(session.chemin_reglages(), cle_rep_ond, dossier);
+    }
+    return bilan;
+}
+
+resultat<bilan_prn> importe_prn_session(session_ondavia& session, const std::string& chemin,
+                                        const reglages_prn& reglages, bool presse_papier) {
+    using R = resultat<bilan_prn>;
+    auto fichier = lit_lignes_texte(fs::u8path(chemin));
+    if (!fichier) return R::echec(fichier.message());
+    auto lu = importe_prn(fichier->lignes, reglages, colonnes_supplementaires_de(session.document.table));
+    if (!lu) return R::echec(texte_chemin(fs::u8path(chemin).filename()) + " :" + lu.message());
+    for (const auto& m : lu->messages)
+        questions_courantes().information(m);
+    session.document.table = std::move(lu->table);
+    calcule_session(session);
+    devient_fichier_courant(session, chemin_complet(chemin), false);
+    session.modifie = true;
+    bilan_prn bilan;
+    if (!lu->elements.empty()) bilan.dernier_element = lu->elements.back();
+    if (presse_papier) {
+        // The names and the elements read, as ticked columns of the export.
+        const table_analyses& t = session.document.table;
+        reglages_export r;
+        r.quoi = quoi_exporter::colonnes_cochees;
+        r.coches.assign(static_cast<std::size_t>(t.nb_colonnes()), std::string());
+        r.coches[static_cast<std::size_t>(t.cherche_colonne("Nom"))] = texte_coche;
+        for (const auto& e : lu->elements)
+            if (const int c = t.cherche_colonne(e); c >= 0) r.coches[static_cast<std::size_t>(c)] = texte_coche;
+        const donnees_export donnees{t, session.document.legendes, session.especes, separateur_decimal()};
+        bilan.presse_papier = construit_export(donnees, r, {}, false).lignes;
+        const auto ecriture = ecrit_presse_papier(
+            repertoire_export(session.reglages.repertoire_presse_papier, session.repertoire), session.repertoire,
+            bilan.presse_papier);
+        for (const auto& m : messages_echecs(ecriture))
+            questions_courantes().information(m);
     }
     return bilan;
 }

@@ -5,6 +5,7 @@
 #include "app/session.hpp"
 #include "core/result.hpp"
 #include "io/import/import_numbers.hpp"
+#include "io/import/prn_import.hpp"
 #include "io/import/sheet_import.hpp"
 #include "io/import/workbook_source.hpp"
 #include "io/workbook/workbook.hpp"
@@ -47,5 +48,16 @@ resultat<bilan_import> importe_feuille_session(session_ondavia& session, const c
 // it stay imported.
 resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::vector<std::string> chemins,
                                                  unite_source unite);
+
+// A spectrometer's .prn file with the PRN panel's settings: the table replaced by its
+// cations, computed; with `presse_papier`, presse_papier.txt written with Nom and the
+// element columns (returned in `bilan.presse_papier` for the clipboard). The element read
+// last is returned in `dernier_element` for the panel's "métal" label.
+struct bilan_prn {
+    std::vector<std::string> presse_papier; // the exported lines, empty when not asked
+    std::string dernier_element;
+};
+resultat<bilan_prn> importe_prn_session(session_ondavia& session, const std::string& chemin,
+                                        const reglages_prn& reglages, bool presse_papier);
 
 } // namespace ondavia

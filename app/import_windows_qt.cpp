@@ -10,10 +10,13 @@
 #include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/prn_panel.hpp"
 #include "io/ui/sheet_chooser.hpp"
 #include "io/ui/text_file_panel.hpp"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 
@@ -31,6 +34,16 @@ commandes_import_qt::commandes_import_qt(session_ondavia& session, QWidget* fene
         choix_->hide();
         if (fenetre_) fenetre_->close();
     });
+    prn_ = new panneau_prn(fenetre);
+    connect(prn_, &panneau_prn::choix_fichier_demande, this, [this] {
+        const QString dossier = texte_qt(lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire));
+        const QString filtre = message_qt(176) + QStringLiteral(" (*.prn *.PRN);;") + message_qt(682) +
+                               QStringLiteral(" (*)");
+        const QString choix =
+            QFileDialog::getOpenFileName(fenetre_, QStringLiteral("Lire les cations du fichier PRN  "), dossier, filtre);
+        if (!choix.isEmpty()) prn_->definit_fichier(choix);
+    });
+    connect(prn_, &panneau_prn::traitement_demande, this, [this] { importe_prn(prn_->fichier()); });
     connect(texte_, &panneau_fichier_texte::traitement_demande, this, [this] {
         const std::string chemin = texte_std(texte_->fichier());
         const unite_source unite = texte_->unite();
@@ -141,6 +154,31 @@ void commandes_import_qt::importe_texte(const QString& fichier) {
         texte_->montre_fichier(fichier);
         texte_->show();
         texte_->raise();
+    }
+}
+
+void commandes_import_qt::ouvre_prn() {
+    prn_->show();
+    prn_->raise();
+}
+
+void commandes_import_qt::importe_prn(const QString& fichier) {
+    const std::string chemin = texte_std(fichier);
+    if (prn_->ouvrir_fichier()) ouvre_dans_editeur(fs::u8path(chemin));
+    std::optional<bilan_prn> bilan;
+    remplace_([&] {
+        auto r = importe_prn_session(session_, chemin, prn_->reglages(), prn_->presse_papier());
+        if (!r) return statut::echec(r.message());
+        bilan = std::move(*r);
+        return statut::succes();
+    });
+    if (!bilan) return;
+    prn_->montre_element(texte_qt(bilan->dernier_element));
+    if (!bilan->presse_papier.empty()) {
+        QStringList lignes;
+        for (const auto& l : bilan->presse_papier)
+            lignes << texte_qt(l);
+        QGuiApplication::clipboard()->setText(lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
 }
 

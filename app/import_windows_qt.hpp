@@ -18,6 +18,7 @@ namespace ondavia {
 struct session_ondavia;
 class fenetre_choix_feuille;
 class panneau_fichier_texte;
+class panneau_prn;
 
 class commandes_import_qt : public QObject {
     Q_OBJECT
@@ -36,7 +37,13 @@ class commandes_import_qt : public QObject {
     // A .txt or .csv table: its unit from the file, else the text-file panel asks.
     void importe_texte(const QString& fichier);
 
+    // " PRN (Cations)   ": the PRN panel, whose "Traiter" reads the chosen .prn file.
+    void ouvre_prn();
+    // The PRN panel's "Traiter" for `fichier` with the panel's settings.
+    void importe_prn(const QString& fichier);
+
     fenetre_choix_feuille& choix_feuille() { return *choix_; }
+    panneau_prn& panneau_prn_() { return *prn_; }
     panneau_fichier_texte& panneau_texte() { return *texte_; }
 
   private:
@@ -48,6 +55,7 @@ class commandes_import_qt : public QObject {
     std::function<void(std::function<statut()>)> remplace_;
     fenetre_choix_feuille* choix_ = nullptr;
     panneau_fichier_texte* texte_ = nullptr;
+    panneau_prn* prn_ = nullptr;
     std::unique_ptr<classeur> classeur_; // the workbook shown in the sheet chooser
 };
 

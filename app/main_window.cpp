@@ -262,6 +262,9 @@ void fenetre_principale::construit_menus() {
         return QStringLiteral("&") + message_qt(session_.reglages.tableur == tableur_excel ? 17 : 777);
     });
     connect(classeur, &QAction::triggered, this, [this] { imports_->ouvre_classeurs(); });
+    auto* prn = menu_fichier_->addAction(QString());
+    legende(prn, 998);
+    connect(prn, &QAction::triggered, this, [this] { imports_->ouvre_prn(); });
     auto* copier = menu_fichier_->addAction(QString());
     legende(copier, 994);
     copier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));

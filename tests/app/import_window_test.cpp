@@ -3,12 +3,14 @@
 #include "app/analysis_table_model.hpp"
 #include "app/import_windows_qt.hpp"
 #include "app/main_window.hpp"
+#include "io/ui/prn_panel.hpp"
 #include "io/ui/sheet_chooser.hpp"
 #include "io/ui/text_file_panel.hpp"
 
 #include "tests/app/app_fixtures.hpp"
 #include "tests/support/qt_application.hpp"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +59,31 @@ TEST(imports_fenetre, texte_sans_unite_par_le_panneau) {
     ASSERT_EQ(fenetre.modele().rowCount(), 2);
     const auto& t = s.session.document.table;
     EXPECT_EQ(t.cellule(t.cherche_colonne("Ca"), 1).rfind("    80.160", 0), 0u) << t.cellule(t.cherche_colonne("Ca"), 1);
+}
+
+TEST(imports_fenetre, prn_et_presse_papier) {
+    test::application_qt();
+    test::session_temporaire s;
+    test::questions_scriptees q;
+    fenetre_principale fenetre(s.session);
+    const fs::path f = s.dossier.ecrit("cations.prn", "\"\",\"\",\"Ca\"\r\n\"1\",\"A\",\"S7 x20\",\"1.5\",\"mg/L\"\r\n");
+    auto& panneau = fenetre.imports().panneau_prn_();
+    // Without a file, "Traiter" says so and reads nothing.
+    panneau.bouton_traiter().click();
+    ASSERT_EQ(q.boite.messages.size(), 1u);
+    EXPECT_EQ(q.boite.messages[0], "choisir un fichier PRN...");
+    panneau.definit_fichier(QString::fromStdString(f.string()));
+    panneau.champ_dilution().setText("2");
+    panneau.bouton_traiter().click();
+    const auto& t = s.session.document.table;
+    ASSERT_EQ(t.nb_analyses(), 1);
+    EXPECT_EQ(t.cellule(t.cherche_colonne("Nom"), 1), "S7");
+    // presse_papier.txt holds the names and the element read.
+    const auto lignes = test::lignes(s.session.repertoire / "presse_papier.txt");
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_NE(lignes[0].find("Nom"), std::string::npos);
+    EXPECT_NE(lignes[0].find("Ca"), std::string::npos);
+    EXPECT_NE(lignes[1].find("S7"), std::string::npos);
 }
 
 } // namespace
