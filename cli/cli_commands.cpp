@@ -3,6 +3,7 @@
 
 #include "app/computation_run.hpp"
 #include "cli/classify_command.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/export_command.hpp"
 #ifdef ONDAVIA_AVEC_DESSIN
@@ -27,9 +28,6 @@ namespace ondavia {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Messages of the program may hold line breaks; the batch command prints one line.
 std::string sur_une_ligne(std::string_view texte) {
     std::string ligne;
     bool blanc = false;
@@ -45,6 +43,8 @@ std::string sur_une_ligne(std::string_view texte) {
     }
     return ligne;
 }
+
+namespace {
 
 enum class forme_sortie { donnees, tableau };
 

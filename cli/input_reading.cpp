@@ -1,6 +1,8 @@
 // Reading ondavia-cli's INPUT: data files, text tables and workbook sheets.
 #include "cli/input_reading.hpp"
 
+#include "cli/cli_messages.hpp"
+
 #include "core/cell_text.hpp"
 #include "core/species_table.hpp"
 #include "core/text_file.hpp"
@@ -27,13 +29,6 @@ std::string extension(const std::string& chemin) {
     const auto barre = chemin.find_last_of("/\\");
     if (point == std::string::npos || (barre != std::string::npos && point < barre)) return {};
     return majuscules(chemin.substr(point));
-}
-
-// One line per message: the program's messages may hold line breaks.
-std::string sur_une_ligne(std::string t) {
-    for (char& c : t)
-        if (c == '\n' || c == '\r') c = ' ';
-    return t;
 }
 
 table_correspondance correspondance(const fs::path& repertoire, std::ostream& erreurs) {
@@ -163,7 +158,7 @@ bool lit_prn(const options_cli& o, document_ondavia& doc, std::ostream& erreurs)
     r.dilutions_en_fin = o.dilutions_en_fin;
     auto lu = importe_prn(fichier->lignes, r, colonnes_supplementaires_de(doc.table));
     if (!lu) {
-        erreurs << "ondavia-cli : " << o.entree << " :" << sur_une_ligne(lu.message()) << "\n";
+        erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(lu.message()) << "\n";
         return false;
     }
     for (const auto& m : lu->messages)

@@ -2,19 +2,12 @@
 #include "io/import/heading_match.hpp"
 
 #include "core/cell_text.hpp"
+#include "io/import/text_search.hpp"
 #include "core/utf8_text.hpp"
 
 namespace ondavia {
 
 namespace {
-
-bool commence(std::string_view t, std::string_view debut) {
-    return t.substr(0, debut.size()) == debut;
-}
-
-bool contient(std::string_view t, std::string_view partie) {
-    return t.find(partie) != std::string_view::npos;
-}
 
 // The number of characters (not bytes) of a UTF-8 text.
 std::size_t nb_caracteres(std::string_view t) {

@@ -3,6 +3,7 @@
 
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
+#include "io/import/text_search.hpp"
 #include "core/column_catalogue.hpp"
 #include "core/questions.hpp"
 #include "core/utf8_text.hpp"
@@ -17,13 +18,6 @@ namespace {
 constexpr int colonnes_entete = 255;
 constexpr int lignes_entete = 40;
 constexpr int non_analyses_max = 91;
-
-bool contient(std::string_view t, std::string_view partie) {
-    return t.find(partie) != std::string_view::npos;
-}
-bool commence(std::string_view t, std::string_view debut) {
-    return t.substr(0, debut.size()) == debut;
-}
 
 // The first cell, column by column and top to bottom, that `convient` accepts.
 template <class F> bool cherche_cellule(const source_feuille& f, int colonnes, int lignes, F convient, int& ligne, int& colonne) {

@@ -3,6 +3,7 @@
 
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
+#include "io/import/text_search.hpp"
 #include "core/column_catalogue.hpp"
 #include "core/utf8_text.hpp"
 #include "io/import/sheet_import.hpp"
@@ -13,10 +14,6 @@
 namespace ondavia {
 
 namespace {
-
-bool contient(std::string_view t, std::string_view partie) {
-    return t.find(partie) != std::string_view::npos;
-}
 
 bool ligne_d_entete(const std::string& ligne) {
     const std::string m = majuscules(ligne);
