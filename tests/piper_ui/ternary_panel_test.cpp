@@ -245,5 +245,93 @@ TEST_F(panneau_ternaire_test, sauver_ajoute_l_extension_et_demande_avant_de_remp
     EXPECT_EQ(relu->zones, panneau->zones()->zones);
 }
 
+TEST_F(panneau_ternaire_test, double_clic_trie_les_zones_selon_la_reponse) {
+    // Rows of the example: groups 2, 1, 3, 3.
+    const struct {
+        char reponse;
+        std::vector<int> groupes;
+    } cas[] = {{'O', {1, 2, 3, 3}}, {'N', {3, 3, 2, 1}}, {'E', {2, 1, 3, 3}}};
+    for (const auto& c : cas) {
+        panneau->ouvrir();
+        panneau->modifier();
+        panneau->resize(460, 1100);
+        QApplication::processEvents();
+        reponses = reponses_scriptees({c.reponse});
+        QTableWidget* zones = panneau->table_zones();
+        const QPoint centre = zones->visualItemRect(zones->item(0, 2)).center();
+        // A double click as the user makes it: a click, then the second press.
+        QTest::mouseClick(zones->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(zones->viewport(), Qt::LeftButton, {}, centre);
+        ASSERT_EQ(reponses.questions.size(), 1u) << c.reponse;
+        EXPECT_EQ(reponses.questions[0].texte,
+                  "Voulez-vous trier de façon croissante le tableau selon la colonne 3  ?");
+        std::vector<int> groupes;
+        for (const auto& z : panneau->zones()->zones) groupes.push_back(z.groupe);
+        EXPECT_EQ(groupes, c.groupes) << c.reponse;
+        for (int i = 0; i < zones->rowCount(); ++i)
+            EXPECT_EQ(texte(zones, i, 0), QString::number(i + 1)) << c.reponse;
+    }
+}
+
+TEST_F(panneau_ternaire_test, nouveau_demande_puis_vide_le_montage) {
+    panneau->ouvrir();
+    reponses = reponses_scriptees({'N'});
+    panneau->nouveau();
+    ASSERT_EQ(reponses.questions.size(), 1u);
+    EXPECT_EQ(reponses.questions[0].texte,
+              "Voulez-vous effacer les données de construction du ondavia ternaire ?");
+    EXPECT_EQ(panneau->zones()->droites.size(), 2u);
+    EXPECT_FALSE(session.modifie);
+
+    reponses = reponses_scriptees({'O'});
+    panneau->nouveau();
+    EXPECT_TRUE(panneau->edition_ouverte());
+    EXPECT_TRUE(panneau->fichier().empty());
+    const ternaire& t = *panneau->zones();
+    EXPECT_TRUE(t.titre.empty());
+    EXPECT_TRUE(t.droites.empty());
+    EXPECT_EQ(t.zones.size(), 1u);
+    EXPECT_EQ(t.nb_zones, 1);
+    EXPECT_TRUE(t.tirets);
+    for (const auto& g : t.grandeurs) EXPECT_EQ(g.facteur, 1);
+    reglages_fenetre_piper r;
+    panneau->applique(r);
+    panneau->applique_miroir(r);
+    EXPECT_EQ(r.zones, &t);
+    EXPECT_EQ(r.couleur_droites, rgb(0, 0, 0));
+    EXPECT_FALSE(r.legende);
+    EXPECT_TRUE(session.modifie);
+}
+
+TEST_F(panneau_ternaire_test, choisir_la_vue_remplit_les_cellules_vides_et_relit_le_dernier_fichier) {
+    table_analyses& table = session.document.table;
+    table.definit_nb_analyses(2);
+    const int groupe = table.cherche_colonne("Groupe"), piper = table.cherche_colonne("Piper");
+    table.ecrit(groupe, 2, "5");
+    ecrit_memoire_ternaire(session.repertoire / fichier_dernier_ternaire, texte_chemin(exemple));
+
+    panneau->vue_choisie();
+    EXPECT_EQ(table.cellule(groupe, 1), "1");
+    EXPECT_EQ(table.cellule(groupe, 2), "5");
+    EXPECT_EQ(table.cellule(piper, 1), "CA");
+    EXPECT_EQ(table.cellule(piper, 2), "CA");
+    EXPECT_TRUE(session.modifie);
+    ASSERT_NE(panneau->zones(), nullptr);
+    EXPECT_EQ(panneau->fichier(), exemple);
+
+    // A label flag already set: the Piper cells stay as they are.
+    table.ecrit(piper, 1, "");
+    panneau->vue_choisie();
+    EXPECT_EQ(table.cellule(piper, 1), "");
+}
+
+TEST_F(panneau_ternaire_test, donnees_non_sauvees_le_dernier_fichier_n_est_pas_relu) {
+    ecrit_memoire_ternaire(session.repertoire / fichier_dernier_ternaire, texte_chemin(exemple));
+    session.modifie = true;
+    panneau->vue_choisie();
+    EXPECT_EQ(panneau->zones(), nullptr);
+    EXPECT_TRUE(panneau->fichier().empty());
+}
+
 } // namespace
 } // namespace ondavia

@@ -111,6 +111,8 @@ panneau_ternaire::panneau_ternaire(session_ondavia& session, QWidget* parent)
     ouvre_editeur = [](const fs::path& f) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(texte_qt(texte_chemin(f))));
     };
+    // One empty zones row, as after "Nouveau", so that the counts and the tables agree.
+    redimensionne_ternaire(t_, 0);
     construit();
     relit_colonnes();
     montre_ternaire();
