@@ -333,5 +333,42 @@ TEST_F(panneau_ternaire_test, donnees_non_sauvees_le_dernier_fichier_n_est_pas_r
     EXPECT_TRUE(panneau->fichier().empty());
 }
 
+TEST_F(panneau_ternaire_test, cellules_tapees_acceptees_ou_refusees) {
+    panneau->ouvrir();
+    panneau->modifier();
+    const struct {
+        bool zones;
+        int ligne, colonne;
+        const char* tape;
+        bool accepte;
+        const char* affiche; // the cell afterwards
+    } cas[] = {
+        {false, 0, 2, "120", true, "120"},
+        {false, 0, 3, "abc", false, "510"},
+        {false, 1, 4, "200000", false, "500"},
+        {false, 1, 1, "texte, avec virgule", true, "texte, avec virgule"},
+        {true, 2, 2, "7", true, "7"},
+        {true, 2, 2, "1000", false, "7"},
+        {true, 0, 4, "12,4", true, "12"},
+        {true, 0, 5, "x", false, "800"},
+    };
+    for (const auto& c : cas) {
+        QTableWidget* table = c.zones ? panneau->table_zones() : panneau->table_droites();
+        const ternaire avant = *panneau->zones();
+        table->item(c.ligne, c.colonne)->setText(QString::fromUtf8(c.tape));
+        EXPECT_EQ(panneau->erreur_saisie().isEmpty(), c.accepte) << c.tape;
+        EXPECT_EQ(texte(table, c.ligne, c.colonne), QString::fromUtf8(c.affiche)) << c.tape;
+        if (!c.accepte) EXPECT_EQ(*panneau->zones(), avant) << c.tape;
+    }
+    const ternaire& t = *panneau->zones();
+    EXPECT_EQ(t.droites[0].x1, 120);
+    EXPECT_EQ(t.droites[1].texte, "texte, avec virgule");
+    EXPECT_EQ(t.zones[2].groupe, 7);
+    EXPECT_EQ(t.zones[0].x, 12);
+    // The group cell takes its new group's colour.
+    EXPECT_EQ(panneau->table_zones()->item(2, 2)->background().color(),
+              couleur_qt(session.document.couleurs[7].fond));
+}
+
 } // namespace
 } // namespace ondavia

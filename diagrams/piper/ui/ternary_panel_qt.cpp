@@ -113,6 +113,9 @@ panneau_ternaire::panneau_ternaire(session_ondavia& session, QWidget* parent)
     };
     // One empty zones row, as after "Nouveau", so that the counts and the tables agree.
     redimensionne_ternaire(t_, 0);
+    // The memory files exist from the window's creation on, and forget a zone file that is gone.
+    if (!session_.repertoire.empty() && !prepare_memoire_ternaire(session_.repertoire))
+        QApplication::beep();
     construit();
     relit_colonnes();
     montre_ternaire();
@@ -307,12 +310,25 @@ QWidget* panneau_ternaire::construit_tables() {
         peint_lignes_courantes();
         emit redessin_demande();
     });
-    connect(zones_table_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
+    connect(zones_table_, &QTableWidget::cellClicked, this, [this](int ligne, int) {
         zone_courante_ = ligne;
-        colonne_triee_ = colonne;
         peint_lignes_courantes();
         emit redessin_demande();
     });
+    // The arrow keys move the current row as a click does.
+    connect(droites_, &QTableWidget::currentCellChanged, this, [this](int ligne, int, int avant, int) {
+        if (remplissage_ || ligne < 0 || ligne == avant || ligne == droite_courante_) return;
+        droite_courante_ = ligne;
+        peint_lignes_courantes();
+        emit redessin_demande();
+    });
+    connect(zones_table_, &QTableWidget::currentCellChanged, this,
+            [this](int ligne, int, int avant, int) {
+                if (remplissage_ || ligne < 0 || ligne == avant || ligne == zone_courante_) return;
+                zone_courante_ = ligne;
+                peint_lignes_courantes();
+                emit redessin_demande();
+            });
     connect(zones_table_, &QTableWidget::cellDoubleClicked, this,
             [this](int, int colonne) { trie_par_colonne(colonne); });
 
@@ -559,7 +575,8 @@ void panneau_ternaire::applique(reglages_fenetre_piper& r) const {
 }
 
 void panneau_ternaire::applique_miroir(reglages_fenetre_piper& r) const {
-    r.sigle = static_cast<sigle_piper>(sigle_->currentIndex());
+    // The panel lists four label kinds; the window's fifth ("date") shows as none and stays.
+    if (sigle_->currentIndex() >= 0) r.sigle = static_cast<sigle_piper>(sigle_->currentIndex());
     if (const auto v = entier_tape(taille_etiquette_->text(), 1, 1000)) r.taille_etiquette = *v;
     if (const auto v = entier_tape(angle_->text(), -360, 360)) r.angle_etiquette = *v;
     r.legende = legende_->isChecked();
@@ -700,12 +717,16 @@ void panneau_ternaire::droite_saisie(int ligne, int colonne) {
     const QString texte = item->text();
     if (colonne == 1) {
         d.texte = texte_std(texte);
+        signale({});
     } else if (colonne >= 2) {
         int* champs[] = {&d.x1, &d.y1, &d.x2, &d.y2};
         int& champ = *champs[colonne - 2];
         if (const auto v = entier_tape(texte, -coordonnee_max, coordonnee_max)) {
             champ = *v;
             signale({});
+            // The cell shows the whole number that is kept ("12,4" is 12).
+            const QSignalBlocker bloque(droites_);
+            if (!texte.trimmed().isEmpty()) item->setText(QString::number(champ));
         } else {
             signale(message_refus(droites_->horizontalHeaderItem(colonne)->text() +
                                       QStringLiteral(" de la droite ") + QString::number(ligne + 1),
@@ -737,18 +758,18 @@ void panneau_ternaire::zone_saisie(int ligne, int colonne) {
     case 1: z.signature = coupe_espaces(texte_std(texte)); break;
     case 3: z.texte = texte_std(texte); break;
     case 2:
-        if (const auto v = entier_tape(texte, 0, 999))
-            z.groupe = *v;
-        else
-            return refuse(z.groupe, QStringLiteral("n'est pas un groupe (0 à 999)"));
-        break;
     case 4:
     case 5: {
-        int& champ = colonne == 4 ? z.x : z.y;
-        if (const auto v = entier_tape(texte, -coordonnee_max, coordonnee_max))
-            champ = *v;
-        else
-            return refuse(champ, QStringLiteral("n'est pas une coordonnée"));
+        int& champ = colonne == 2 ? z.groupe : colonne == 4 ? z.x : z.y;
+        const auto v = colonne == 2 ? entier_tape(texte, 0, 999)
+                                    : entier_tape(texte, -coordonnee_max, coordonnee_max);
+        if (!v)
+            return refuse(champ, colonne == 2 ? QStringLiteral("n'est pas un groupe (0 à 999)")
+                                              : QStringLiteral("n'est pas une coordonnée"));
+        champ = *v;
+        // The cell shows the whole number that is kept ("12,4" is 12).
+        const QSignalBlocker bloque(zones_table_);
+        if (!texte.trimmed().isEmpty()) item->setText(QString::number(champ));
         break;
     }
     default: return;
@@ -911,13 +932,11 @@ fs::path panneau_ternaire::dossier_dernier_fichier() const {
 void panneau_ternaire::memorise_fichier(const fs::path& chemin) {
     if (session_.repertoire.empty()) return;
     const fs::path complet = fs::absolute(chemin);
-    const bool ok =
-        ecrit_memoire_ternaire(session_.repertoire / fichier_dossier_ternaire,
-                               texte_chemin(complet.parent_path()))
-            .ok() &
-        ecrit_memoire_ternaire(session_.repertoire / fichier_dernier_ternaire, texte_chemin(complet))
-            .ok();
-    if (!ok) QApplication::beep();
+    const statut dossier = ecrit_memoire_ternaire(session_.repertoire / fichier_dossier_ternaire,
+                                                  texte_chemin(complet.parent_path()));
+    const statut nom =
+        ecrit_memoire_ternaire(session_.repertoire / fichier_dernier_ternaire, texte_chemin(complet));
+    if (!dossier || !nom) QApplication::beep();
 }
 
 bool panneau_ternaire::lit_fichier(const fs::path& chemin) {

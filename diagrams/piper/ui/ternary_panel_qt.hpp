@@ -173,7 +173,6 @@ class panneau_ternaire : public QWidget {
     std::filesystem::path fichier_;
     int droite_courante_ = -1;
     int zone_courante_ = -1;
-    int colonne_triee_ = 0;
 
     couleur couleur_droites_ = rgb(128, 128, 128);
     couleur couleur_texte_ = rgb(0, 0, 128);
