@@ -1038,7 +1038,8 @@ void panneau_ternaire::sauver() {
 
 void panneau_ternaire::nouveau() {
     edition_->show();
-    if (!t_.droites.empty() &&
+    // Asked whenever a set-up is shown, lines or not: its title and quantities would go too.
+    if (present_ &&
         boite().boite_message("", "ON",
                               "Voulez-vous effacer les données de construction du ondavia ternaire ?") !=
             'O')

@@ -6,8 +6,11 @@
 // - It embeds the panel and shows it while the view "Ternaire" is chosen; on choosing that
 //   view it calls vue_choisie() (fills empty Groupe cells, reads the last zone file).
 // - Before each drawing pass it calls applique(r): r.zones points at the panel's set-up
-//   (null while there is none), and the line colour, the mark frames, the reading direction
-//   and the settings mirrored from the window's own controls are copied in.
+//   (null while there is none), and the line colour, the mark frames and the reading
+//   direction are copied in. The line and the zones row being edited (drawn red while the
+//   editing panel is open) are droite_courante() and zone_courante().
+// - It also sets ouvre_editeur to its text editor opener (ouvre_dans_editeur) for "Editer TXT";
+//   without it the desktop's default application opens the file.
 // - It passes the clicks on the drawing, already in drawing units of the view (as drawn,
 //   mirrored or not), to clic(); a click the panel uses returns true and the window's own
 //   tool ignores it.
