@@ -370,5 +370,32 @@ TEST_F(panneau_ternaire_test, cellules_tapees_acceptees_ou_refusees) {
               couleur_qt(session.document.couleurs[7].fond));
 }
 
+TEST_F(panneau_ternaire_test, reglages_miroirs_copies_vers_la_fenetre) {
+    reglages_fenetre_piper fenetre;
+    fenetre.taille_etiquette = 30;
+    fenetre.sigle = sigle_piper::date; // not in the panel's list: kept
+    panneau->montre_reglages(fenetre);
+    int copies = 0;
+    QObject::connect(panneau.get(), &panneau_ternaire::reglages_miroir_changes, [&] { ++copies; });
+    auto* taille = panneau->findChild<QLineEdit*>(QStringLiteral("taille_etiquette"));
+    ASSERT_NE(taille, nullptr);
+
+    const struct {
+        const char* tape;
+        int attendue;
+        int copies;
+    } cas[] = {{"abc", 30, 0}, {"0", 30, 0}, {"40", 40, 1}, {"2000", 40, 1}};
+    for (const auto& c : cas) {
+        taille->selectAll();
+        QTest::keyClicks(taille, QString::fromUtf8(c.tape));
+        QTest::keyClick(taille, Qt::Key_Return);
+        EXPECT_EQ(taille->text(), QString::number(c.attendue)) << c.tape;
+        EXPECT_EQ(copies, c.copies) << c.tape;
+        panneau->applique_miroir(fenetre);
+        EXPECT_EQ(fenetre.taille_etiquette, c.attendue) << c.tape;
+        EXPECT_EQ(fenetre.sigle, sigle_piper::date) << c.tape;
+    }
+}
+
 } // namespace
 } // namespace ondavia

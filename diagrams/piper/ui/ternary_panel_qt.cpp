@@ -390,6 +390,7 @@ QWidget* panneau_ternaire::construit_miroir() {
     sigle_ = new QComboBox;
     for (const char* s : {"rien", "libellé", "nom", "n°"}) sigle_->addItem(QString::fromUtf8(s));
     taille_etiquette_ = petite_saisie(40);
+    taille_etiquette_->setObjectName(QStringLiteral("taille_etiquette"));
     angle_ = petite_saisie(40);
     legende_ = new QCheckBox(QStringLiteral("Légende"));
     taille_legende_ = petite_saisie(40);
@@ -416,11 +417,14 @@ QWidget* panneau_ternaire::construit_miroir() {
     for (QLineEdit* s : {taille_etiquette_, angle_, taille_legende_})
         connect(s, &QLineEdit::editingFinished, this, [this, s, change] {
             const bool angle = s == angle_;
-            if (!entier_tape(s->text(), angle ? -360 : 1, angle ? 360 : 1000)) {
+            const auto v = entier_tape(s->text(), angle ? -360 : 1, angle ? 360 : 1000);
+            if (!v) {
                 signale(message_refus(angle ? QStringLiteral("angle") : QStringLiteral("Taille"),
                                       s->text(), QStringLiteral("n'est pas un nombre admis")));
+                s->setText(QString::number(s->property("valeur_admise").toInt()));
                 return;
             }
+            s->setProperty("valeur_admise", *v);
             signale({});
             change();
         });
@@ -591,10 +595,15 @@ void panneau_ternaire::montre_reglages(const reglages_fenetre_piper& r) {
     const QSignalBlocker b1(sigle_), b2(legende_), b3(texte_fixe_);
     const int sigle = static_cast<int>(r.sigle);
     sigle_->setCurrentIndex(sigle < sigle_->count() ? sigle : -1);
-    taille_etiquette_->setText(QString::number(r.taille_etiquette));
-    angle_->setText(QString::number(r.angle_etiquette));
+    // Each size box keeps its last accepted value, shown again when a typed one is refused.
+    const auto montre = [](QLineEdit* s, int v) {
+        s->setText(QString::number(v));
+        s->setProperty("valeur_admise", v);
+    };
+    montre(taille_etiquette_, r.taille_etiquette);
+    montre(angle_, r.angle_etiquette);
     legende_->setChecked(r.legende);
-    taille_legende_->setText(QString::number(r.taille_legende));
+    montre(taille_legende_, r.taille_legende);
     texte_fixe_->setChecked(r.texte_couleur_fixe);
     couleur_texte_ = r.couleur_texte;
     montre_couleur(couleur_texte_bouton_, couleur_texte_);
@@ -966,8 +975,10 @@ bool panneau_ternaire::lit_fichier(const fs::path& chemin) {
         emit style_groupes_change();
     }
     bool miroir = false;
-    if (!t_.taille_legende.empty()) {
-        taille_legende_->setText(texte_qt(t_.taille_legende));
+    if (const auto taille = entier_tape(texte_qt(t_.taille_legende), 1, 1000);
+        taille && !t_.taille_legende.empty()) {
+        taille_legende_->setText(QString::number(*taille));
+        taille_legende_->setProperty("valeur_admise", *taille);
         miroir = true;
     }
     if (!t_.legende_x.empty() && !t_.legende_y.empty()) {
