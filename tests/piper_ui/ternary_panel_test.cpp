@@ -102,7 +102,9 @@ TEST_F(panneau_ternaire_test, nombre_de_droites_tape_redimensionne_les_tables) {
         EXPECT_EQ(panneau->table_zones()->rowCount(), c.surfaces) << c.tape;
         EXPECT_EQ(panneau->zones()->nb_zones, c.surfaces) << c.tape;
         EXPECT_EQ(static_cast<int>(panneau->zones()->zones.size()), c.surfaces) << c.tape;
-        if (c.droites > 0) EXPECT_EQ(texte(panneau->table_droites(), 0, 2), QString()) << c.tape;
+        if (c.droites > 0) {
+            EXPECT_EQ(texte(panneau->table_droites(), 0, 2), QString()) << c.tape;
+        }
         EXPECT_EQ(texte(panneau->table_zones(), 0, 2), QString()) << c.tape; // group cleared
         EXPECT_EQ(texte(panneau->table_zones(), c.surfaces - 1, 0), QString::number(c.surfaces));
     }
@@ -358,7 +360,9 @@ TEST_F(panneau_ternaire_test, cellules_tapees_acceptees_ou_refusees) {
         table->item(c.ligne, c.colonne)->setText(QString::fromUtf8(c.tape));
         EXPECT_EQ(panneau->erreur_saisie().isEmpty(), c.accepte) << c.tape;
         EXPECT_EQ(texte(table, c.ligne, c.colonne), QString::fromUtf8(c.affiche)) << c.tape;
-        if (!c.accepte) EXPECT_EQ(*panneau->zones(), avant) << c.tape;
+        if (!c.accepte) {
+            EXPECT_EQ(*panneau->zones(), avant) << c.tape;
+        }
     }
     const ternaire& t = *panneau->zones();
     EXPECT_EQ(t.droites[0].x1, 120);
