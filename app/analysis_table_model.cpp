@@ -15,17 +15,17 @@ modele_table_analyses::modele_table_analyses(document_ondavia& document, QObject
     : QAbstractTableModel(parent), document_(document) {}
 
 int modele_table_analyses::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid()) return 0;
+    if (parent.isValid() || en_remplacement_) return 0;
     return document_.table.nb_lignes() - 1;
 }
 
 int modele_table_analyses::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid()) return 0;
+    if (parent.isValid() || en_remplacement_) return 0;
     return document_.table.nb_colonnes();
 }
 
 QVariant modele_table_analyses::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid() || en_remplacement_) return {};
     if (role == Qt::BackgroundRole || role == Qt::ForegroundRole)
         return couleur_groupe(index, role);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
@@ -49,18 +49,18 @@ QVariant modele_table_analyses::couleur_groupe(const QModelIndex& index, int rol
 
 QVariant modele_table_analyses::headerData(int section, Qt::Orientation orientation,
                                            int role) const {
-    if (role != Qt::DisplayRole) return {};
+    if (role != Qt::DisplayRole || en_remplacement_) return {};
     if (orientation == Qt::Horizontal) return texte_qt(document_.table.nom_colonne(section));
     return section + 1;
 }
 
 Qt::ItemFlags modele_table_analyses::flags(const QModelIndex& index) const {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!index.isValid() || en_remplacement_) return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
 
 bool modele_table_analyses::setData(const QModelIndex& index, const QVariant& valeur, int role) {
-    if (!index.isValid() || role != Qt::EditRole) return false;
+    if (!index.isValid() || role != Qt::EditRole || en_remplacement_) return false;
     auto& table = document_.table;
     const int colonne = index.column();
     const int ligne = ligne_table(index.row());
@@ -76,9 +76,11 @@ bool modele_table_analyses::setData(const QModelIndex& index, const QVariant& va
 
 void modele_table_analyses::debut_remplacement() {
     beginResetModel();
+    en_remplacement_ = true;
 }
 
 void modele_table_analyses::fin_remplacement() {
+    en_remplacement_ = false;
     endResetModel();
 }
 

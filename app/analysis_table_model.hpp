@@ -26,7 +26,9 @@ class modele_table_analyses : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& valeur,
                  int role = Qt::EditRole) override;
 
-    // Around any change of the table's shape (a read, an add, a recovery copy).
+    // Around any change of the table's shape (a read, an add, a recovery copy). Meanwhile
+    // the model shows no rows and no columns: events are processed during an import, and a
+    // view must never read a table that is being replaced.
     void debut_remplacement();
     void fin_remplacement();
     // After a pass that rewrote cells (same shape): every cell is announced as changed.
@@ -42,6 +44,7 @@ class modele_table_analyses : public QAbstractTableModel {
     QVariant couleur_groupe(const QModelIndex& index, int role) const;
 
     document_ondavia& document_;
+    bool en_remplacement_ = false;
 };
 
 } // namespace ondavia

@@ -13,6 +13,7 @@
 #include "io/import/column_correspondence.hpp"
 #include "io/import/text_import.hpp"
 #include "io/message_catalogue.hpp"
+#include "io/workbook/workbook_cleaning.hpp"
 
 #include <algorithm>
 
@@ -192,6 +193,25 @@ resultat<bilan_prn> importe_prn_session(session_ondavia& session, const std::str
             questions_courantes().information(m);
     }
     return bilan;
+}
+
+resultat<std::optional<fs::path>> nettoie_classeur_session(const std::string& chemin, int numero) {
+    using R = resultat<std::optional<fs::path>>;
+    if (questions_courantes().boite_message(
+            "Ondavia", "ON", " Remplacer <n.a>  par <>\r\r et numériser les cellules dans la feuille EXCEL ?\r\r") != 'O')
+        return std::optional<fs::path>();
+    const fs::path source = fs::u8path(chemin);
+    const fs::path copie = chemin_copie_nettoyee(source);
+    std::error_code e;
+    if (fs::exists(copie, e) &&
+        questions_courantes().boite_message("Ondavia", "ON", texte_message(1022) + "\n\n" + texte_chemin(copie)) != 'O')
+        return std::optional<fs::path>();
+    auto bilan = nettoie_classeur(source, numero, separateur_decimal(), copie);
+    if (!bilan) return R::echec(bilan.message());
+    questions_courantes().information(std::to_string(bilan->remplacements) + "  remplacements et " +
+                                      std::to_string(bilan->numerisations) + " numérisations\n\n" +
+                                      texte_message(1021) + "\n" + texte_chemin(copie));
+    return std::optional<fs::path>(copie);
 }
 
 } // namespace ondavia

@@ -60,4 +60,10 @@ struct bilan_prn {
 resultat<bilan_prn> importe_prn_session(session_ondavia& session, const std::string& chemin,
                                         const reglages_prn& reglages, bool presse_papier);
 
+// "DIONEX remplacer n.a. et ./,  " on sheet `numero` of the workbook `chemin`: after the
+// question, the cleaned copy is written beside the workbook (asking before replacing an
+// existing copy) and the counts are told. Nothing when the user says No; the workbook is
+// never changed. Returns the copy written.
+resultat<std::optional<std::filesystem::path>> nettoie_classeur_session(const std::string& chemin, int numero);
+
 } // namespace ondavia

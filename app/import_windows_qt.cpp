@@ -5,6 +5,8 @@
 #include "app/qt_text.hpp"
 #include "app/session.hpp"
 #include "app/settings.hpp"
+#include "app/desktop_open_qt.hpp"
+#include "app/standard_workbook.hpp"
 #include "app/text_editor_qt.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
@@ -33,6 +35,9 @@ commandes_import_qt::commandes_import_qt(session_ondavia& session, QWidget* fene
     connect(choix_, &fenetre_choix_feuille::sortie_demandee, this, [this] {
         choix_->hide();
         if (fenetre_) fenetre_->close();
+    });
+    connect(choix_, &fenetre_choix_feuille::vue_demandee, this, [this] {
+        if (classeur_) ouvre_avec_programme_associe(classeur_->chemin());
     });
     prn_ = new panneau_prn(fenetre);
     connect(prn_, &panneau_prn::choix_fichier_demande, this, [this] {
@@ -184,6 +189,45 @@ void commandes_import_qt::importe_prn(const QString& fichier) {
 
 void commandes_import_qt::ouvre_journal(const std::optional<std::filesystem::path>& journal) {
     if (journal) ouvre_dans_editeur(*journal);
+}
+
+void commandes_import_qt::nettoie_classeur_dionex() {
+    const QString dossier = texte_qt(lit_repertoire(session_.chemin_reglages(), cle_rep_xls, session_.repertoire));
+    const QString filtre = message_qt(109) + QStringLiteral(" (*.xls *.xlsx *.ods);;") + message_qt(682) +
+                           QStringLiteral(" (*)");
+    const QString fichier = QFileDialog::getOpenFileName(fenetre_, message_qt(1019), dossier, filtre);
+    if (fichier.isEmpty()) return;
+    const std::string chemin = texte_std(fichier);
+    int numero = 1;
+    {
+        auto c = ouvre_classeur(fs::u8path(chemin));
+        if (!c) {
+            questions_courantes().information(c.message());
+            return;
+        }
+        const auto& noms = (*c)->noms_feuilles();
+        if (noms.size() > 1) {
+            QStringList feuilles;
+            for (const auto& n : noms)
+                feuilles << texte_qt(n);
+            bool ok = false;
+            const QString choisie = QInputDialog::getItem(fenetre_, QStringLiteral("Ondavia"), message_qt(1020),
+                                                          feuilles, 0, false, &ok);
+            if (!ok) return;
+            numero = static_cast<int>(feuilles.indexOf(choisie)) + 1;
+        }
+    }
+    auto r = nettoie_classeur_session(chemin, numero);
+    if (!r) questions_courantes().information(r.message());
+}
+
+void commandes_import_qt::cree_classeur_normalise() {
+    auto r = prepare_classeur_normalise(session_);
+    if (!r) {
+        questions_courantes().information(r.message());
+        return;
+    }
+    if (*r) ouvre_avec_programme_associe(**r);
 }
 
 } // namespace ondavia

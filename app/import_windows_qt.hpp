@@ -42,6 +42,13 @@ class commandes_import_qt : public QObject {
     // The PRN panel's "Traiter" for `fichier` with the panel's settings.
     void importe_prn(const QString& fichier);
 
+    // "DIONEX remplacer n.a. et ./,  ": a workbook and one of its sheets chosen, a cleaned
+    // copy written beside it.
+    void nettoie_classeur_dionex();
+    // "&Création d'un fichier Excel normalisé vide": the template copied, then opened with
+    // the spreadsheet program.
+    void cree_classeur_normalise();
+
     fenetre_choix_feuille& choix_feuille() { return *choix_; }
     panneau_prn& panneau_prn_() { return *prn_; }
     panneau_fichier_texte& panneau_texte() { return *texte_; }

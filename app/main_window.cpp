@@ -262,6 +262,12 @@ void fenetre_principale::construit_menus() {
         return QStringLiteral("&") + message_qt(session_.reglages.tableur == tableur_excel ? 17 : 777);
     });
     connect(classeur, &QAction::triggered, this, [this] { imports_->ouvre_classeurs(); });
+    auto* nettoyage = menu_fichier_->addAction(QString());
+    legende(nettoyage, 1016);
+    connect(nettoyage, &QAction::triggered, this, [this] { imports_->nettoie_classeur_dionex(); });
+    auto* normalise = menu_fichier_->addAction(QString());
+    legende(normalise, 1017);
+    connect(normalise, &QAction::triggered, this, [this] { imports_->cree_classeur_normalise(); });
     auto* prn = menu_fichier_->addAction(QString());
     legende(prn, 998);
     connect(prn, &QAction::triggered, this, [this] { imports_->ouvre_prn(); });
@@ -544,6 +550,10 @@ void fenetre_principale::ajuste_largeurs() {
 }
 
 template <class F> void fenetre_principale::remplace_table(F&& commande) {
+    // Events are processed during a read or an import (Escape stops it): no other command
+    // may start meanwhile.
+    if (calcul_en_cours_) return;
+    calcul_en_cours_ = true;
     modele_->debut_remplacement();
     statut s = statut::succes();
     session_.dernier_bilan.reset();
@@ -551,14 +561,16 @@ template <class F> void fenetre_principale::remplace_table(F&& commande) {
     chrono.start();
     {
         curseur_attente attente;
-        // The pass inside a read only repaints its panel: the views must not read the
-        // table while it is being replaced.
-        progression_->commence(false);
+        // The model shows nothing while the table is replaced; the panel's filter keeps
+        // every click and key but Escape from the windows until the end.
+        progression_->commence(true);
+        progression_->montre_operation(966);
         s = commande();
         progression_->termine();
     }
     const double duree_s = static_cast<double>(chrono.elapsed()) / 1000.0;
     modele_->fin_remplacement();
+    calcul_en_cours_ = false;
     ajuste_largeurs();
     figees_->ajuste();
     edition_->montre_nombre_analyses(session_.document.table.nb_analyses());

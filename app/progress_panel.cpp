@@ -1,9 +1,10 @@
-// The progress panel of the main window: a label and a bar that follow the computation
-// pass, and Escape that stops it.
+// The progress panel of the main window: a label and a bar that follow a long operation,
+// and Escape that stops it after a confirmation.
 #include "app/progress_panel.hpp"
 
 #include "io/ui/localised_texts.hpp"
 
+#include "core/questions.hpp"
 #include "io/message_catalogue.hpp"
 
 #include <QApplication>
@@ -46,6 +47,13 @@ void panneau_progression::commence(bool interactif) {
     }
 }
 
+void panneau_progression::montre_operation(int message) {
+    texte_->setText(QString::fromStdString(texte_message(message)));
+    barre_->setValue(0);
+    show();
+    repaint();
+}
+
 void panneau_progression::termine() {
     if (filtre_installe_) {
         qApp->removeEventFilter(this);
@@ -82,14 +90,24 @@ int panneau_progression::valeur() const {
 }
 
 bool panneau_progression::eventFilter(QObject* objet, QEvent* evenement) {
-    // A box shown meanwhile (a notice at the end of the pass) keeps its own Escape.
-    if (evenement->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape &&
-        QApplication::activeModalWidget() == nullptr) {
-        arret_ = true;
-        return true;
+    const QEvent::Type type = evenement->type();
+    const bool saisie = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                        type == QEvent::MouseButtonDblClick || type == QEvent::Wheel ||
+                        type == QEvent::ShortcutOverride;
+    // A box shown meanwhile (the question below, a notice of the operation) keeps its input.
+    if (!saisie || QApplication::activeModalWidget() != nullptr) return QWidget::eventFilter(objet, evenement);
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape &&
+        !question_ouverte_ && !arret_) {
+        question_ouverte_ = true;
+        const char reponse = questions_courantes().boite_message("Ondavia", "ON", texte_message(1026));
+        question_ouverte_ = false;
+        if (reponse == 'O') {
+            arret_ = true;
+            hide();
+        }
     }
-    return QWidget::eventFilter(objet, evenement);
+    return true;
 }
 
 } // namespace ondavia

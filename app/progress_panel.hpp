@@ -1,5 +1,5 @@
-// The progress panel of the main window: a label and a bar that follow the computation
-// pass, and Escape that stops it.
+// The progress panel of the main window: a label and a bar that follow a long operation
+// (the computation pass, an import), and Escape that stops it after a confirmation.
 #pragma once
 
 #include "core/computation/progress.hpp"
@@ -16,11 +16,15 @@ class panneau_progression : public QWidget, public suivi_calcul {
   public:
     explicit panneau_progression(QWidget* parent = nullptr);
 
-    // Starts following a pass: clears the stop flag. Interactive: pending events are
-    // processed after each analysis and Escape anywhere in the program asks the stop;
-    // otherwise the panel only repaints (a pass inside a read, while the table is being
-    // replaced, must not let the views read it).
+    // Starts following an operation: clears the stop flag. Interactive: pending events are
+    // processed after each analysis, Escape anywhere in the program asks whether to stop
+    // (message 1026), and every other key press, click and wheel turn outside a box opened
+    // meanwhile is ignored, so that no command starts in the middle of the operation;
+    // otherwise the panel only repaints.
     void commence(bool interactif);
+    // Shows the panel at once with the label of message `message` (an import says what it
+    // does before it has anything to count).
+    void montre_operation(int message);
     // Hides the panel and stops listening to Escape.
     void termine();
 
@@ -43,6 +47,7 @@ class panneau_progression : public QWidget, public suivi_calcul {
     bool arret_ = false;
     bool interactif_ = false;
     bool filtre_installe_ = false;
+    bool question_ouverte_ = false;
 };
 
 } // namespace ondavia

@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
-    libzip-dev libpugixml-dev libfreexl-dev
+    libzip-dev libpugixml-dev libfreexl-dev libxlsxwriter-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth fonts-liberation2

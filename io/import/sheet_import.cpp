@@ -83,7 +83,7 @@ bool cherche_entete_noms(const source_feuille& f, int& ligne, int& colonne) {
 }
 
 statut arrete() {
-    return statut::echec(texte_message(1026));
+    return statut::echec(texte_message(1015));
 }
 
 } // namespace

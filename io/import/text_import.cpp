@@ -207,7 +207,7 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
     table_analyses& t = r.table;
     std::vector<std::vector<std::string>> analyses;
     for (std::size_t k = static_cast<std::size_t>(entete) + 1; k < lignes.size(); ++k) {
-        if (arret && arret()) return resultat<import_texte>::echec(texte_message(1026));
+        if (arret && arret()) return resultat<import_texte>::echec(texte_message(1015));
         auto c = champs(lignes[k]);
         if (colonne_noms >= c.size() || est_vide(c[colonne_noms])) continue;
         if (static_cast<int>(analyses.size()) + 1 > analyses_max_import)
@@ -231,7 +231,7 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
         noms.emplace_back(x);
     noms.insert(noms.end(), supplementaires.begin(), supplementaires.end());
     for (const auto& nom : noms) {
-        if (arret && arret()) return resultat<import_texte>::echec(texte_message(1026));
+        if (arret && arret()) return resultat<import_texte>::echec(texte_message(1015));
         const auto f = std::find(entetes.begin(), entetes.end(), majuscules(nom));
         int c = t.cherche_colonne(nom);
         if (f == entetes.end()) {

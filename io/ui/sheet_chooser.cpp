@@ -4,6 +4,7 @@
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/unit_choice.hpp"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,6 +73,9 @@ fenetre_choix_feuille::fenetre_choix_feuille(QWidget* parent) : QDialog(parent) 
     disposition->addLayout(milieu, 1);
 
     auto* boutons = new QHBoxLayout;
+    voir_ = new QPushButton(this);
+    legende(voir_, 1018);
+    boutons->addWidget(voir_);
     boutons->addStretch(1);
     traiter_ = new QPushButton(this);
     legende(traiter_, 991);
@@ -85,12 +89,14 @@ fenetre_choix_feuille::fenetre_choix_feuille(QWidget* parent) : QDialog(parent) 
     connect(traiter_, &QPushButton::clicked, this, &fenetre_choix_feuille::traitement_demande);
     connect(au_, &QLineEdit::returnPressed, this, &fenetre_choix_feuille::traitement_demande);
     connect(quitter, &QPushButton::clicked, this, &fenetre_choix_feuille::sortie_demandee);
+    connect(voir_, &QPushButton::clicked, this, &fenetre_choix_feuille::vue_demandee);
     connect(feuilles_, &QListWidget::itemDoubleClicked, this, &fenetre_choix_feuille::traitement_demande);
     resize(620, 380);
 }
 
 void fenetre_choix_feuille::montre_classeur(const QString& fichier, const std::vector<std::string>& feuilles) {
     fichier_->setText(fichier);
+    voir_->setText(QStringLiteral("Tableur ( ") + QFileInfo(fichier).fileName() + QStringLiteral(" )"));
     feuilles_->clear();
     for (const auto& f : feuilles)
         feuilles_->addItem(QString::fromStdString(f));

@@ -44,12 +44,16 @@ class fenetre_choix_feuille : public QDialog {
     QLineEdit& champ_au() { return *au_; }
     QRadioButton& bouton_unite(unite_source u);
     QPushButton& bouton_traiter() { return *traiter_; }
+    QPushButton& bouton_voir() { return *voir_; }
 
   signals:
     // "Traiter " (or Enter in "au n°"): import the selected sheet with these settings.
     void traitement_demande();
     // "Quitter": the program's normal exit.
     void sortie_demandee();
+    // "Voir Excel " (captioned "Tableur ( name )" once a workbook is shown): open the
+    // workbook with the program associated with it.
+    void vue_demandee();
 
   private:
     QLabel* fichier_ = nullptr;
@@ -60,6 +64,7 @@ class fenetre_choix_feuille : public QDialog {
     QLineEdit* au_ = nullptr;
     choix_unite* unite_ = nullptr;
     QPushButton* traiter_ = nullptr;
+    QPushButton* voir_ = nullptr;
 };
 
 } // namespace ondavia

@@ -31,4 +31,13 @@ M = [
 (1012, "PRN panel: read the absorbance", "Absorbance (plus mg/L)", "Absorbance (no longer mg/L)", "Absorbanz (nicht mehr mg/L)", "Absorbancia (ya no mg/L)"),
 (1013, "PRN panel: write presse_papier.txt after reading", "générer presse-papier.txt", "write presse_papier.txt", "presse_papier.txt erzeugen", "generar presse_papier.txt"),
 (1014, "PRN panel: open the file in the text editor", "ouvrir le PRN dans le blocknote", "open the PRN in the text editor", "PRN im Texteditor öffnen", "abrir el PRN en el editor de texto"),
+(1015, "import stopped by Escape", "Importation interrompue : le tableau n'a pas changé.", "Import stopped: the table has not changed.", "Import abgebrochen: die Tabelle ist unverändert.", "Importación interrumpida: la tabla no ha cambiado."),
+(1016, "Tools menu: clean an instrument workbook into a copy", "DIONEX remplacer n.a. et ./,", "DIONEX replace n.a. and ./,", "DIONEX n.a. und ./, ersetzen", "DIONEX reemplazar n.a. y ./,"),
+(1017, "Tools menu: create the empty standard workbook", "&Création d'un fichier Excel normalisé vide", "&Create an empty standard Excel file", "Leere Standard-Excel-Datei &erstellen", "&Crear un archivo Excel normalizado vacío"),
+(1018, "sheet chooser: open the workbook with its program", "Voir Excel", "View Excel", "Excel anzeigen", "Ver Excel"),
+(1019, "workbook cleaning: choose the workbook", "Classeur à nettoyer (une copie nettoyée est écrite à côté)", "Workbook to clean (a cleaned copy is written beside it)", "Zu bereinigende Arbeitsmappe (eine bereinigte Kopie wird daneben geschrieben)", "Libro que limpiar (se escribe una copia limpia al lado)"),
+(1020, "workbook cleaning: choose the sheet", "Feuille à nettoyer", "Sheet to clean", "Zu bereinigendes Blatt", "Hoja que limpiar"),
+(1021, "workbook cleaning: the copy written, followed by its path", "Copie nettoyée écrite :", "Cleaned copy written:", "Bereinigte Kopie geschrieben:", "Copia limpia escrita:"),
+(1022, "workbook cleaning: the copy exists, followed by its path", "La copie nettoyée existe déjà, la remplacer ?", "The cleaned copy already exists, replace it?", "Die bereinigte Kopie existiert bereits, ersetzen?", "La copia limpia ya existe, ¿reemplazarla?"),
+(1023, "opening a file with its program failed, followed by the path", "Aucun programme n'a pu ouvrir le fichier :", "No program could open the file:", "Kein Programm konnte die Datei öffnen:", "Ningún programa pudo abrir el archivo:"),
 ]

@@ -3,6 +3,7 @@
 #include "app/analysis_table_model.hpp"
 #include "app/import_windows_qt.hpp"
 #include "app/main_window.hpp"
+#include "io/message_catalogue.hpp"
 #include "io/ui/prn_panel.hpp"
 #include "io/ui/sheet_chooser.hpp"
 #include "io/ui/text_file_panel.hpp"
@@ -10,6 +11,9 @@
 #include "tests/app/app_fixtures.hpp"
 #include "tests/support/qt_application.hpp"
 
+#include <QCoreApplication>
+#include <QTableView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,6 +46,40 @@ TEST(imports_fenetre, classeur_par_le_choix_de_feuille) {
     EXPECT_FALSE(choix.isVisible());
     EXPECT_EQ(fenetre.modele().rowCount(), 3);
     EXPECT_TRUE(s.session.modifie);
+    // The button that opens the workbook in the spreadsheet program names it.
+    EXPECT_EQ(choix.bouton_voir().text(), QStringLiteral("Tableur ( laboratoire.xlsx )"));
+}
+
+TEST(imports_fenetre, echap_demande_puis_arrete_l_importation) {
+    test::application_qt();
+    // Escape, waiting in the queue, is read at the first line of the import: the question
+    // asks whether to stop. No lets the import run to its end; Yes stops it and leaves the
+    // table as it was, with a message saying so.
+    const struct {
+        char reponse;
+        int analyses;
+    } cas[] = {{'N', 3}, {'O', 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.reponse);
+        test::session_temporaire s;
+        s.session.document = test::document_exemple(2);
+        test::questions_scriptees q({c.reponse});
+        fenetre_principale fenetre(s.session);
+        fenetre.show();
+        const fs::path f = s.dossier.ecrit("eaux.txt", "#unit=mg/L\r\nNom\tCa\r\nP1\t2\r\nP2\t1\r\nP3\t4\r\n");
+        QCoreApplication::postEvent(&fenetre.vue_table(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        fenetre.imports().importe_texte(QString::fromStdString(f.string()));
+        ASSERT_EQ(q.boite.questions.size(), 1u);
+        EXPECT_EQ(q.boite.questions[0].texte, texte_message(1026));
+        const auto& t = s.session.document.table;
+        EXPECT_EQ(t.nb_analyses(), c.analyses);
+        EXPECT_EQ(fenetre.modele().rowCount(), c.analyses);
+        if (c.reponse == 'O') {
+            EXPECT_EQ(t.cellule(t.cherche_colonne("Nom"), 1), "S1");
+            ASSERT_FALSE(q.boite.messages.empty());
+            EXPECT_EQ(q.boite.messages.back(), texte_message(1015));
+        }
+    }
 }
 
 TEST(imports_fenetre, texte_sans_unite_par_le_panneau) {

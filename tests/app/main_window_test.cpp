@@ -352,7 +352,7 @@ TEST(panneau_progression_qt, texte_barre_et_echap) {
 TEST(panneau_progression_qt, echap_ou_fermeture_arrete_le_calcul_de_la_fenetre) {
     application();
     // Each event waits in the queue: the pass reads it at its first progress step and
-    // stops after the analysis it is computing.
+    // stops after the analysis it is computing; Escape asks first (answered Yes).
     const std::function<void(fenetre_principale&)> arrets[] = {
         [](fenetre_principale& f) {
             QCoreApplication::postEvent(
@@ -361,6 +361,7 @@ TEST(panneau_progression_qt, echap_ou_fermeture_arrete_le_calcul_de_la_fenetre) 
         // Closing the window stops the pass and keeps the window.
         [](fenetre_principale& f) { QCoreApplication::postEvent(&f, new QCloseEvent); },
     };
+    bool par_echap = true;
     for (const auto& arret : arrets) {
         test::questions_scriptees q;
         test::session_temporaire s;
@@ -378,7 +379,9 @@ TEST(panneau_progression_qt, echap_ou_fermeture_arrete_le_calcul_de_la_fenetre) 
         EXPECT_TRUE(fenetre.panneau_calcul().isEnabled());
         EXPECT_TRUE(fenetre.vue_table().isEnabled());
         EXPECT_TRUE(fenetre.isVisible());
-        EXPECT_TRUE(q.boite.questions.empty());
+        ASSERT_EQ(q.boite.questions.size(), par_echap ? 1u : 0u);
+        if (par_echap) EXPECT_EQ(q.boite.questions[0].texte, texte_message(1026));
+        par_echap = false;
     }
 }
 
