@@ -30,6 +30,12 @@
 #include "groups/ui/group_choice_window.hpp"
 #include "groups/ui/groups_panel.hpp"
 #include "groups/ui/legend_table_widget.hpp"
+#include "app/recovery_copy.hpp"
+#include "diagrams/piper/piper_axes.hpp"
+#include "diagrams/piper/ui/piper_window.hpp"
+#include "diagrams/piper/ui/piper_ternary_link.hpp"
+#include "diagrams/piper/ui/ternary_panel_qt.hpp"
+#include "draw/ui/export_window.hpp"
 #include "app/language_choice.hpp"
 #include "app/platform/text_editor.hpp"
 #include "app/progress_panel.hpp"
@@ -225,6 +231,35 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
         },
         this);
     connect(choix_groupe_, &fenetre_choix_groupe::groupes_modifies, this, [this] { groupes_changes(); });
+    // The export window shared by the diagrams, and the Piper window.
+    export_dessin_ = new fenetre_export(
+        {[this] { return fs::u8path(lit_repertoire(session_.chemin_reglages(), cle_rep_image, session_.repertoire)); },
+         [this](const fs::path& dossier) { (void)ecrit_repertoire(session_.chemin_reglages(), cle_rep_image, dossier); }},
+        this);
+    piper_ = new fenetre_piper(
+        liens_piper{session_.document, session_.especes, [this] { session_.modifie = true; },
+                    [this] { return zoom_molette_ && zoom_molette_->isChecked(); },
+                    [this](int ligne) { rend_courante(ligne, std::max(table_->currentIndex().column(), 0)); },
+                    [] {
+                        std::vector<std::string> textes;
+                        for (int m = premier_message_type_eau; m <= dernier_message_type_eau; ++m)
+                            textes.push_back(texte_message(m));
+                        return textes;
+                    }},
+        export_dessin_, choix_groupe_, this);
+    piper_->setWindowFlag(Qt::Window);
+    relie_panneau_ternaire(*piper_, *new panneau_ternaire(session_, piper_), [this] {
+        session_.modifie = true;
+        actualise();
+    });
+    connect(piper_, &fenetre_piper::retour_tableau, this, [this] {
+        centralWidget()->setEnabled(true);
+        menuBar()->setEnabled(true);
+        groupes_->legendes().rafraichit();
+        modele_->cellules_recalculees();
+        raise();
+        activateWindow();
+    });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
     progression_ = new panneau_progression(centre);
@@ -289,6 +324,9 @@ void fenetre_principale::construit_menus() {
 
     auto* options = menuBar()->addMenu(QString());
     legende(options, 398);
+    zoom_molette_ = options->addAction(QString());
+    legende(zoom_molette_, 1052);
+    zoom_molette_->setCheckable(true);
     auto* quit_direct = options->addAction(QString());
     legende(quit_direct, 399);
     quit_direct->setCheckable(true);
@@ -333,6 +371,8 @@ void fenetre_principale::construit_menus() {
     });
 
     construit_menu_edition();
+    auto* piper = menuBar()->addAction(QStringLiteral("Piper"));
+    connect(piper, &QAction::triggered, this, [this] { montre_piper(); });
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }
@@ -451,6 +491,17 @@ void fenetre_principale::montre_constantes() {
     constantes_->show();
     constantes_->raise();
     constantes_->activateWindow();
+}
+
+void fenetre_principale::montre_piper() {
+    // The recovery copy is written before a diagram is opened.
+    (void)copie_secours(session_, "sauvegarde");
+    centralWidget()->setEnabled(false);
+    menuBar()->setEnabled(false);
+    piper_->show();
+    piper_->raise();
+    piper_->activateWindow();
+    piper_->relit_document();
 }
 
 void fenetre_principale::groupes_changes() {

@@ -31,6 +31,8 @@ class fenetre_choix_groupe;
 class commandes_import_qt;
 class panneau_export;
 class colonnes_figees_qt;
+class fenetre_piper;
+class fenetre_export;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -52,6 +54,10 @@ class fenetre_principale : public QMainWindow {
     fenetre_constantes& constantes() { return *constantes_; }
     // The group choice window that the diagram windows open.
     fenetre_choix_groupe& choix_groupe() { return *choix_groupe_; }
+    // The Piper window; montre_piper() brings it in front, the main window's commands waiting
+    // until it is left.
+    fenetre_piper& piper() { return *piper_; }
+    void montre_piper();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
@@ -172,6 +178,10 @@ class fenetre_principale : public QMainWindow {
     bool sortie_decidee_ = false;
     panneau_edition* edition_ = nullptr;
     colonnes_figees_qt* figees_ = nullptr;
+    // The diagram windows and the export window they share; "Zoom par molette".
+    fenetre_piper* piper_ = nullptr;
+    fenetre_export* export_dessin_ = nullptr;
+    QAction* zoom_molette_ = nullptr;
     QList<QAction*> actions_edition_;
     QList<QWidget*> hors_tableau_; // hidden by "Grand / petit Tableau"
     QWidget* cadre_bilan_ = nullptr;

@@ -40,9 +40,11 @@ tableau_styles::tableau_styles(grille_texte& style, table_couleurs_groupes& coul
     verticalHeader()->setVisible(false);
     horizontalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    // Narrow columns for the numbers and flags, the rest for the legends.
     horizontalHeader()->setMinimumSectionSize(20);
-    horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("Affiche")) + 10);
-    horizontalHeader()->setSectionResizeMode(sty_legende, QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(sty_legende, QHeaderView::Interactive);
+    setColumnWidth(sty_legende, fontMetrics().horizontalAdvance(QStringLiteral("Eaux de surface")));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                     QAbstractItemView::SelectedClicked);
@@ -84,7 +86,8 @@ void tableau_styles::rafraichit() {
             }
             if (colonne == sty_groupe || colonne == sty_bord) {
                 cellule->setFlags(cellule->flags() & ~Qt::ItemIsEditable);
-                if (r > 0 || colonne == sty_bord) peint_cellule(*cellule, colonne == sty_groupe ? c.fond : c.bord);
+                // The heading row shows entry 0: the colours of analyses without a group.
+                peint_cellule(*cellule, colonne == sty_groupe ? c.fond : c.bord);
             }
             if (colonne != sty_legende) cellule->setTextAlignment(Qt::AlignCenter);
             setItem(r, colonne, cellule);

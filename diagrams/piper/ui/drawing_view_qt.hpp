@@ -1,0 +1,66 @@
+// The screen image of a diagram: an image of exactly W × H pixels in a scroll box, which
+// passes the mouse to its window and keeps the scroll positions across redraws.
+#pragma once
+
+#include <QImage>
+#include <QScrollArea>
+#include <QWidget>
+
+class QLabel;
+
+namespace ondavia {
+
+// The widget that shows the image and reports the mouse in image pixels.
+class image_dessin : public QWidget {
+    Q_OBJECT
+  public:
+    explicit image_dessin(QWidget* parent = nullptr);
+    void definit_image(QImage image);
+    QImage& image() { return image_; }
+
+  signals:
+    void souris_enfoncee(QMouseEvent* evenement);
+    void souris_deplacee(QMouseEvent* evenement);
+    void souris_lachee(QMouseEvent* evenement);
+
+  protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+  private:
+    QImage image_;
+};
+
+// The scroll box holding the image, centred when smaller than the box.
+class vue_dessin : public QScrollArea {
+    Q_OBJECT
+  public:
+    explicit vue_dessin(QWidget* parent = nullptr);
+    image_dessin& image() { return *image_; }
+    // Shows a new image, the scroll positions kept as they were.
+    void montre(QImage image);
+    // Scrolls by (dx, dy) pixels.
+    void defile(int dx, int dy);
+    // The small panels over the view: the label panel near the cursor and the analysis panel
+    // at the bottom right.
+    QLabel& panneau_etiquette() { return *panneau_etiquette_; }
+    QLabel& panneau_analyse() { return *panneau_analyse_; }
+    void montre_panneau_analyse(const QString& texte);
+
+  signals:
+    // A turn of the wheel over the view; the receiver accepts it to keep the view from
+    // scrolling.
+    void molette(QWheelEvent* evenement);
+
+  protected:
+    void wheelEvent(QWheelEvent* evenement) override;
+
+  private:
+    image_dessin* image_ = nullptr;
+    QLabel* panneau_etiquette_ = nullptr;
+    QLabel* panneau_analyse_ = nullptr;
+};
+
+} // namespace ondavia

@@ -1,0 +1,91 @@
+// The Piper window as the program opens it: from the main window's "Piper" entry, with the
+// main window waiting, the recovery copy written, and the ternary panel in the view
+// "Ternaire".
+#include "app/main_window.hpp"
+#include "app/session.hpp"
+#include "diagrams/piper/ternary_last_file.hpp"
+#include "diagrams/piper/ui/piper_options_qt.hpp"
+#include "diagrams/piper/ui/piper_ternary_link.hpp"
+#include "diagrams/piper/ui/piper_window.hpp"
+#include "diagrams/piper/ui/ternary_panel_qt.hpp"
+#include "draw/ui/shared_size.hpp"
+
+#include "tests/app/app_fixtures.hpp"
+#include "tests/support/qt_application.hpp"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ondavia {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(piper_depuis_la_fenetre_principale, ouvre_attend_et_rend_la_main) {
+    test::application_qt();
+    test::session_temporaire s;
+    test::questions_scriptees questions;
+    s.session.document = test::document_exemple(4);
+    fenetre_principale principale(s.session);
+    taille_partagee() = {500, 500};
+    principale.montre_piper();
+    fenetre_piper& piper = principale.piper();
+    EXPECT_TRUE(piper.isVisible());
+    EXPECT_FALSE(principale.centralWidget()->isEnabled());
+    EXPECT_FALSE(principale.menuBar()->isEnabled());
+    EXPECT_TRUE(fs::exists(s.session.chemin_copie_secours()));
+    EXPECT_GE(piper.nombre_de_dessins(), 1);
+    EXPECT_EQ(s.session.document.piper.etiquettes_c.entrees[2].ligne, 2);
+    // A typed title marks the data modified.
+    s.session.modifie = false;
+    QTest::keyClicks(&piper.options().titre(), "!");
+    EXPECT_TRUE(s.session.modifie);
+    EXPECT_EQ(s.session.document.piper.titre, "Ondavia de Piper!");
+    QTest::keyClick(&piper, Qt::Key_Escape);
+    EXPECT_FALSE(piper.isVisible());
+    EXPECT_TRUE(principale.centralWidget()->isEnabled());
+    EXPECT_TRUE(principale.menuBar()->isEnabled());
+}
+
+TEST(piper_depuis_la_fenetre_principale, la_vue_ternaire_montre_le_panneau_et_dessine_ses_zones) {
+    test::application_qt();
+    test::session_temporaire s;
+    test::questions_scriptees questions;
+    prepare_memoire_ternaire(s.session.repertoire);
+    s.session.document = test::eaux(3);
+    for (int r = 1; r <= 3; ++r) s.session.document.table.ecrit(s.session.document.table.cherche_colonne("Mg"), r, "12");
+    taille_partagee() = {500, 500};
+    int modifications = 0;
+    fenetre_piper piper(liens_piper{s.session.document, s.session.especes, [&] { ++modifications; }, {}, {}, {}},
+                        nullptr, nullptr);
+    auto* panneau = new panneau_ternaire(s.session);
+    relie_panneau_ternaire(piper, *panneau, [&] { ++modifications; });
+    piper.show();
+    EXPECT_FALSE(piper.emplacement_ternaire().isVisible());
+    piper.options().vues().button(3)->click();
+    EXPECT_TRUE(piper.emplacement_ternaire().isVisible());
+    EXPECT_TRUE(panneau->isVisible());
+    EXPECT_FALSE(piper.options().groupe_cations().isVisible());
+    // Without a zone file the pass says so; with one, the analyses are placed.
+    EXPECT_FALSE(piper.derniers_avis().empty());
+    ASSERT_TRUE(panneau->lit_fichier(fs::path(ONDAVIA_SOURCE_DIR) / "data/zones/exemple_ca_mg_sio2.ternaire.txt"));
+    piper.redessine();
+    EXPECT_NE(piper.reglages().zones, nullptr);
+    const auto& c = s.session.document.piper.etiquettes_c.entrees[1];
+    const auto& a = s.session.document.piper.etiquettes_a.entrees[1];
+    EXPECT_TRUE(c.x > 0 || a.x > 0);
+    // Back to the global view: the panel hides and the arrangements come back.
+    piper.options().vues().button(0)->click();
+    EXPECT_FALSE(piper.emplacement_ternaire().isVisible());
+    EXPECT_TRUE(piper.options().groupe_cations().isVisible());
+    EXPECT_EQ(piper.reglages().zones, nullptr);
+}
+
+} // namespace
+} // namespace ondavia
