@@ -45,21 +45,16 @@ double canevas_qt::prepare(bool avec_trait, bool avec_fond) {
     const stylo& s = stylo_courant();
     const pinceau& p = pinceau_courant();
     const int largeur = std::max(1, s.largeur);
+    QPen pen(Qt::NoPen);
     if (avec_trait) {
-        QPen pen(qcouleur(s.teinte));
+        pen = QPen(qcouleur(s.teinte));
         pen.setWidth(largeur);
         pen.setStyle(qstyle(s.style));
         // Round ends and joins, as the outlines of a Windows geometric pen.
         pen.setCapStyle(largeur > 1 ? Qt::RoundCap : Qt::SquareCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        peintre_.setPen(pen);
-    } else {
-        peintre_.setPen(Qt::NoPen);
     }
-    if (avec_fond && !p.vide)
-        peintre_.setBrush(qcouleur(p.teinte));
-    else
-        peintre_.setBrush(Qt::NoBrush);
+    QBrush brosse = avec_fond && !p.vide ? QBrush(qcouleur(p.teinte)) : QBrush(Qt::NoBrush);
 
     bool lisse = true;
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
@@ -73,15 +68,15 @@ double canevas_qt::prepare(bool avec_trait, bool avec_fond) {
             // The vector generators ignore composition modes: the shape is marked by an
             // alpha that no colour of a drawing has, and the file's writer turns the mark
             // into a multiplying blend (see vector_blend.hpp).
-            QPen pen = peintre_.pen();
-            QColor trait = pen.color();
-            trait.setAlpha(alpha_multiplication);
-            pen.setColor(trait);
-            peintre_.setPen(avec_trait ? pen : QPen(Qt::NoPen));
-            if (peintre_.brush().style() != Qt::NoBrush) {
-                QColor fond = peintre_.brush().color();
+            if (avec_trait) {
+                QColor trait = pen.color();
+                trait.setAlpha(alpha_multiplication);
+                pen.setColor(trait);
+            }
+            if (brosse.style() != Qt::NoBrush) {
+                QColor fond = brosse.color();
                 fond.setAlpha(alpha_multiplication);
-                peintre_.setBrush(fond);
+                brosse = QBrush(fond);
             }
         }
         break;
@@ -95,8 +90,12 @@ double canevas_qt::prepare(bool avec_trait, bool avec_fond) {
     case mode_melange::copie:
         break;
     }
-    peintre_.setCompositionMode(mode);
-    peintre_.setRenderHint(QPainter::Antialiasing, lisse);
+    // Only what changes is set: a vector file writes a new group with all its attributes
+    // at every change of the painter's state, so that symbols alike share one.
+    if (peintre_.pen() != pen) peintre_.setPen(pen);
+    if (peintre_.brush() != brosse) peintre_.setBrush(brosse);
+    if (peintre_.compositionMode() != mode) peintre_.setCompositionMode(mode);
+    if (peintre_.testRenderHint(QPainter::Antialiasing) != lisse) peintre_.setRenderHint(QPainter::Antialiasing, lisse);
     return avec_trait && largeur % 2 == 1 ? 0.5 : 0.0;
 }
 
@@ -141,31 +140,85 @@ void canevas_qt::polygone(const std::vector<point_pixel>& sommets) {
     forme(chemin, origine, std::move(cle));
 }
 
-void canevas_qt::forme(const QPainterPath& chemin, point_pixel origine, std::vector<int> cle) {
-    peintre_.translate(origine.x, origine.y);
-    const mode_melange m = stylo_courant().melange;
-    const bool separe = m != mode_melange::copie && !pinceau_courant().vide &&
-                        (image_ || m == mode_melange::masque);
+void canevas_qt::peint_forme(QPainter& p, const QPainterPath& chemin, const std::vector<int>& cle, bool separe) {
     if (separe) {
         // A bitwise operation (or a multiplying blend) applied twice to the same pixel would
         // combine the outline with the interior as well as with what lies below: the
         // interior is painted without the outline's pixels, then the outline. Symbols repeat
         // the same few shapes, so the interiors are kept by shape and pen.
-        const stylo& s = stylo_courant();
-        cle.push_back(std::max(1, s.largeur));
-        cle.push_back(static_cast<int>(s.style));
         auto it = interieurs_.find(cle);
         if (it == interieurs_.end()) {
             if (interieurs_.size() > 256) interieurs_.clear();
-            const QPainterPath contour = QPainterPathStroker(peintre_.pen()).createStroke(chemin);
-            it = interieurs_.emplace(std::move(cle), chemin.subtracted(contour)).first;
+            const QPainterPath contour = QPainterPathStroker(p.pen()).createStroke(chemin);
+            it = interieurs_.emplace(cle, chemin.subtracted(contour)).first;
         }
-        const QBrush fond = peintre_.brush();
-        peintre_.fillPath(it->second, fond);
-        peintre_.setBrush(Qt::NoBrush);
+        const QBrush fond = p.brush();
+        p.fillPath(it->second, fond);
+        p.setBrush(Qt::NoBrush);
     }
-    peintre_.drawPath(chemin);
-    peintre_.translate(-origine.x, -origine.y);
+    p.drawPath(chemin);
+}
+
+void canevas_qt::forme(const QPainterPath& chemin, point_pixel origine, std::vector<int> cle) {
+    const mode_melange m = stylo_courant().melange;
+    const bool separe = m != mode_melange::copie && !pinceau_courant().vide &&
+                        (image_ || m == mode_melange::masque);
+    cle.push_back(std::max(1, stylo_courant().largeur));
+    cle.push_back(static_cast<int>(stylo_courant().style));
+    // Only small shapes repeat (group symbols); a frame or a TDS circle is painted directly.
+    const QRectF etendue = chemin.controlPointRect();
+    const bool tamponnable = image_ && m != mode_melange::ou_exclusif && etendue.width() <= 96 &&
+                             etendue.height() <= 96 &&
+                             peintre_.worldTransform().type() <= QTransform::TxTranslate;
+    if (!tamponnable) {
+        if (!image_ && !separe) {
+            // A vector file writes a new group with all its attributes whenever the
+            // painter's state changes: the shape is moved rather than the painter, so
+            // symbols of one group share their attributes.
+            peint_forme(peintre_, chemin.translated(origine.x, origine.y), cle, separe);
+            return;
+        }
+        peintre_.translate(origine.x, origine.y);
+        peint_forme(peintre_, chemin, cle, separe);
+        peintre_.translate(-origine.x, -origine.y);
+        return;
+    }
+    // The stamp of this shape, pen and brush: painted once on a blank that the final
+    // operation leaves unchanged (transparent for copy, white for the AND of the mask mode),
+    // then put at each origin. Origins are whole pixels, so the pixels are those of a
+    // direct painting.
+    std::vector<int> cle_tampon = cle;
+    cle_tampon.push_back(static_cast<int>(m));
+    cle_tampon.push_back(static_cast<int>(peintre_.pen().color().rgba()));
+    cle_tampon.push_back(peintre_.brush().style() == Qt::NoBrush ? -1 : 0);
+    cle_tampon.push_back(static_cast<int>(peintre_.brush().color().rgba()));
+    auto it = tampons_.find(cle_tampon);
+    if (it == tampons_.end()) {
+        if (tampons_.size() > 512) tampons_.clear();
+        const qreal marge = std::max(1, stylo_courant().largeur) + 2;
+        const QRect zone = etendue.adjusted(-marge, -marge, marge, marge).toAlignedRect();
+        const bool masque = m == mode_melange::masque;
+        QImage image(zone.size(), masque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        image.fill(masque ? Qt::white : Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, peintre_.testRenderHint(QPainter::Antialiasing));
+            p.setCompositionMode(peintre_.compositionMode());
+            p.setPen(peintre_.pen());
+            p.setBrush(peintre_.brush());
+            p.translate(-zone.left(), -zone.top());
+            peint_forme(p, chemin, cle, separe);
+        }
+        it = tampons_
+                 .emplace(std::move(cle_tampon),
+                          tampon_forme{std::move(image), zone.topLeft(),
+                                       masque ? QPainter::RasterOp_SourceAndDestination
+                                              : QPainter::CompositionMode_SourceOver})
+                 .first;
+    }
+    peintre_.setCompositionMode(it->second.mode);
+    peintre_.drawImage(QPoint(origine.x + it->second.coin.x(), origine.y + it->second.coin.y()), it->second.image);
+    if (separe) peintre_.setBrush(Qt::NoBrush);
 }
 
 void canevas_qt::segment(point_pixel de, point_pixel a) {

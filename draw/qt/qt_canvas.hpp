@@ -4,13 +4,12 @@
 #include "draw/canvas.hpp"
 #include "draw/qt/qt_fonts.hpp"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <map>
 #include <vector>
-
-class QImage;
 
 namespace ondavia {
 
@@ -56,8 +55,19 @@ class canevas_qt final : public canevas {
     int largeur_;
     int hauteur_;
     QImage* image_;
+    // Paints the shape as prepare() set it up: interior and outline apart when a bitwise
+    // mode would otherwise combine them.
+    void peint_forme(QPainter& p, const QPainterPath& chemin, const std::vector<int>& cle, bool separe);
     // Interiors without their outline, by shape and pen (the mask mode's painting).
     std::map<std::vector<int>, QPainterPath> interieurs_;
+    // On raster images, each shape drawn with the same pen and brush is painted once into a
+    // small image and then stamped: thousands of group symbols repeat a few shapes.
+    struct tampon_forme {
+        QImage image;
+        QPoint coin; // the image's top-left corner relative to the shape's origin
+        QPainter::CompositionMode mode;
+    };
+    std::map<std::vector<int>, tampon_forme> tampons_;
 };
 
 } // namespace ondavia
