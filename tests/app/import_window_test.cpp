@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace ondavia {
 namespace {
 
@@ -48,6 +50,11 @@ TEST(imports_fenetre, classeur_par_le_choix_de_feuille) {
     EXPECT_TRUE(s.session.modifie);
     // The button that opens the workbook in the spreadsheet program names it.
     EXPECT_EQ(choix.bouton_voir().text(), QStringLiteral("Tableur ( laboratoire.xlsx )"));
+    if (const char* dossier = std::getenv("ONDAVIA_CAPTURES")) {
+        choix.show();
+        ASSERT_TRUE(choix.grab().save(QString::fromUtf8(dossier) + QStringLiteral("/sheet_chooser.png")));
+        ASSERT_TRUE(fenetre.grab().save(QString::fromUtf8(dossier) + QStringLiteral("/main_after_import.png")));
+    }
 }
 
 TEST(imports_fenetre, echap_demande_puis_arrete_l_importation) {
