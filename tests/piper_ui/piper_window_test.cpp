@@ -6,6 +6,7 @@
 #include "diagrams/piper/ui/drawing_view_qt.hpp"
 #include "diagrams/piper/ui/piper_mouse.hpp"
 #include "diagrams/piper/ui/piper_options_qt.hpp"
+#include "draw/ui/export_window.hpp"
 #include "draw/ui/group_style_table.hpp"
 #include "draw/ui/shared_size.hpp"
 #include "groups/ui/group_choice_window.hpp"
@@ -268,6 +269,32 @@ TEST_F(fenetre_piper_test, peinture_par_lot_puis_clic_droit_ouvre_la_selection) 
     EXPECT_TRUE(choix.isVisible());
     EXPECT_EQ(choix.choix().lignes, std::vector<int>{2});
     EXPECT_TRUE(courantes_.empty());
+}
+
+TEST_F(fenetre_piper_test, presse_papier_et_image_ouvrent_la_fenetre_d_export) {
+    fenetre_export exportation({[this] { return dossier_.chemin(); }, {}});
+    fenetre_piper f(liens(), &exportation, nullptr);
+    f.show();
+    f.redessine();
+    f.bouton("image").click();
+    EXPECT_TRUE(exportation.isVisible());
+    EXPECT_EQ(exportation.cle(), "Piper");
+    EXPECT_EQ(exportation.mode(), mode_passe::fichier);
+    EXPECT_FALSE(exportation.apercu().pixmap().isNull());
+    capture(exportation, "export_window.png");
+    const auto image = dossier_.chemin() / "piper.png";
+    exportation.definit_choix_fichier([&](QWidget*, const QString&, const QString&, const QString&) {
+        return QString::fromStdString(image.string());
+    });
+    exportation.liste_extensions().setCurrentIndex(4);
+    ASSERT_TRUE(exportation.valide());
+    EXPECT_EQ(QImage(QString::fromStdString(image.string())).size(), QSize(1502, 1502));
+    // The screen's records are those of the screen drawing, not of the export.
+    EXPECT_LT(doc_.piper.etiquettes_c.entrees[1].x, 600);
+    EXPECT_EQ(taille_partagee(), (taille_dessin{600, 600}));
+    f.bouton("presse_papier").click();
+    EXPECT_EQ(exportation.mode(), mode_passe::presse_papier);
+    exportation.bouton_retour().click();
 }
 
 TEST_F(fenetre_piper_test, echap_et_tableau_rendent_la_main) {

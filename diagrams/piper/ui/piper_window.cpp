@@ -155,7 +155,12 @@ fenetre_piper::fenetre_piper(liens_piper liens, fenetre_export* exportation, fen
     raccourci(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { vue_->defile(0, 10); });
 
     options_->lit(reglages_);
-    resize(1280, 900);
+    // The screen's work area (at most 1920 × 1080), so that a drawing of the starting size
+    // fits without zooming out.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->availableGeometry();
+        resize(std::min(zone.width(), 1920), std::min(zone.height(), 1080));
+    }
 }
 
 fenetre_piper::~fenetre_piper() = default;
