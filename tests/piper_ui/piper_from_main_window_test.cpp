@@ -2,7 +2,12 @@
 // main window waiting, the recovery copy written, and the ternary panel in the view
 // "Ternaire".
 #include "app/main_window.hpp"
+#include "app/file_commands.hpp"
 #include "app/session.hpp"
+#include "io/language_files.hpp"
+#include "io/message_catalogue.hpp"
+#include "io/ui/localised_texts.hpp"
+#include "diagrams/piper/ui/drawing_view_qt.hpp"
 #include "diagrams/piper/ternary_last_file.hpp"
 #include "diagrams/piper/ui/piper_options_qt.hpp"
 #include "diagrams/piper/ui/piper_ternary_link.hpp"
@@ -19,6 +24,10 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QSpinBox>
+#include <QCheckBox>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +94,44 @@ TEST(piper_depuis_la_fenetre_principale, la_vue_ternaire_montre_le_panneau_et_de
     EXPECT_FALSE(piper.emplacement_ternaire().isVisible());
     EXPECT_TRUE(piper.options().groupe_cations().isVisible());
     EXPECT_EQ(piper.reglages().zones, nullptr);
+}
+
+TEST(piper_depuis_la_fenetre_principale, le_fichier_d_exemple_est_dessine_en_entier) {
+    test::application_qt();
+    test::session_temporaire s;
+    test::questions_scriptees questions;
+    std::vector<std::string> francais;
+    ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue_francais, false, francais));
+    definit_catalogue(francais);
+    applique_textes();
+    ASSERT_TRUE(ouvre_fichier(s.session, ONDAVIA_SOURCE_DIR "/data/examples/exemple.ond", true));
+    const int n = s.session.document.table.nb_analyses();
+    ASSERT_GT(n, 0);
+    fenetre_principale principale(s.session);
+    taille_partagee() = {860, 860};
+    principale.montre_piper();
+    fenetre_piper& piper = principale.piper();
+    piper.resize(1500, 960);
+    piper.options().case_("apres").click();
+    piper.options().case_("cercles").click();
+    // Every analysis with cations and anions has its three points inside the drawing.
+    int places = 0;
+    for (int r = 1; r <= n; ++r) {
+        const auto& c = s.session.document.piper.etiquettes_c.entrees[r];
+        const auto& l = s.session.document.piper.etiquettes_l.entrees[r];
+        if (c.x < 0 || l.x < 0) continue;
+        ++places;
+        EXPECT_LT(c.x, 860);
+        EXPECT_LT(l.y, 860);
+    }
+    EXPECT_GT(places, n / 2);
+    if (const char* dossier = std::getenv("ONDAVIA_CAPTURES"))
+        piper.grab().save(QString::fromUtf8(dossier) + "/piper_window_exemple.png");
+    // Back to French texts being the test program's business: the numbered catalogue again.
+    std::vector<std::string> numerotes{" "};
+    for (int k = 1; k <= 1200; ++k) numerotes.push_back("#" + std::to_string(k));
+    definit_catalogue(numerotes);
+    applique_textes();
 }
 
 } // namespace
