@@ -50,11 +50,7 @@ tableau_styles::tableau_styles(grille_texte& style, table_couleurs_groupes& coul
                     QAbstractItemView::SelectedClicked);
     setContextMenuPolicy(Qt::CustomContextMenu);
     infobulle(this, 356);
-    texte_localise(this, [this] {
-        for (int c = 0; c < columnCount(); ++c) {
-            if (QTableWidgetItem* e = item(0, c)) e->setToolTip(message_qt(aides_style[c]));
-        }
-    });
+    texte_localise(this, [this] { ecrit_entetes(); });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* c) { cellule_modifiee(c); });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int colonne) {
         if (ligne >= 1 && bascule_drapeau(style_, colonne, ligne)) {
@@ -82,7 +78,6 @@ void tableau_styles::rafraichit() {
                 f.setBold(true);
                 cellule->setFont(f);
                 cellule->setFlags(cellule->flags() & ~Qt::ItemIsEditable);
-                cellule->setToolTip(message_qt(aides_style[colonne]));
             }
             if (colonne == sty_groupe || colonne == sty_bord) {
                 cellule->setFlags(cellule->flags() & ~Qt::ItemIsEditable);
@@ -93,7 +88,21 @@ void tableau_styles::rafraichit() {
             setItem(r, colonne, cellule);
         }
     }
+    ecrit_entetes();
     chargement_ = false;
+}
+
+void tableau_styles::ecrit_entetes() {
+    // The heading row in the language in force, with the help of each column.
+    const bool etait = chargement_;
+    chargement_ = true;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* e = item(0, c)) {
+            e->setText(message_qt(entetes_style[c]));
+            e->setToolTip(message_qt(aides_style[c]));
+        }
+    }
+    chargement_ = etait;
 }
 
 void tableau_styles::cellule_modifiee(QTableWidgetItem* cellule) {

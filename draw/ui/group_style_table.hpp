@@ -46,6 +46,7 @@ class tableau_styles : public QTableWidget {
 
   private:
     void cellule_modifiee(QTableWidgetItem* cellule);
+    void ecrit_entetes();
 
     grille_texte& style_;
     table_couleurs_groupes& couleurs_;

@@ -42,9 +42,12 @@ TEST_F(tableau_styles_test, saisie_et_double_clic_ecrivent_dans_la_table) {
         EXPECT_EQ(style_.cellule(c.colonne, c.ligne), c.avant);
         emit t.cellDoubleClicked(c.ligne, c.colonne);
         EXPECT_EQ(style_.cellule(c.colonne, c.ligne), c.apres);
-        EXPECT_EQ(t.item(c.ligne, c.colonne)->text().toStdString(), c.apres);
+        if (c.ligne > 0) EXPECT_EQ(t.item(c.ligne, c.colonne)->text().toStdString(), c.apres);
     }
     EXPECT_EQ(modifies.count(), 6);
+    // The heading row shows the headings of the language in force.
+    EXPECT_EQ(t.item(0, sty_affiche)->text(), "#382");
+    EXPECT_EQ(t.item(0, sty_groupe)->text(), "#381");
 }
 
 TEST_F(tableau_styles_test, f9_recopie_vers_le_bas_apres_confirmation) {

@@ -270,13 +270,13 @@ void options_piper::peint_teinte(QPushButton* b, couleur c) {
                          .arg(bleu(c)));
 }
 
-QCheckBox& options_piper::case_(const char* nom) {
+QCheckBox& options_piper::case_(const char* nom) const {
     for (auto& [n, c] : cases_)
         if (std::strcmp(n, nom) == 0) return *c;
     throw std::logic_error(std::string("case inconnue : ") + nom);
 }
 
-QSpinBox& options_piper::nombre(const char* nom) {
+QSpinBox& options_piper::nombre(const char* nom) const {
     for (auto& [n, c] : nombres_)
         if (std::strcmp(n, nom) == 0) return *c;
     throw std::logic_error(std::string("nombre inconnu : ") + nom);
@@ -301,37 +301,36 @@ void options_piper::relit_titres() {
 }
 
 void options_piper::lit(reglages_fenetre_piper& r) const {
-    auto* self = const_cast<options_piper*>(this);
     r.vue = static_cast<vue_piper>(std::max(vues_->checkedId(), 0));
-    r.titre = self->case_("titre").isChecked();
-    r.taille_titre = self->nombre("taille_titre").value();
-    r.gras = self->case_("gras").isChecked();
-    r.titre_2 = self->case_("titre_2").isChecked();
+    r.titre = case_("titre").isChecked();
+    r.taille_titre = nombre("taille_titre").value();
+    r.gras = case_("gras").isChecked();
+    r.titre_2 = case_("titre_2").isChecked();
     const int m = std::max(modes_->checkedId(), 0);
     r.mode = mode_depuis_position(m);
     r.fond_transparent = m == 3;
     r.sigle = static_cast<sigle_piper>(std::max(sigle_->currentIndex(), 0));
-    r.taille_etiquette = self->nombre("taille_etiquette").value();
-    r.angle_etiquette = self->nombre("angle").value();
-    r.etiquettes_transparentes = self->case_("transparent").isChecked();
-    r.legende = self->case_("legende").isChecked();
-    r.taille_legende = self->nombre("taille_legende").value();
-    r.legende_x = self->nombre("legende_x").value();
-    r.legende_y = self->nombre("legende_y").value();
-    r.taille_noms_axes = self->nombre("noms_axes").value();
-    r.taille_nombres_axes = self->nombre("nombres_axes").value();
-    r.masquer_axes = self->case_("masquer").isChecked();
-    r.sans_no3 = self->case_("sans_no3").isChecked();
-    r.cercles = self->case_("cercles").isChecked();
-    r.facteur_tds = self->nombre("tds").value();
-    r.epaisseur_cercle = self->nombre("epaisseur").value();
+    r.taille_etiquette = nombre("taille_etiquette").value();
+    r.angle_etiquette = nombre("angle").value();
+    r.etiquettes_transparentes = case_("transparent").isChecked();
+    r.legende = case_("legende").isChecked();
+    r.taille_legende = nombre("taille_legende").value();
+    r.legende_x = nombre("legende_x").value();
+    r.legende_y = nombre("legende_y").value();
+    r.taille_noms_axes = nombre("noms_axes").value();
+    r.taille_nombres_axes = nombre("nombres_axes").value();
+    r.masquer_axes = case_("masquer").isChecked();
+    r.sans_no3 = case_("sans_no3").isChecked();
+    r.cercles = case_("cercles").isChecked();
+    r.facteur_tds = nombre("tds").value();
+    r.epaisseur_cercle = nombre("epaisseur").value();
     r.couleur_cercle = couleur_cercle_;
-    r.cercle_couleur_groupe = self->case_("couleur_groupe").isChecked();
-    r.aire_proportionnelle = self->case_("aire").isChecked();
-    r.types_avant = self->case_("avant").isChecked();
-    r.types_apres = self->case_("apres").isChecked();
-    r.triangles_mixtes = self->case_("triangles").isChecked();
-    r.texte_couleur_fixe = self->case_("texte_fixe").isChecked();
+    r.cercle_couleur_groupe = case_("couleur_groupe").isChecked();
+    r.aire_proportionnelle = case_("aire").isChecked();
+    r.types_avant = case_("avant").isChecked();
+    r.types_apres = case_("apres").isChecked();
+    r.triangles_mixtes = case_("triangles").isChecked();
+    r.texte_couleur_fixe = case_("texte_fixe").isChecked();
     r.couleur_texte = couleur_texte_;
     r.option_cations = std::max(cations_->checkedId(), 0);
     r.option_anions = std::max(anions_->checkedId(), 0);

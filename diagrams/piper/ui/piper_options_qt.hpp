@@ -41,8 +41,9 @@ class options_piper : public QWidget {
     QButtonGroup& modes() { return *modes_; }
     QButtonGroup& options_cations() { return *cations_; }
     QButtonGroup& options_anions() { return *anions_; }
-    QCheckBox& case_(const char* nom);
-    QSpinBox& nombre(const char* nom);
+    // The check box and the number box of a setting, by the name used in lit() and ecrit().
+    QCheckBox& case_(const char* nom) const;
+    QSpinBox& nombre(const char* nom) const;
     QComboBox& sigle() { return *sigle_; }
     QLineEdit& titre() { return *titre_; }
     QLineEdit& titre_2() { return *titre_2_; }
