@@ -89,6 +89,8 @@ TEST(piper_depuis_la_fenetre_principale, la_vue_ternaire_montre_le_panneau_et_de
     const auto& c = s.session.document.piper.etiquettes_c.entrees[1];
     const auto& a = s.session.document.piper.etiquettes_a.entrees[1];
     EXPECT_TRUE(c.x > 0 || a.x > 0);
+    if (const char* dossier = std::getenv("ONDAVIA_CAPTURES"))
+        piper.grab().save(QString::fromUtf8(dossier) + "/piper_window_ternaire.png");
     // Back to the global view: the panel hides and the arrangements come back.
     piper.options().vues().button(0)->click();
     EXPECT_FALSE(piper.emplacement_ternaire().isVisible());

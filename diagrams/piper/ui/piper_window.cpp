@@ -89,6 +89,7 @@ fenetre_piper::fenetre_piper(liens_piper liens, fenetre_export* exportation, fen
     construit_boutons(colonne);
 
     auto* partage = new QSplitter(Qt::Vertical, droite);
+    partage_ = partage;
     partage->setChildrenCollapsible(false);
     auto* defile = new QScrollArea(partage);
     defile->setWidgetResizable(true);
@@ -98,20 +99,26 @@ fenetre_piper::fenetre_piper(liens_piper liens, fenetre_export* exportation, fen
     pile->setContentsMargins(0, 0, 0, 0);
     options_ = new options_piper(liens_.document.piper, dedans);
     pile->addWidget(options_);
-    emplacement_ternaire_ = new QWidget(dedans);
-    auto* e = new QVBoxLayout(emplacement_ternaire_);
-    e->setContentsMargins(0, 0, 0, 0);
-    emplacement_ternaire_->hide();
-    pile->addWidget(emplacement_ternaire_);
     defile->setWidget(dedans);
     defile->setMinimumWidth(options_->sizeHint().width() + 24);
     droite->setMinimumWidth(std::max(options_->sizeHint().width() + 24, 520));
     partage->addWidget(defile);
+    // The ternary panel has a pane of its own, shown in the view "Ternaire" only.
+    auto* defile_ternaire = new QScrollArea(partage);
+    defile_ternaire->setWidgetResizable(true);
+    hote_ternaire_ = new QWidget;
+    auto* e = new QVBoxLayout(hote_ternaire_);
+    e->setContentsMargins(0, 0, 0, 0);
+    defile_ternaire->setWidget(hote_ternaire_);
+    defile_ternaire->hide();
+    emplacement_ternaire_ = defile_ternaire;
+    partage->addWidget(defile_ternaire);
     styles_ = new tableau_styles(liens_.document.piper.style, liens_.document.couleurs, partage);
     styles_->setMinimumHeight(140);
     partage->addWidget(styles_);
     partage->setStretchFactor(0, 3);
-    partage->setStretchFactor(1, 2);
+    partage->setStretchFactor(1, 4);
+    partage->setStretchFactor(2, 2);
     colonne->addWidget(partage, 1);
     disposition->addWidget(droite, 0);
 
@@ -303,16 +310,22 @@ void fenetre_piper::remet_etiquettes() {
 
 void fenetre_piper::definit_panneau_ternaire(liens_ternaire liens) {
     if (ternaire_.panneau) {
-        emplacement_ternaire_->layout()->removeWidget(ternaire_.panneau);
+        hote_ternaire_->layout()->removeWidget(ternaire_.panneau);
         ternaire_.panneau->hide();
     }
     ternaire_ = std::move(liens);
-    if (ternaire_.panneau) emplacement_ternaire_->layout()->addWidget(ternaire_.panneau);
+    if (ternaire_.panneau) hote_ternaire_->layout()->addWidget(ternaire_.panneau);
     emplacement_ternaire_->setVisible(reglages_.vue == vue_piper::ternaire);
 }
 
 void fenetre_piper::vue_choisie(vue_piper vue) {
     const bool ternaire = vue == vue_piper::ternaire;
+    if (ternaire && !emplacement_ternaire_->isVisible()) {
+        // A pane shown again would come back with no height: the panel takes half the column.
+        const int h = std::max(partage_->height(), 300);
+        emplacement_ternaire_->show();
+        partage_->setSizes({h * 3 / 10, h / 2, h / 5});
+    }
     emplacement_ternaire_->setVisible(ternaire);
     options_->groupe_cations().setVisible(!ternaire);
     options_->groupe_anions().setVisible(!ternaire);

@@ -22,6 +22,7 @@ class QButtonGroup;
 class QMouseEvent;
 class QWheelEvent;
 class QVBoxLayout;
+class QSplitter;
 
 namespace ondavia {
 
@@ -141,7 +142,9 @@ class fenetre_piper : public QWidget {
     options_piper* options_ = nullptr;
     tableau_styles* styles_ = nullptr;
     vue_dessin* vue_ = nullptr;
-    QWidget* emplacement_ternaire_ = nullptr;
+    QWidget* emplacement_ternaire_ = nullptr; // the pane shown in the view "Ternaire"
+    QWidget* hote_ternaire_ = nullptr;        // the panel's parent inside that pane
+    QSplitter* partage_ = nullptr;             // options, ternary pane, style table
     liens_ternaire ternaire_;
     vue_piper vue_montree_ = vue_piper::globale;
     QButtonGroup* outils_ = nullptr;
