@@ -260,11 +260,7 @@ int lance_dessin(document_ondavia& doc, const options_cli& o, const fs::path& do
     // The window keeps " (modifié)" in its title box while an arrangement is not the default.
     reglages_piper piper = doc.piper;
     piper.titre = titre_selon_options(piper.titre, r->option_cations, r->option_anions);
-    // A file written by another program may hold the group names only in the group legend
-    // table; the legend of the drawing then takes them where the style table has none.
-    for (int g = 1; g <= nb_groupes; ++g)
-        if (piper.style.cellule(sty_legende, g).empty())
-            piper.style.ecrit(sty_legende, g, doc.legendes.cellule(leg_legende, g));
+    complete_legendes_du_style(doc.legendes, piper.style);
 
     application_graphique();
     const table_especes especes;

@@ -17,9 +17,9 @@ std::vector<point_pixel> sommets_symbole(int x, int y, int r, int n, bool penche
     sommets.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         const double theta = depart + k * pas;
-        // nearbyint rounds halves to even under the default rounding mode.
-        sommets.push_back({static_cast<int>(std::nearbyint(x + r * std::cos(theta))),
-                           static_cast<int>(std::nearbyint(y + r * std::sin(theta)))});
+        // rint rounds halves to even under the default rounding mode.
+        sommets.push_back({static_cast<int>(std::rint(x + r * std::cos(theta))),
+                           static_cast<int>(std::rint(y + r * std::sin(theta)))});
     }
     return sommets;
 }

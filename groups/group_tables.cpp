@@ -76,6 +76,12 @@ void copie_legendes_vers_style(const grille_texte& legendes, grille_texte& style
     }
 }
 
+void complete_legendes_du_style(const grille_texte& legendes, grille_texte& style) {
+    for (int r = 1; r < std::min(legendes.nb_lignes(), style.nb_lignes()); ++r)
+        if (style.cellule(sty_legende, r).empty())
+            style.ecrit(sty_legende, r, legendes.cellule(leg_legende, r));
+}
+
 void copie_style_vers_legendes(const grille_texte& style, grille_texte& legendes) {
     for (int r = 1; r < std::min(legendes.nb_lignes(), style.nb_lignes()); ++r)
         legendes.ecrit(leg_legende, r, style.cellule(sty_legende, r));

@@ -57,6 +57,10 @@ std::vector<int> entrees_legende(const grille_texte& table);
 
 // Copies the group numbers and legends of the legend table into a style table.
 void copie_legendes_vers_style(const grille_texte& legendes, grille_texte& style);
+// Fills the empty Légende cells of a style table from the group legend table, never
+// overwriting a name: a file written by another program may hold the group names only in
+// its legend table, and a diagram's legend then takes them from there.
+void complete_legendes_du_style(const grille_texte& legendes, grille_texte& style);
 // Copies the legends of a style table into the legend table.
 void copie_style_vers_legendes(const grille_texte& style, grille_texte& legendes);
 

@@ -44,6 +44,23 @@ long double meq_colonne(const table_analyses& table, const table_especes& espece
     return e->charge == 0 ? mmol : mmol * std::abs(e->charge);
 }
 
+colonne_meq::colonne_meq(const table_analyses& table, const table_especes& especes, std::string_view nom)
+    : table_(&table), colonne_(table.cherche_colonne(nom)) {
+    if (const espece* e = espece_nommee(especes, nom)) {
+        masse_ = e->masse;
+        charge_ = e->charge;
+    }
+}
+
+long double colonne_meq::meq(int ligne) const {
+    // The same steps as meq_colonne, so that both give the same number.
+    if (colonne_ < 0 || ligne < 1 || ligne >= table_->nb_lignes()) return 0;
+    const long double x = lire_nombre(table_->cellule(colonne_, ligne));
+    if (masse_ == 0) return x;
+    const long double mmol = x / masse_;
+    return charge_ == 0 ? mmol : mmol * std::abs(charge_);
+}
+
 long double mg_depuis_mmol(const table_analyses& table, const table_especes& especes,
                            std::string_view nom, int ligne) {
     const long double x = nombre_cellule(table, nom, ligne);

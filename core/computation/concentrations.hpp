@@ -21,6 +21,20 @@ long double mmol_colonne(const table_analyses& table, const table_especes& espec
                          std::string_view nom, int ligne);
 long double meq_colonne(const table_analyses& table, const table_especes& especes,
                         std::string_view nom, int ligne);
+// One column read for many analyses, the column and its species looked up once: meq(ligne)
+// is meq_colonne(table, especes, nom, ligne). The table must outlive it, with its columns.
+class colonne_meq {
+  public:
+    colonne_meq(const table_analyses& table, const table_especes& especes, std::string_view nom);
+    long double meq(int ligne) const;
+
+  private:
+    const table_analyses* table_;
+    int colonne_;
+    long double masse_ = 0;
+    int charge_ = 0;
+};
+
 // The cell's number taken as mmol/L, in mg/L (the cell's number for a column that is no species).
 long double mg_depuis_mmol(const table_analyses& table, const table_especes& especes,
                            std::string_view nom, int ligne);

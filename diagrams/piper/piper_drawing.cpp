@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace ondavia {
 
@@ -39,6 +41,14 @@ struct contexte {
     int sans_cations = 0, sans_anions = 0, sans_ternaire = 0, tds_illisibles = 0;
     // The ions of every analysis, read once for the three figures (index ligne − 1).
     std::vector<ions_piper> ions;
+    // How the analyses of each Groupe text are drawn, worked out once per pass: whether they
+    // are, their style row and their colours after the colour mode.
+    struct apparence {
+        bool dessine = false;
+        style_groupe style;
+        couleurs_groupe teintes;
+    };
+    std::unordered_map<std::string, apparence> apparences;
 };
 
 int px(const contexte& x, long long unites) { return vers_pixels(unites, x.W); }
@@ -134,13 +144,21 @@ std::optional<long double> rayon_tds(const contexte& x, int ligne) {
 
 void dessine_point(contexte& x, int ligne, point_entier p, char lettre, etiquette_point* fiche) {
     canevas& c = x.c;
-    const std::string& groupe = x.colonne_groupe < 0 ? std::string() : x.d.table.cellule(x.colonne_groupe, ligne);
-    const auto rang = resout_groupe(groupe, x.piper.style);
-    if (!rang) return;
-    style_groupe style = lit_style_groupe(x.piper.style, *rang);
-    if (!style.affiche) return;
-    const couleurs_groupe teintes =
-        couleurs_pour_mode(couleurs_de_groupe(groupe, x.d.legendes, x.d.couleurs), x.r.mode);
+    static const std::string sans_groupe;
+    const std::string& groupe = x.colonne_groupe < 0 ? sans_groupe : x.d.table.cellule(x.colonne_groupe, ligne);
+    auto it = x.apparences.find(groupe);
+    if (it == x.apparences.end()) {
+        contexte::apparence a;
+        if (const auto rang = resout_groupe(groupe, x.piper.style)) {
+            a.style = lit_style_groupe(x.piper.style, *rang);
+            a.dessine = a.style.affiche;
+            a.teintes = couleurs_pour_mode(couleurs_de_groupe(groupe, x.d.legendes, x.d.couleurs), x.r.mode);
+        }
+        it = x.apparences.emplace(groupe, a).first;
+    }
+    if (!it->second.dessine) return;
+    style_groupe style = it->second.style;
+    const couleurs_groupe teintes = it->second.teintes;
     if (x.r.cercles) style.croix = false; // the circle's cross replaces the symbol's
     dessine_symbole(c, p.x, p.y, style, teintes);
     const int r_symbole = std::clamp(px(x, std::max(style.taille, 0)), 0, rayon_symbole_maximum);
@@ -394,8 +412,9 @@ avis_piper traite_canvas(mode_passe mode, canevas& c, const donnees_piper& d, re
     }
 
     x.ions.reserve(static_cast<std::size_t>(std::max(0, d.table.nb_analyses())));
+    const lecteur_ions_piper lecteur(d.table, d.especes, r.sans_no3);
     for (int ligne = 1; ligne <= d.table.nb_analyses(); ++ligne)
-        x.ions.push_back(lit_ions_piper(d.table, d.especes, ligne, r.sans_no3));
+        x.ions.push_back(lecteur.lit(ligne));
 
     c.couleur_pinceau(blanc);
     if (!r.fond_transparent) c.remplit_rectangle({0, 0, W, H});

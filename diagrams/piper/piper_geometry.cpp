@@ -14,7 +14,8 @@ namespace {
 constexpr long double cos60 = 0.5L;
 const long double sin60 = std::sqrt(3.0L) / 2;
 
-long double arrondi(long double x) { return std::nearbyint(x); }
+// Halves to even (rint: nearbyint's result, without saving the floating-point environment).
+long double arrondi(long double x) { return std::rint(x); }
 
 bool utilisable(long double v) { return std::isfinite(v) && v >= 0; }
 
@@ -30,14 +31,22 @@ coordonnees_piper pourcentages_de(long double gauche, long double droite, long d
 
 ions_piper lit_ions_piper(const table_analyses& table, const table_especes& especes, int ligne,
                           bool sans_no3) {
-    const auto meq = [&](std::string_view nom) { return meq_colonne(table, especes, nom, ligne); };
+    return lecteur_ions_piper(table, especes, sans_no3).lit(ligne);
+}
+
+lecteur_ions_piper::lecteur_ions_piper(const table_analyses& table, const table_especes& especes, bool sans_no3)
+    : ca_(table, especes, "Ca"), mg_(table, especes, "Mg"), na_(table, especes, "Na"), k_(table, especes, "K"),
+      cl_(table, especes, "Cl"), no3_(table, especes, "NO3"), so4_(table, especes, "SO4"),
+      hco3_(table, especes, "HCO3"), co3_(table, especes, "CO3"), sans_no3_(sans_no3) {}
+
+ions_piper lecteur_ions_piper::lit(int ligne) const {
     ions_piper i;
-    i.ca = meq("Ca");
-    i.mg = meq("Mg");
-    i.na_k = meq("Na") + meq("K");
-    i.cl_no3 = meq("Cl") + (sans_no3 ? 0 : meq("NO3"));
-    i.so4 = meq("SO4");
-    i.hco3_co3 = meq("HCO3") + meq("CO3");
+    i.ca = ca_.meq(ligne);
+    i.mg = mg_.meq(ligne);
+    i.na_k = na_.meq(ligne) + k_.meq(ligne);
+    i.cl_no3 = cl_.meq(ligne) + (sans_no3_ ? 0 : no3_.meq(ligne));
+    i.so4 = so4_.meq(ligne);
+    i.hco3_co3 = hco3_.meq(ligne) + co3_.meq(ligne);
     return i;
 }
 

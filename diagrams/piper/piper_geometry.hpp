@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/analysis_table.hpp"
+#include "core/computation/concentrations.hpp"
 #include "core/species_table.hpp"
 #include "diagrams/piper/ternary_geometry.hpp"
 
@@ -17,6 +18,16 @@ struct ions_piper {
 };
 ions_piper lit_ions_piper(const table_analyses& table, const table_especes& especes, int ligne,
                           bool sans_no3);
+// The same for every analysis of a pass, the nine columns looked up once.
+class lecteur_ions_piper {
+  public:
+    lecteur_ions_piper(const table_analyses& table, const table_especes& especes, bool sans_no3);
+    ions_piper lit(int ligne) const;
+
+  private:
+    colonne_meq ca_, mg_, na_, k_, cl_, no3_, so4_, hco3_, co3_;
+    bool sans_no3_;
+};
 
 // The position of a water in one triangle: p along the base, q towards the apex, in percent.
 // `place` is false when the side has nothing to place (sum 0, a negative or non-finite value):

@@ -13,8 +13,10 @@ constexpr long double cos60 = 0.5L;
 const long double sin60 = std::sqrt(3.0L) / 2;
 constexpr long double pourcentage_limite = 1e6L;
 
+// Halves to even under the default rounding mode; rint gives nearbyint's result without
+// saving and restoring the floating-point environment at each call.
 long double arrondi(long double x) {
-    return std::nearbyint(x);
+    return std::rint(x);
 }
 
 long double borne(long double x) {

@@ -67,6 +67,13 @@ TEST(concentrations, accesseurs) {
         EXPECT_NEAR(f(t, e, "T°C", 1), 12, 1e-12);
         EXPECT_EQ(f(t, e, "absente", 1), 0);
     }
+    // Read for many analyses with the lookups done once: the very same numbers, rows out of
+    // the table included.
+    for (const char* nom : {"Ca", "SiO2", "T°C", "absente"}) {
+        const colonne_meq c(t, e, nom);
+        for (int ligne : {0, 1, 2})
+            EXPECT_EQ(c.meq(ligne), meq_colonne(t, e, nom, ligne)) << nom << " " << ligne;
+    }
 }
 
 TEST(concentrations, import_en_mg) {

@@ -67,6 +67,13 @@ TEST(groupes, legendes_et_entrees_de_legende) {
     style.ecrit(sty_legende, 7, "Marais");
     copie_style_vers_legendes(style, legendes);
     EXPECT_EQ(legendes.cellule(leg_legende, 7), "Marais");
+    // Empty names of a style table are completed from the legend table, none overwritten.
+    auto autre = table_style_par_defaut();
+    autre.ecrit(sty_legende, 2, "Source");
+    complete_legendes_du_style(legendes, autre);
+    EXPECT_EQ(autre.cellule(sty_legende, 2), "Source");
+    EXPECT_EQ(autre.cellule(sty_legende, 5), "Granite");
+    EXPECT_EQ(autre.cellule(sty_legende, 7), "Marais");
 }
 
 TEST(groupes, couleurs) {

@@ -275,6 +275,7 @@ bool fenetre_piper::zoom(bool avant) {
 }
 
 void fenetre_piper::relit_document() {
+    complete_legendes_du_style(liens_.document.legendes, liens_.document.piper.style);
     options_->relit_titres();
     styles_->rafraichit();
     avis_montres_.clear();
