@@ -25,6 +25,7 @@ namespace {
 constexpr couleur noir = rgb(0, 0, 0);
 constexpr couleur blanc = rgb(255, 255, 255);
 constexpr couleur marine = rgb(0, 0, 128);
+constexpr couleur rouge_edition = rgb(255, 0, 0);
 constexpr couleur rouge_facies = rgb(255, 0, 0);
 const std::string suffixe_modifie = " (modifié)";
 
@@ -271,14 +272,14 @@ void dessine_points(contexte& x, figure quoi) {
     }
 }
 
-void ecrit(canevas& c, int W, const texte_axe& t, int hauteur) {
+void ecrit(canevas& c, int W, const texte_axe& t, int hauteur, couleur teinte = noir) {
     police f = c.police_courante();
     f.hauteur = vers_pixels(hauteur, W);
-    f.teinte = noir;
+    f.teinte = teinte;
     f.gras = false;
     c.choisit_police(f);
     dessine_etiquette(c, vers_pixels(t.x, W), vers_pixels(t.y, W), t.texte, mode_melange::copie,
-                      false, noir, t.angle);
+                      false, teinte, t.angle);
 }
 
 void axes_ternaires(contexte& x);
@@ -309,7 +310,8 @@ void axes_ternaires(contexte& x) {
     for (const auto& n : nombres_axes_triangle(m)) ecrit(x.c, x.W, n, 38);
     const int h = borne(t.taille_sigles, 0, 1000);
     for (const auto& s : sigles_a_dessiner(t)) {
-        ecrit(x.c, x.W, {s.position.x, s.position.y, 0, s.texte}, h);
+        const couleur teinte = s.rang == x.r.zone_editee ? applique_mode(rouge_edition, x.r.mode) : noir;
+        ecrit(x.c, x.W, {s.position.x, s.position.y, 0, s.texte}, h, teinte);
         if (!x.r.encadrer_sigles && !x.r.entourer_sigles) continue;
         const rectangle_pixel boite{px(x, s.milieu_x - (h + 1) / 2), px(x, s.position.y),
                                     px(x, s.milieu_x - (h + 1) / 2 + h + 1), px(x, s.position.y + h)};
@@ -323,9 +325,12 @@ void axes_ternaires(contexte& x) {
 // The lines of the set-up, solid or dashed.
 void droites_ternaires(contexte& x) {
     const ternaire& t = *x.r.zones;
-    x.c.choisit_stylo({applique_mode(x.r.couleur_droites, x.r.mode), std::max(0, px(x, borne(t.epaisseur, 0, 1000))),
-                       style_trait::plein, mode_melange::copie});
-    for (const auto& s : segments_droites(t)) {
+    const int epaisseur = std::max(0, px(x, borne(t.epaisseur, 0, 1000)));
+    const auto segments = segments_droites(t);
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const auto& s = segments[k];
+        const couleur teinte = static_cast<int>(k) == x.r.droite_editee ? rouge_edition : x.r.couleur_droites;
+        x.c.choisit_stylo({applique_mode(teinte, x.r.mode), epaisseur, style_trait::plein, mode_melange::copie});
         const point_entier a{px(x, s.debut.x), px(x, s.debut.y)}, b{px(x, s.fin.x), px(x, s.fin.y)};
         if (!t.tirets) {
             trait(x.c, a, b);

@@ -66,6 +66,10 @@ struct reglages_fenetre_piper {
     bool encadrer_sigles = false;
     bool entourer_sigles = false;
     couleur couleur_droites = rgb(0, 0, 0);
+    // While the editing panel is open: the line and the zones row being edited (from 0; −1
+    // none), drawn in red.
+    int droite_editee = -1;
+    int zone_editee = -1;
     // Texts of the water types, messages 898..933 of the catalogue in order (36 lines); a
     // missing line writes nothing.
     std::vector<std::string> types_eau;

@@ -389,6 +389,36 @@ TEST(piper_dessin, vue_ternaire) {
     EXPECT_NE(avis.messages.back().find("trois grandeurs"), std::string::npos);
 }
 
+TEST(piper_dessin, droite_et_sigle_en_cours_d_edition_en_rouge) {
+    // Two lines, two zones with their marks: the line and the zones row being edited are red,
+    // the others keep the line colour and black.
+    ternaire t;
+    t.tirets = false;
+    t.droites = {{50, 600, 950, 600, ""}, {500, 121, 500, 900, ""}};
+    t.zones = {{1, "+A", 1, "Z1", 300, 700}, {2, "-A", 2, "Z2", 600, 300}};
+    banc b({{{"Ca", 1}}});
+    const couleur rouge = rgb(255, 0, 0);
+    for (int editee : {-1, 1}) {
+        reglages_fenetre_piper r;
+        r.vue = vue_piper::ternaire;
+        r.zones = &t;
+        r.legende = false;
+        r.couleur_droites = rgb(128, 128, 128);
+        r.droite_editee = editee;
+        r.zone_editee = editee;
+        const auto c = b.dessine(r);
+        std::vector<couleur> droites, sigles;
+        for (const auto& a : c.appels()) {
+            if (a.operation == "ligne" && a.stylo_actif.largeur == 3) droites.push_back(a.stylo_actif.teinte);
+            if (a.texte == "Z1" || a.texte == "Z2") sigles.push_back(a.police_active.teinte);
+        }
+        const couleur gris = rgb(128, 128, 128);
+        EXPECT_EQ(droites, (editee < 0 ? std::vector<couleur>{gris, gris} : std::vector<couleur>{gris, rouge}));
+        EXPECT_EQ(sigles, (editee < 0 ? std::vector<couleur>{rgb(0, 0, 0), rgb(0, 0, 0)}
+                                      : std::vector<couleur>{rgb(0, 0, 0), rouge}));
+    }
+}
+
 TEST(piper_dessin, titre_trop_long_reduit_a_la_largeur) {
     banc b({});
     b.piper.titre = std::string(200, 'W');

@@ -576,6 +576,9 @@ void panneau_ternaire::applique(reglages_fenetre_piper& r) const {
     r.encadrer_sigles = encadrer_->isChecked();
     r.entourer_sigles = entourer_->isChecked();
     r.direction_lecture = direction_->isChecked();
+    // The line and the zone being edited are drawn in red while the editing panel is open.
+    r.droite_editee = edition_ouverte() ? droite_courante_ : -1;
+    r.zone_editee = edition_ouverte() ? zone_courante_ : -1;
 }
 
 void panneau_ternaire::applique_miroir(reglages_fenetre_piper& r) const {
