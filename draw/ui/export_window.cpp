@@ -183,10 +183,12 @@ void fenetre_export::montre_apercu() {
         static_cast<double>(cote_apercu) / static_cast<double>(std::max(t.largeur, t.hauteur));
     const int w = std::max(1, static_cast<int>(t.largeur * echelle));
     const int h = std::max(1, static_cast<int>(t.hauteur * echelle));
+    // Drawn at twice the size and reduced smoothly: at 300 pixels the dotted grid lines
+    // of a diagram would otherwise shimmer.
     const QImage image =
-        dessine_image(w, h, [this](canevas& c) { dessin_(c, mode_passe::ecran); });
+        dessine_image(2 * w, 2 * h, [this](canevas& c) { dessin_(c, mode_passe::ecran); });
     restaure_taille();
-    apercu_->setPixmap(QPixmap::fromImage(image));
+    apercu_->setPixmap(QPixmap::fromImage(image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool fenetre_export::valide() {
