@@ -7,8 +7,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 
-#include "tests/support/qt_application.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/offscreen_windows.hpp"
 
 #include <QApplication>
 
@@ -24,25 +23,8 @@ inline QApplication& application() {
     return application_qt();
 }
 
-class fenetres_groupes : public ::testing::Test {
+class fenetres_groupes : public fenetres_hors_ecran {
   protected:
-    void SetUp() override {
-        application();
-        setenv("ONDAVIA_HOME", dossier_.chemin().c_str(), 1);
-        std::vector<std::string> cat{" "};
-        for (int n = 1; n <= 1200; ++n) cat.push_back("#" + std::to_string(n));
-        definit_catalogue(cat);
-        applique_textes();
-        definit_questions_courantes(&reponses_);
-    }
-    void TearDown() override {
-        definit_questions_courantes(nullptr);
-        unsetenv("ONDAVIA_HOME");
-    }
-    reponses_scriptees& repond(std::vector<char> r) {
-        reponses_ = reponses_scriptees(std::move(r));
-        return reponses_;
-    }
     // A document whose analyses have the given names and groups (Piper cells empty).
     document_ondavia document_avec(const std::vector<std::pair<std::string, std::string>>& analyses) {
         document_ondavia d;
@@ -58,9 +40,6 @@ class fenetres_groupes : public ::testing::Test {
     std::string cellule(const document_ondavia& d, const char* colonne, int ligne) {
         return d.table.cellule(d.table.cherche_colonne(colonne), ligne);
     }
-
-    dossier_temporaire dossier_;
-    reponses_scriptees reponses_;
 };
 
 } // namespace ondavia::test

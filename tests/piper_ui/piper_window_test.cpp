@@ -12,8 +12,7 @@
 #include "groups/ui/group_choice_window.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
-#include "tests/support/qt_application.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/offscreen_windows.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,16 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class fenetre_piper_test : public ::testing::Test {
+class fenetre_piper_test : public test::fenetres_hors_ecran {
   protected:
     void SetUp() override {
-        test::application_qt();
-        setenv("ONDAVIA_HOME", dossier_.chemin().c_str(), 1);
-        std::vector<std::string> cat{" "};
-        for (int n = 1; n <= 1200; ++n) cat.push_back("#" + std::to_string(n));
-        definit_catalogue(cat);
-        applique_textes();
-        definit_questions_courantes(&reponses_);
+        fenetres_hors_ecran::SetUp();
         taille_partagee() = {600, 600};
         // Three waters of group 1 with their labels in the three figures.
         const char* eaux[][8] = {
@@ -61,10 +54,6 @@ class fenetre_piper_test : public ::testing::Test {
             doc_.table.ecrit(doc_.table.cherche_colonne("Balance"), r, "1,5");
             for (int c = 0; c < 8; ++c) doc_.table.ecrit(doc_.table.cherche_colonne(colonnes[c]), r, eaux[r - 1][c]);
         }
-    }
-    void TearDown() override {
-        definit_questions_courantes(nullptr);
-        unsetenv("ONDAVIA_HOME");
     }
     liens_piper liens() {
         return liens_piper{doc_, especes_, [this] { ++modifications_; }, [this] { return molette_; },
@@ -83,8 +72,6 @@ class fenetre_piper_test : public ::testing::Test {
             w.grab().save(QString::fromUtf8(dossier) + "/" + nom);
     }
 
-    test::dossier_temporaire dossier_;
-    reponses_scriptees reponses_;
     document_ondavia doc_;
     table_especes especes_;
     int modifications_ = 0;

@@ -283,21 +283,19 @@ void fenetre_piper::relit_document() {
 }
 
 void fenetre_piper::presse_papier() {
-    if (!export_) return;
-    export_->ouvre("Piper", mode_passe::presse_papier, taille_partagee(), [this](canevas& c, mode_passe m) {
-        document_ondavia& doc = liens_.document;
-        const donnees_piper d{doc.table, liens_.especes, doc.legendes, doc.couleurs};
-        // The export draws on a copy of the records: the screen's picking positions stay.
-        reglages_piper copie = doc.piper;
-        traite_canvas(m, c, d, copie, reglages_);
-    });
+    exporte(mode_passe::presse_papier);
 }
 
 void fenetre_piper::enregistre_image() {
+    exporte(mode_passe::fichier);
+}
+
+void fenetre_piper::exporte(mode_passe mode) {
     if (!export_) return;
-    export_->ouvre("Piper", mode_passe::fichier, taille_partagee(), [this](canevas& c, mode_passe m) {
+    export_->ouvre("Piper", mode, taille_partagee(), [this](canevas& c, mode_passe m) {
         document_ondavia& doc = liens_.document;
         const donnees_piper d{doc.table, liens_.especes, doc.legendes, doc.couleurs};
+        // The export draws on a copy of the records: the screen's picking positions stay.
         reglages_piper copie = doc.piper;
         traite_canvas(m, c, d, copie, reglages_);
     });

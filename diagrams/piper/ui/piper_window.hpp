@@ -125,6 +125,8 @@ class fenetre_piper : public QWidget {
 
   private:
     void construit_boutons(QVBoxLayout* colonne);
+    // Opens the export window for the clipboard or a file, drawing on a copy of the records.
+    void exporte(mode_passe mode);
     void souris_enfoncee(QMouseEvent* e);
     void souris_deplacee(QMouseEvent* e);
     void souris_lachee(QMouseEvent* e);
