@@ -10,8 +10,8 @@ paquets=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth fonts-liberation2
-    # an independent reader of the WMF files the program writes, for the tests
-    libwmf-bin gsfonts
+    # independent readers of the WMF and EMF files the program writes, for the tests
+    libwmf-bin gsfonts emf2svg
 )
 
 manquants=()

@@ -447,5 +447,26 @@ TEST(fichiers_gdi, lecteur_independant_wmf) {
     EXPECT_NE(s.find("</svg>"), std::string::npos);
 }
 
+TEST(fichiers_gdi, lecteur_independant_emf) {
+    if (std::system("command -v emf2svg-conv >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "emf2svg-conv (Debian emf2svg) is not installed";
+    test::dossier_temporaire d;
+    ASSERT_TRUE(ecrit_emf(d / "a.emf", dessine(petit_dessin)).ok());
+    const std::string commande = "emf2svg-conv -i '" + (d / "a.emf").string() + "' -o '" +
+                                 (d / "a.svg").string() + "' 2>'" + (d / "err.txt").string() + "'";
+    ASSERT_EQ(std::system(commande.c_str()), 0) << test::lit_octets(d / "err.txt");
+    std::ifstream f(d / "a.svg");
+    std::stringstream svg;
+    svg << f.rdbuf();
+    const std::string s = svg.str();
+    EXPECT_NE(s.find("<svg"), std::string::npos);
+    // The filled triangle, the circle, the dashed line and the turned label's text.
+    EXPECT_NE(s.find("#FF0000"), std::string::npos) << s;
+    EXPECT_NE(s.find("ellipse"), std::string::npos) << s;
+    EXPECT_NE(s.find("stroke-dasharray"), std::string::npos) << s;
+    EXPECT_NE(s.find("Ca"), std::string::npos) << s;
+    EXPECT_NE(s.find("</svg>"), std::string::npos);
+}
+
 } // namespace
 } // namespace ondavia
