@@ -251,12 +251,16 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
         if (c < 0) continue;
         const long double masse = especes.valeur_espece('M', nom);
         const int charge = static_cast<int>(especes.valeur_espece('Q', nom));
+        // What the column is decided once for all its cells.
+        const bool texte = colonne_texte(nom);
+        const bool concentration = !texte && est_concentration(nom);
+        const int decimales = nom == "TAC" ? 2 : 4;
         for (int k = 1; k <= n; ++k) {
             const auto& ligne = analyses[static_cast<std::size_t>(k - 1)];
             std::string v = champ < ligne.size() ? coupe_espaces(ligne[champ]) : std::string();
-            if (!colonne_texte(nom)) {
-                v = aligne_decimale(v, nom == "TAC" ? 2 : 4);
-                if (est_concentration(nom)) v = convertit_unite(v, unite, masse, charge);
+            if (!texte) {
+                v = aligne_decimale(v, decimales);
+                if (concentration) v = convertit_unite(v, unite, masse, charge);
             }
             t.ecrit(c, k, std::move(v));
         }
