@@ -54,6 +54,7 @@ void fichier(benchmark::State& etat, const char* nom, bool cercles) {
 
 void png_100(benchmark::State& etat) { fichier(etat, "ondavia-banc-piper.png", false); }
 void svg_100(benchmark::State& etat) { fichier(etat, "ondavia-banc-piper.svg", false); }
+void emf_100(benchmark::State& etat) { fichier(etat, "ondavia-banc-piper.emf", false); }
 void png_100_cercles_tds(benchmark::State& etat) { fichier(etat, "ondavia-banc-piper-tds.png", true); }
 
 void enregistreur(benchmark::State& etat) {
@@ -68,6 +69,7 @@ void enregistreur(benchmark::State& etat) {
 
 BENCHMARK(png_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(svg_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(emf_100)->Unit(benchmark::kMillisecond);
 BENCHMARK(png_100_cercles_tds)->Unit(benchmark::kMillisecond);
 BENCHMARK(enregistreur)->Unit(benchmark::kMillisecond);
 
