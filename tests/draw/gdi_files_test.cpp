@@ -428,39 +428,48 @@ TEST(fichiers_gdi, ecriture_atomique_et_erreurs) {
               2);
 }
 
-// libwmf's wmf2svg, when installed, reads the WMF file and draws its shapes and text.
+// The SVG an independent reader makes of our file: `commande` with {in} and {out} replaced by
+// the file and the SVG's paths. Empty, with a failure, when the reader does not finish well.
+std::string svg_du_lecteur(const test::dossier_temporaire& d, const std::filesystem::path& fichier,
+                           std::string commande) {
+    const auto remplace = [&](const std::string& quoi, const std::filesystem::path& par) {
+        commande.replace(commande.find(quoi), quoi.size(), "'" + par.string() + "'");
+    };
+    remplace("{in}", fichier);
+    remplace("{out}", d / "a.svg");
+    commande += " 2>'" + (d / "err.txt").string() + "'";
+    if (std::system(commande.c_str()) != 0) {
+        ADD_FAILURE() << commande << "\n" << test::lit_octets(d / "err.txt");
+        return {};
+    }
+    std::ifstream f(d / "a.svg");
+    std::stringstream svg;
+    svg << f.rdbuf();
+    return svg.str();
+}
+
+// libwmf's wmf2svg reads the WMF file and draws its shapes and text.
 TEST(fichiers_gdi, lecteur_independant_wmf) {
     if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "wmf2svg (Debian libwmf-bin) is not installed";
     test::dossier_temporaire d;
     ASSERT_TRUE(ecrit_wmf(d / "a.wmf", dessine(petit_dessin)).ok());
-    const std::string commande = "wmf2svg -o '" + (d / "a.svg").string() + "' '" +
-                                 (d / "a.wmf").string() + "' 2>'" + (d / "err.txt").string() + "'";
-    ASSERT_EQ(std::system(commande.c_str()), 0) << test::lit_octets(d / "err.txt");
-    std::ifstream f(d / "a.svg");
-    std::stringstream svg;
-    svg << f.rdbuf();
-    const std::string s = svg.str();
+    const std::string s = svg_du_lecteur(d, d / "a.wmf", "wmf2svg -o {out} {in}");
     EXPECT_NE(s.find("<svg"), std::string::npos);
     EXPECT_NE(s.find("polygon"), std::string::npos) << s;
     EXPECT_NE(s.find("ellipse"), std::string::npos) << s;
     EXPECT_NE(s.find("</svg>"), std::string::npos);
 }
 
+// emf2svg reads the EMF file: the filled triangle, the circle, the dashed line and the
+// turned label's text.
 TEST(fichiers_gdi, lecteur_independant_emf) {
     if (std::system("command -v emf2svg-conv >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "emf2svg-conv (Debian emf2svg) is not installed";
     test::dossier_temporaire d;
     ASSERT_TRUE(ecrit_emf(d / "a.emf", dessine(petit_dessin)).ok());
-    const std::string commande = "emf2svg-conv -i '" + (d / "a.emf").string() + "' -o '" +
-                                 (d / "a.svg").string() + "' 2>'" + (d / "err.txt").string() + "'";
-    ASSERT_EQ(std::system(commande.c_str()), 0) << test::lit_octets(d / "err.txt");
-    std::ifstream f(d / "a.svg");
-    std::stringstream svg;
-    svg << f.rdbuf();
-    const std::string s = svg.str();
+    const std::string s = svg_du_lecteur(d, d / "a.emf", "emf2svg-conv -i {in} -o {out}");
     EXPECT_NE(s.find("<svg"), std::string::npos);
-    // The filled triangle, the circle, the dashed line and the turned label's text.
     EXPECT_NE(s.find("#FF0000"), std::string::npos) << s;
     EXPECT_NE(s.find("ellipse"), std::string::npos) << s;
     EXPECT_NE(s.find("stroke-dasharray"), std::string::npos) << s;
