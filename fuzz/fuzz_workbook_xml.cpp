@@ -4,33 +4,16 @@
 // any other input is cut at the lines "#####" into the .xlsx parts xl/workbook.xml,
 // xl/worksheets/sheet1.xml, xl/sharedStrings.xml, xl/styles.xml and
 // xl/_rels/workbook.xml.rels (a missing part is left out of the archive).
-#include "io/workbook/workbook.hpp"
+#include "fuzz/workbook_fuzzing.hpp"
 
 #include <zip.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path& fichier_de_travail() {
-    static const fs::path f = fs::temp_directory_path() / ("ondavia-fuzz-xml-" + std::to_string(getpid()));
-    return f;
-}
-
-struct nettoyage {
-    ~nettoyage() {
-        std::error_code ec;
-        fs::remove(fichier_de_travail(), ec);
-    }
-} nettoyage_a_la_sortie;
 
 std::vector<std::string> parties(std::string_view texte) {
     std::vector<std::string> p;
@@ -48,7 +31,7 @@ std::vector<std::string> parties(std::string_view texte) {
 // Writes the archive; false when libzip refuses (the input is then of no use).
 bool ecrit_archive(const std::vector<std::pair<const char*, std::string>>& entrees) {
     int erreur = 0;
-    zip_t* z = zip_open(fichier_de_travail().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    zip_t* z = zip_open(ondavia::fuzz::fichier_de_travail().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     if (!z) return false;
     for (const auto& [nom, contenu] : entrees) {
         zip_source_t* s = zip_source_buffer(z, contenu.data(), contenu.size(), 0);
@@ -76,19 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         for (std::size_t k = 0; k < p.size() && k < std::size(noms); ++k) entrees.emplace_back(noms[k], p[k]);
     }
     if (!ecrit_archive(entrees)) return 0;
-    auto c = ondavia::ouvre_classeur(fichier_de_travail());
-    if (!c) {
-        if (c.message().empty()) std::abort(); // a failure always says why
-        return 0;
-    }
-    const int feuilles = static_cast<int>((*c)->noms_feuilles().size());
-    for (int k = 1; k <= feuilles && k <= 8; ++k) {
-        if (!(*c)->choisit_feuille(k)) continue;
-        const int lignes = (*c)->nb_lignes(), colonnes = (*c)->nb_colonnes();
-        for (int r = 1; r <= lignes && r <= 50; ++r)
-            for (int col = 1; col <= colonnes && col <= 50; ++col)
-                (void)(*c)->texte_cellule(r, col);
-        if ((*c)->texte_cellule(lignes + 1, 1) != "" || (*c)->texte_cellule(0, 1) != "???") std::abort();
-    }
+    ondavia::fuzz::verifie_classeur(ondavia::fuzz::fichier_de_travail());
     return 0;
 }
