@@ -29,12 +29,17 @@ const fs::path& dossier_de_travail() {
     static const fs::path dossier = [] {
         const fs::path d = fs::temp_directory_path() / ("ondavia-fuzz-" + std::to_string(getpid()));
         fs::create_directories(d);
-        std::atexit([] {
-            std::error_code ignore;
-            fs::remove_all(dossier_de_travail(), ignore);
-        });
         return d;
     }();
+    // Made after the path, so destroyed before it: the folder is removed while its path
+    // still exists (a handler registered inside the path's initialiser ran after the
+    // path's destruction and left the folder behind).
+    static const struct nettoyage {
+        ~nettoyage() {
+            std::error_code ignore;
+            fs::remove_all(dossier, ignore);
+        }
+    } a_la_sortie;
     return dossier;
 }
 
