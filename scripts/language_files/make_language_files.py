@@ -16,7 +16,9 @@ sys.path.insert(0, ICI)
 from messages import M  # noqa: E402
 
 LANGUES = [("fr", 2), ("en", 3), ("de", 4), ("es", 5)]
-DERNIER = 1128  # highest number in the files; free numbers below it hold "-"
+# The highest number in the files is the highest number with a text (at least the last
+# standard one, 1128); free numbers below it hold "-".
+DERNIER = max([1128] + [e[0] for e in M])
 
 
 def verifie():
