@@ -178,24 +178,24 @@ std::size_t ecrit_chiffres(bool moins, const char* chiffres, int nombre, int dec
     return n;
 }
 
-// Writes x rounded to `precision` significant digits with `decimales` decimals (halves
-// rounded away from zero on the decimal digits) into `sortie`, which holds at least 160
-// characters; scientific notation when x has more digits before the point than the
-// precision. Returns the length written. No allocation: the pass formats about a hundred
-// numbers per analysis.
+// Writes x rounded to `precision` significant digits, then to `decimales` decimals, halves
+// rounded away from zero at both steps, into `sortie`, which holds at least 160 characters;
+// scientific notation when x has more digits before the point than the precision. Returns
+// the length written. No allocation: the pass formats about a hundred numbers per analysis.
 std::size_t ecrit_nombre(long double x, int precision, int decimales, char separateur_decimal,
                          char* sortie) {
+    // The decimal digits of x: the shortest that give the double back (1656.5 is "16565",
+    // 0.35 is "35", not the binary value's 0.34999...), or 21 significant digits of the
+    // extended value past 15 digits. Rounding these digits, rather than letting the
+    // conversion round the binary value to even, makes 2.5 give 3 as the decimals step does.
     char sci[128];
     std::size_t ls = 0;
-    // Up to 15 significant digits a double holds the value exactly enough, and its
-    // conversion is many times faster than the extended one.
     const double en_double = static_cast<double>(x);
     if (precision <= 15 && std::isfinite(en_double) && en_double != 0) {
-        const auto r = std::to_chars(sci, sci + sizeof sci, en_double, std::chars_format::scientific,
-                                     precision - 1);
+        const auto r = std::to_chars(sci, sci + sizeof sci, en_double, std::chars_format::scientific);
         ls = static_cast<std::size_t>(r.ptr - sci);
     } else {
-        ls = static_cast<std::size_t>(std::snprintf(sci, sizeof sci, "%.*Le", precision - 1, x));
+        ls = static_cast<std::size_t>(std::snprintf(sci, sizeof sci, "%.*Le", std::max(precision, 21) - 1, x));
     }
     const char* e = std::find(sci, sci + ls, 'e');
     const char* debut_exposant = e + 1 < sci + ls && e[1] == '+' ? e + 2 : e + 1;
@@ -206,18 +206,34 @@ std::size_t ecrit_nombre(long double x, int precision, int decimales, char separ
     int nc = 0;
     for (const char* p = sci; p < e && nc < 40; ++p)
         if (*p >= '0' && *p <= '9') chiffres[nc++] = *p;
+    // Rounding to the precision, the half away from zero.
+    if (nc > precision) {
+        const bool monte = chiffres[precision] >= '5';
+        nc = precision;
+        if (monte) {
+            int i = nc - 1;
+            while (i >= 0 && chiffres[i] == '9') chiffres[i--] = '0';
+            if (i >= 0) {
+                ++chiffres[i];
+            } else {
+                chiffres[0] = '1';
+                ++exposant;
+            }
+        }
+    }
 
     std::size_t n = 0;
     if (exposant + 1 > precision) {
         // Scientific notation, mantissa without trailing zeros.
-        std::size_t m = static_cast<std::size_t>(e - sci);
-        if (std::find(sci, sci + m, '.') != sci + m) {
-            while (sci[m - 1] == '0') --m;
-            if (sci[m - 1] == '.') --m;
+        int m = nc;
+        while (m > 1 && chiffres[m - 1] == '0') --m;
+        if (negatif) sortie[n++] = '-';
+        sortie[n++] = chiffres[0];
+        if (m > 1) {
+            sortie[n++] = separateur_decimal;
+            std::memcpy(sortie + n, chiffres + 1, static_cast<std::size_t>(m - 1));
+            n += static_cast<std::size_t>(m - 1);
         }
-        std::memcpy(sortie, sci, m);
-        n = m;
-        if (char* point = std::find(sortie, sortie + n, '.'); point != sortie + n) *point = separateur_decimal;
         sortie[n++] = 'E';
         n = static_cast<std::size_t>(std::to_chars(sortie + n, sortie + 160, exposant).ptr - sortie);
         return n;
@@ -287,8 +303,8 @@ int exposant_decimal(double v) {
 
 // The same result for the usual cells (at most 15 significant digits, values between 1e-15
 // and 1e15, at most 17 decimals) with integer arithmetic only: the value scaled to an
-// integer of `precision` digits (halves to even, as the decimal conversion does), then
-// rounded to the decimals with halves away from zero. The text is written backwards, ending
+// integer of `precision` digits (a value near a half of that integer is left to the general
+// path), then rounded to the decimals with halves away from zero. The text is written backwards, ending
 // just before `fin` (at least 40 characters of room); returns where it starts, or nullptr
 // when the case is not one of those and the caller takes the general path.
 char* ecrit_nombre_rapide(long double x, int precision, int decimales, char separateur_decimal,

@@ -1,5 +1,6 @@
 // Number parsing and formatting of cells, with both decimal separators.
 #include "core/cell_numbers.hpp"
+#include "core/cell_text.hpp"
 #include "core/questions.hpp"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,30 @@ TEST_P(nombres, formate_nombre_arrondit_et_cadre) {
     // Beyond the range of a double the extended value is still written.
     EXPECT_EQ(formate_nombre(1e400L, 5, 2), sep("1E400"));
     EXPECT_EQ(formate_nombre(1.5e-400L, 5, 2), sep("  0.00"));
+}
+
+// Exact halves round away from zero at the significant-digit step as at the decimals step,
+// on the general path as on the fast one and in scientific notation.
+TEST_P(nombres, formate_nombre_arrondit_les_moities_loin_de_zero) {
+    const char s = GetParam();
+    struct cas {
+        long double x;
+        int largeur, decimales;
+        const char* attendu;
+    };
+    const cas table[] = {
+        {2.5L, 1, 0, "3"},          {-2.5L, 1, 0, "-3"},         {0.125L, 2, 2, "0.13"},
+        {-0.125L, 2, 2, "-0.13"},   {1656.5L, 4, 1, "1657.0"},   {0.15L, 1, 1, "0.2"},
+        {12345.0L, 4, 0, "1.235E4"}, {99.95L, 3, 1, "100.0"},    {2.5L, 20, 0, "3"},
+        {0.35L, 1, -3, "0.40"},      {0.149999L, 1, 1, "0.1"},    {1656.4L, 4, 1, "1656.0"},
+    };
+    for (const cas& c : table) {
+        std::string attendu = c.attendu;
+        for (char& ch : attendu)
+            if (ch == '.') ch = s;
+        EXPECT_EQ(coupe_espaces(formate_nombre(c.x, c.largeur, c.decimales)), attendu)
+            << static_cast<double>(c.x) << " " << c.largeur << " " << c.decimales;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(separateurs, nombres, ::testing::Values('.', ','));
