@@ -10,6 +10,7 @@
 #include "cli/draw_command.hpp"
 #endif
 #include "cli/input_reading.hpp"
+#include "cli/message_language.hpp"
 #include "cli/table_text_output.hpp"
 #include "app/settings.hpp"
 #include "core/cell_numbers.hpp"
@@ -21,6 +22,7 @@
 #include "core/species_table.hpp"
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <filesystem>
 
@@ -137,9 +139,16 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
     definit_separateur_decimal(options->decimale.value_or(separateur_decimal_du_systeme()));
     reponses_par_defaut boite([&erreurs](std::string_view texte) { erreurs << sur_une_ligne(texte) << "\n"; });
     definit_questions_courantes(&boite);
+    // The messages in the language of the settings file (or --lang); the catalogue in force
+    // before is put back at the end, for callers that run several commands in one process.
     struct retablit {
-        ~retablit() { definit_questions_courantes(nullptr); }
+        std::vector<std::string> catalogue = catalogue_messages();
+        ~retablit() {
+            definit_questions_courantes(nullptr);
+            definit_catalogue(std::move(catalogue));
+        }
     } retablit_questions;
+    charge_catalogue_cli(options->langue, repertoire_programme, donnees_installees);
 
     std::vector<std::string> supplementaires;
     if (!repertoire_programme.empty())

@@ -45,8 +45,9 @@ std::string texte_usage() {
            "  ondavia-cli export INPUT -o TABLE.txt [--what 0..6]\n"
            "              [--values mg|meq|gamma|activity|fc|mg+meq|mmol] [--columns LIST.dls]\n"
            "              [--no-heading] [--r a|b|c] [--index nom|nom+date|nom+libellé|nom+n|n+nom|n|libellé]\n"
-           "              (--what 0 et 1 prennent tout le tableau comme sélection ; par défaut 3,\n"
-           "              ou 4 avec --columns ; sans --r, fichier pour les tableurs)\n"
+           "              (--what 0 et 1 prennent comme sélection les colonnes cochées de --columns,\n"
+           "              sinon tout le tableau ; par défaut 3, ou 4 avec --columns ; sans --r,\n"
+           "              fichier pour les tableurs)\n"
            "  ondavia-cli import FILE -o OUTPUT.ond [--sheet N|NAME] [--unit mg|meq|mmol]\n"
            "              [--filter TEXT] [--from N] [--to N] [--append EXISTING.ond]\n"
            "              (FILE : .txt, .csv, .xlsx, .ods, .xls ou .prn ; l'import est suivi du calcul)\n"
@@ -60,7 +61,8 @@ std::string texte_usage() {
            "              (KEY : Piper ; IMAGE en .emf, .wmf, .bmp, .jpg, .png, .svg, .pdf, ou .json pour les\n"
            "              appels de dessin ; --set nomme les cases de la fenêtre, par exemple\n"
            "              --set \"sans NO3-=1\" --set \"Cercles : D,A=1\" --set \"TDS x=5\")\n"
-           "  options communes : --decimal . | , ; pour un INPUT classeur ou texte :\n"
+           "  options communes : --decimal . | , ; --lang fr|en|de|es (langue des messages, par défaut\n"
+           "              celle du fichier de réglages) ; pour un INPUT classeur ou texte :\n"
            "              --sheet N|NAME et --unit mg|meq|mmol\n"
            "  OUTPUT en .ond : fichier de données ; en .txt ou .tsv : tableau séparé par des\n"
            "  tabulations ; sans -o, compute écrit le tableau sur la sortie standard.\n";
@@ -88,6 +90,10 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--decimal") {
             if (!valeur(v) || (v != "." && v != ",")) return R::echec("--decimal demande . ou ,");
             o.decimale = v[0];
+        } else if (a == "--lang") {
+            if (!valeur(v) || (v != "fr" && v != "en" && v != "de" && v != "es"))
+                return R::echec("--lang demande fr, en, de ou es");
+            o.langue = v;
         } else if (a == "--approximation" && o.commande == "compute") {
             if (!valeur(v) || v.size() != 1 || v[0] < '0' || v[0] > '4')
                 return R::echec("--approximation demande un nombre de 0 à 4");

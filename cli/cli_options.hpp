@@ -14,6 +14,7 @@ struct options_cli {
     std::string entree;            // INPUT
     std::optional<std::string> sortie; // -o OUTPUT
     std::optional<char> decimale;  // --decimal . | ,
+    std::optional<std::string> langue; // --lang fr|en|de|es: the language file of the messages
     // Options of the computation pass.
     std::optional<int> approximation; // --approximation 0..4
     bool sans_h = false;              // --sans-h

@@ -8,12 +8,15 @@
 #include "draw/export_size.hpp"
 #include "draw/qt/image_files.hpp"
 #include "io/language_files.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -174,10 +177,21 @@ std::string cle_reglage(std::string_view t) {
     return s;
 }
 
+// Qt's own diagnostics ("QStandardPaths: XDG_RUNTIME_DIR not set", font notes) say nothing
+// about the user's files: the batch command prints only its own messages. A fatal error
+// still ends the process.
+void ecarte_messages_qt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "ondavia-cli : %s\n", message.toLocal8Bit().constData());
+        std::abort();
+    }
+}
+
 // Fonts and image writers need a GUI application; the batch command makes one, without a
 // display, the first time it draws, and keeps it for the rest of the process.
 void application_graphique() {
     if (QGuiApplication::instance()) return;
+    qInstallMessageHandler(ecarte_messages_qt);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char nom[] = "ondavia-cli";
@@ -252,8 +266,14 @@ int lance_dessin(document_ondavia& doc, const options_cli& o, const fs::path& do
         r->vue = vue_piper::ternaire;
         r->zones = &*zones;
     }
-    std::vector<std::string> catalogue;
-    if (!donnees.empty() && charge_langue(donnees, langue_francais, false, catalogue))
+    // The water types in the language of the messages; French from the data folder when no
+    // catalogue could be loaded.
+    std::vector<std::string> catalogue = catalogue_messages();
+    if (static_cast<int>(catalogue.size()) <= dernier_message_type_eau) {
+        catalogue.clear();
+        if (!donnees.empty()) charge_langue(donnees, langue_francais, false, catalogue);
+    }
+    if (!catalogue.empty())
         for (int m = premier_message_type_eau; m <= dernier_message_type_eau; ++m)
             r->types_eau.push_back(m < static_cast<int>(catalogue.size()) ? catalogue[m] : std::string());
 

@@ -46,6 +46,13 @@ int lance_export(const document_ondavia& doc, const options_cli& o, std::ostream
     tout.derniere_ligne = table.nb_analyses();
     tout.premiere_colonne = 0;
     tout.derniere_colonne = table.nb_colonnes() - 1;
+    // The batch has no mouse selection: with a list, "what" 0 and 1 take its ticked columns.
+    if (o.colonnes && (r.quoi == quoi_exporter::selection || r.quoi == quoi_exporter::selection_avec_nom)) {
+        for (int c = 0; c < table.nb_colonnes() && c < static_cast<int>(r.coches.size()); ++c)
+            if (est_coche(r.coches[static_cast<std::size_t>(c)])) tout.colonnes.push_back(c);
+        // A list that ticks no column of the table selects nothing, not the whole table.
+        if (tout.colonnes.empty()) tout.colonnes.push_back(-1);
+    }
     const lignes_exportees e = construit_export(d, r, tout, o.format_r.has_value());
     if (e.coches_acp_corrigees)
         erreurs

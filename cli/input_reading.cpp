@@ -8,6 +8,7 @@
 #include "core/text_file.hpp"
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
+#include "io/message_catalogue.hpp"
 #include "io/import/column_correspondence.hpp"
 #include "io/import/prn_import.hpp"
 #include "io/import/sheet_import.hpp"
@@ -170,6 +171,15 @@ bool lit_prn(const options_cli& o, document_ondavia& doc, std::ostream& erreurs)
 } // namespace
 
 bool lit_entree(const options_cli& o, document_ondavia& doc, const fs::path& repertoire, std::ostream& erreurs) {
+    // A missing file is told as a command line tells it: the path as typed, no desktop advice.
+    for (const std::string* chemin : {&o.entree, o.ajout ? &*o.ajout : nullptr}) {
+        if (!chemin || *chemin == nom_sans_fichier) continue;
+        std::error_code ec;
+        if (!fs::exists(fs::u8path(*chemin), ec)) {
+            erreurs << "ondavia-cli : " << *chemin << " : " << texte_message(1129) << "\n";
+            return false;
+        }
+    }
     const std::string ext = extension(o.entree);
     if (ext == ".TXT" || ext == ".CSV") return lit_texte(o, doc, repertoire, erreurs);
     if (ext == ".XLSX" || ext == ".XLSM" || ext == ".XLS" || ext == ".ODS") return lit_classeur(o, doc, repertoire, erreurs);

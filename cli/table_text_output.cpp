@@ -1,6 +1,7 @@
 // The analysis table as tab-separated text: every cell of rows 0..N.
 #include "cli/table_text_output.hpp"
 
+#include "core/cell_text.hpp"
 #include "core/text_file.hpp"
 
 namespace ondavia {
@@ -13,6 +14,7 @@ std::vector<std::string> lignes_tableau_tabule(const table_analyses& table) {
         for (int c = 0; c < table.nb_colonnes(); ++c) {
             if (c) ligne.push_back('\t');
             for (const char ch : table.cellule(c, r)) ligne.push_back(ch == '\r' || ch == '\n' ? ' ' : ch);
+            if (r > 0) complete_tabulations(ligne, table.nom_colonne(c), table.cellule(c, r));
         }
         lignes.push_back(std::move(ligne));
     }

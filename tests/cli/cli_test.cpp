@@ -57,7 +57,7 @@ TEST(cli, entrees_illisibles_sortie_intacte) {
     } cas[] = {
         {(fixtures / "tronque" / "entree.ond").string(), "ligne 2 : section ~DONNEES tronquée"},
         {(fixtures / "entete_inconnue" / "entree.ond").string(), "semble ne pas avoir été créé avec Ondavia"},
-        {(dossier / "absent.ond").string(), "n'existe pas"},
+        {(dossier / "absent.ond").string(), "absent.ond : "},
     };
     for (const auto& c : cas) {
         const auto r = lance({"compute", c.entree, "-o", sortie.string()});
@@ -228,10 +228,14 @@ TEST(cli, colonnes_supplementaires_du_repertoire_du_programme) {
     const auto entree = (fixtures / "sectionne_partiel" / "entree.ond").string();
     ASSERT_EQ(lance_ondavia_cli({"compute", entree}, sortie, erreurs, programme.chemin()), 0) << erreurs.str();
     // The file's header replaces the catalogue's names; the table keeps its width, one
-    // more column than the catalogue.
-    std::string entete;
-    std::getline(std::istringstream(sortie.str()) >> std::ws, entete);
-    EXPECT_EQ(std::count(entete.begin(), entete.end(), '\t'), 113);
+    // more column than the catalogue: the pass created in the empty header cells the
+    // catalogue columns the file lacks. Ryznar's heading and every row span four cells.
+    std::istringstream lignes(sortie.str());
+    std::string entete, ligne;
+    std::getline(lignes, entete);
+    EXPECT_EQ(std::count(entete.begin(), entete.end(), '\t'), 113 + 3);
+    while (std::getline(lignes, ligne))
+        EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '\t'), 113 + 3) << ligne;
 }
 
 } // namespace
