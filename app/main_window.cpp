@@ -526,6 +526,7 @@ void fenetre_principale::calcule() {
     for (QWidget* w : bloques)
         w->setEnabled(false);
     progression_->commence(true);
+    const int colonnes = session_.document.table.nb_colonnes();
     {
         curseur_attente attente;
         calcule_session(session_);
@@ -534,7 +535,13 @@ void fenetre_principale::calcule() {
     for (QWidget* w : bloques)
         w->setEnabled(true);
     calcul_en_cours_ = false;
-    modele_->cellules_recalculees();
+    if (session_.document.table.nb_colonnes() != colonnes) {
+        // The pass created the columns a table read from a short data file lacked.
+        modele_->debut_remplacement();
+        modele_->fin_remplacement();
+    } else {
+        modele_->cellules_recalculees();
+    }
     calcul_->relit();
     montre_bilan(std::nullopt);
 }

@@ -55,6 +55,12 @@ bool cellule_nombre(std::string_view c) {
     return chiffre;
 }
 
+// A number below or above a limit: "<" or ">" then a number ("<0,05", "> 1000").
+bool cellule_limite(std::string_view c) {
+    c = vue_sans_espaces(c);
+    return c.size() >= 2 && (c.front() == '<' || c.front() == '>') && cellule_nombre(c.substr(1));
+}
+
 } // namespace
 
 std::string index_unique_de(index_unique index, std::string_view n, std::string_view nom,
@@ -102,6 +108,13 @@ std::string intitule_pour_r(std::string_view intitule) {
 
 std::string finit_ligne_r(std::string_view ligne, std::string_view texte_manquant) {
     std::string t = par_cellule(ligne, [](std::string_view c, std::string& sortie) {
+        // A limit keeps its number only, with "." ("<0,05" gives 0.05): R reads the column
+        // as numbers.
+        if (cellule_limite(c)) {
+            for (char x : vue_sans_espaces(vue_sans_espaces(c).substr(1)))
+                sortie.push_back(x == ',' ? '.' : x);
+            return;
+        }
         const bool nombre = cellule_nombre(c);
         for (char x : c) {
             if (nombre && x == ',') x = '.';
@@ -115,7 +128,7 @@ std::string finit_ligne_r(std::string_view ligne, std::string_view texte_manquan
 }
 
 void ajoute_cellule_tableur(std::string_view cellule, char separateur, std::string& sortie) {
-    if (!cellule_nombre(cellule)) {
+    if (!cellule_nombre(cellule) && !cellule_limite(cellule)) {
         sortie += cellule;
         return;
     }

@@ -36,12 +36,13 @@ std::string valeur_pour_r(std::string_view valeur, std::string_view texte_manqua
 std::string intitule_pour_r(std::string_view intitule);
 
 // A finished line for R: in cells holding a number the decimal separator becomes "." (cells
-// may hold either separator); "'", "<" and ">" become spaces; the line is trimmed of spaces
-// (its tabs are kept, so no cell moves); an empty line becomes the missing-value text.
+// may hold either separator); a number after "<" or ">" is written alone ("<0,05" gives
+// "0.05"); elsewhere "'", "<" and ">" become spaces; the line is trimmed of spaces (its tabs
+// are kept, so no cell moves); an empty line becomes the missing-value text.
 std::string finit_ligne_r(std::string_view ligne, std::string_view texte_manquant);
 
-// A finished line for spreadsheets: in every cell holding a number, "." and "," become
-// `separateur`; text cells are left as they stand.
+// A finished line for spreadsheets: in every cell holding a number, or a number after "<" or
+// ">", "." and "," become `separateur`; text cells are left as they stand.
 std::string finit_ligne_tableur(std::string_view ligne, char separateur);
 // The same for one cell, appended to `sortie`.
 void ajoute_cellule_tableur(std::string_view cellule, char separateur, std::string& sortie);

@@ -39,6 +39,14 @@ struct reperes {
     bool depuis_tds(int c) const { return tds >= 0 && c >= tds; }
 };
 
+// A value below a detection limit: "<" then a number ("<0,5", "< 40.08").
+bool est_limite(std::string_view valeur) {
+    const std::string_view t = vue_sans_espaces(valeur);
+    if (t.size() < 2 || t.front() != '<') return false;
+    const std::string_view nombre = vue_sans_espaces(t.substr(1));
+    return !nombre.empty() && est_nombre(nombre);
+}
+
 // Bar field k of a cell exactly as champ() reads it (runs of bars count as one, leading bars
 // skipped, fields trimmed), as a view into the cell: the export reads every cell of the table.
 std::string_view champ_vue(std::string_view t, int k) {
@@ -142,13 +150,26 @@ class constructeur {
     }
 
     // mmol/L: the first field divided by the molar mass of the species named as the column.
+    // A value below a detection limit ("<40.08") is converted as its number and keeps its
+    // mark ("<1.00000").
     std::string valeur_mmol(int colonne, std::string_view mg) const {
+        const bool limite = est_limite(mg);
+        const std::string_view t = vue_sans_espaces(mg);
+        const std::string_view nombre = limite ? vue_sans_espaces(t.substr(1)) : t;
         // A missing value stays missing and a text such as "n.a." is kept: neither is 0 mmol/L.
-        if (mg.empty() || !est_nombre(mg)) return std::string(mg);
+        if (nombre.empty() || !est_nombre(nombre)) return std::string(mg);
         const long double masse =
             d_.especes.valeur_espece('M', coupe_espaces(d_.table.nom_colonne(colonne)));
         if (!(masse > 0)) return {};
-        return formate_nombre(lire_nombre(mg) / masse, 5, 5);
+        return (limite ? "<" : "") + coupe_espaces(formate_nombre(lire_nombre(nombre) / masse, 5, 5));
+    }
+
+    // A concentration field computed from a value below a detection limit carries its mark:
+    // the meq/L or the activity of "<40.08" mg/L is below the number written.
+    void marque_limite(std::string_view premier_champ, std::string_view& v, std::string& calcule) const {
+        if (!est_limite(premier_champ) || v.empty() || v.front() == '<') return;
+        calcule = "<" + std::string(v);
+        v = calcule;
     }
 
     // The legend of the group a Groupe cell names; the cell's own value when it names no
@@ -182,10 +203,13 @@ class constructeur {
                 v = calcule;
             } else {
                 v = champ_vue(cellule, k_ion_);
+                if (r_.valeurs == sorte_valeur::meq || r_.valeurs == sorte_valeur::activite)
+                    marque_limite(champ_vue(cellule, 1), v, calcule);
             }
             break;
         case sorte_colonne::ion_meq:
             v = champ_vue(cellule, 2);
+            marque_limite(champ_vue(cellule, 1), v, calcule);
             break;
         case sorte_colonne::autre:
             if (k_autre_ > 1) v = champ_vue(cellule, k_autre_);
@@ -195,6 +219,8 @@ class constructeur {
         }
         if (!pour_r_) {
             ajoute_cellule_tableur(v, d_.separateur_sortie, tampon_);
+            if (c.sorte == sorte_colonne::autre || c.sorte == sorte_colonne::brute)
+                complete_tabulations(tampon_, d_.table.nom_colonne(c.colonne), v);
             return;
         }
         if (r_.format == format_r::a && c.colonne == rep_.nom) {
@@ -212,6 +238,8 @@ class constructeur {
             tampon_ += valeur_pour_r(v, r_.texte_manquant);
         else
             tampon_ += v;
+        if (c.sorte == sorte_colonne::autre || c.sorte == sorte_colonne::brute)
+            complete_tabulations(tampon_, d_.table.nom_colonne(c.colonne), v);
     }
 
     const donnees_export& d_;
@@ -331,12 +359,17 @@ lignes_exportees construit_export(const donnees_export& donnees, reglages_export
             cols.push_back(
                 {rep.nom, rep.nom >= 0 ? sorte_colonne::brute : sorte_colonne::probleme, "Nom"});
         }
-        const int c0 =
-            std::max(0, std::min(selection.premiere_colonne, selection.derniere_colonne));
-        const int c1 = std::min(table.nb_colonnes() - 1,
-                                std::max(selection.premiere_colonne, selection.derniere_colonne));
-        for (int c = c0; c <= c1; ++c)
-            if (c != rep.n && c != rep.nom) b.ajoute(cols, c);
+        std::vector<int> choisies = selection.colonnes;
+        if (choisies.empty()) {
+            const int c0 =
+                std::max(0, std::min(selection.premiere_colonne, selection.derniere_colonne));
+            const int c1 = std::min(table.nb_colonnes() - 1,
+                                    std::max(selection.premiere_colonne, selection.derniere_colonne));
+            for (int c = c0; c <= c1; ++c)
+                choisies.push_back(c);
+        }
+        for (const int c : choisies)
+            if (c >= 0 && c < table.nb_colonnes() && c != rep.n && c != rep.nom) b.ajoute(cols, c);
         if (avec_nom) lignes.push_back(b.ligne_intitules(cols));
         // The heading row is written by "what" 1 alone; rows outside 1..N hold no analysis.
         const int l0 = std::max(1, std::min(selection.premiere_ligne, selection.derniere_ligne));

@@ -67,6 +67,9 @@ struct selection_tableau {
     int derniere_ligne = 1;
     int premiere_colonne = 0;
     int derniere_colonne = 0;
+    // When not empty, the selected columns themselves (in table order), which need not touch:
+    // the batch command selects the columns a list ticks.
+    std::vector<int> colonnes;
 };
 
 // Everything an export reads besides its settings.

@@ -4,6 +4,7 @@
 #include "core/cell_numbers.hpp"
 #include "core/utf8_text.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace ondavia {
@@ -98,6 +99,12 @@ std::string remplace_champ(std::string_view texte, int k, std::string_view valeu
         out += champs[i];
     }
     return out;
+}
+
+void complete_tabulations(std::string& ligne, std::string_view intitule, std::string_view cellule) {
+    const auto tabs = [](std::string_view t) { return std::count(t.begin(), t.end(), '\t'); };
+    const auto manque = tabs(intitule) - tabs(cellule);
+    if (manque > 0) ligne.append(static_cast<std::size_t>(manque), '\t');
 }
 
 } // namespace ondavia

@@ -30,4 +30,9 @@ std::string champ(std::string_view texte, int k);
 // than k-1 bars).
 std::string remplace_champ(std::string_view texte, int k, std::string_view valeur);
 
+// Appends to a tab-separated line the tabs that `cellule` lacks to span as many cells as its
+// column heading: Ryznar's heading holds four tab-separated names, and an analysis without
+// those values must still fill four cells, or the columns after it move left.
+void complete_tabulations(std::string& ligne, std::string_view intitule, std::string_view cellule);
+
 } // namespace ondavia

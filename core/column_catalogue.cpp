@@ -1,8 +1,11 @@
 // The column catalogue of the analysis table and the supplementary columns file.
 #include "core/column_catalogue.hpp"
 
+#include "core/analysis_table.hpp"
 #include "core/cell_text.hpp"
 #include "core/text_file.hpp"
+
+#include <algorithm>
 
 namespace ondavia {
 
@@ -135,6 +138,25 @@ std::vector<std::string> lit_colonnes_supplementaires(const std::filesystem::pat
         noms.push_back(nom);
     }
     return noms;
+}
+
+int complete_colonnes_catalogue(table_analyses& table) {
+    const std::vector<std::string>& noms = catalogue_colonnes();
+    const auto debut = std::find(noms.begin(), noms.end(), "Ca");
+    const auto fin = std::find(noms.begin(), noms.end(), "SiO2") + 1;
+    std::vector<std::string> ordre(debut, fin);
+    ordre.insert(ordre.end(), noms.begin(), debut);
+    ordre.insert(ordre.end(), fin, noms.end());
+    const bool ajout = table.ajout_automatique();
+    table.definit_ajout_automatique(true);
+    int crees = 0;
+    for (const std::string& nom : ordre) {
+        if (table.cherche_colonne(nom) >= 0) continue;
+        table.indice_colonne(nom);
+        ++crees;
+    }
+    table.definit_ajout_automatique(ajout);
+    return crees;
 }
 
 } // namespace ondavia

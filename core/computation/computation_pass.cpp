@@ -1,6 +1,8 @@
 // The complete computation pass over the analyses (calcule_tout).
 #include "core/computation/computation_pass.hpp"
 
+#include "core/column_catalogue.hpp"
+
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
 #include "core/computation/computed_texts.hpp"
@@ -742,6 +744,10 @@ bilan_calcul calcule_tout(table_analyses& table, const table_especes& especes,
     bilan_calcul bilan;
     bilan.nb_analyses = table.nb_analyses();
     if (bilan.nb_analyses == 0) return bilan;
+    // A table read from a data file with few columns (a legacy file of n, Nom, Libellé, Date
+    // and Ca, say) is in auto-add mode: the columns of the results and the ends of the ion
+    // range are created, so that the pass has its range and somewhere to write.
+    if (table.ajout_automatique()) complete_colonnes_catalogue(table);
     const auto debut = std::chrono::steady_clock::now();
     std::optional<generateur_normal> alea_systeme;
     if (!alea) alea = &alea_systeme.emplace();

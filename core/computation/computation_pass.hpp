@@ -50,8 +50,9 @@ struct bilan_calcul {
 // The complete pass over analyses 1..N: silica speciation, hydronium and hydroxide,
 // activities, balance, TDS, computed conductivity, carbonate equilibria, saturation indices,
 // the indicators' call points, the balancing values and the calcium-bicarbonate correction,
-// each result written back as text into its column. Columns the table lacks are skipped;
-// nothing is created. `suivi` (may be null) gets the progress and is asked after each
+// each result written back as text into its column. In auto-add mode (a table read from a
+// data file) the catalogue columns the table lacks are created first; otherwise they are
+// skipped. `suivi` (may be null) gets the progress and is asked after each
 // analysis whether to stop; `alea` (may be null: a generator seeded from the system) draws
 // the normal numbers of the calcium-bicarbonate correction. With 'HCO3 tel que Bal=0%' and
 // H3O+ computed the pass runs twice, the second run using the HCO3 written by the first.

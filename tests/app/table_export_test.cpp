@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -230,6 +231,47 @@ TEST_F(export_tableau, mmol_sans_masse_ou_sans_nombre_ne_devient_pas_zero) {
     EXPECT_EQ(exporte(r, {1, 2, 3, 4}).lignes, (std::vector<std::string>{"\t0.20804", "\tn.a."}));
 }
 
+// A value below a detection limit ("<40.08") is read as its number for every value kind and
+// keeps its mark before the value written; the spreadsheet file gets the system's separator
+// and the file for R the number alone.
+TEST_F(export_tableau, une_limite_de_detection_garde_sa_marque_dans_chaque_sorte_de_valeur) {
+    table.ecrit(table.cherche_colonne("Ca"), 1, "<40.08|2.0|0.85|1.7|1.2");
+    const selection_tableau ca_de_s1{1, 1, 2, 2};
+    const struct {
+        sorte_valeur valeurs;
+        const char* attendu;
+    } cas[] = {{sorte_valeur::mg, "<40.08"},     {sorte_valeur::meq, "<2.0"},
+               {sorte_valeur::gamma, "0.85"},    {sorte_valeur::activite, "<1.7"},
+               {sorte_valeur::mmol, "<1.00000"}, {sorte_valeur::mg_et_meq, "<40.08\t<2.0"}};
+    for (const auto& c : cas) {
+        reglages_export r;
+        r.quoi = quoi_exporter::selection;
+        r.valeurs = c.valeurs;
+        EXPECT_EQ(exporte(r, ca_de_s1).lignes, std::vector<std::string>{c.attendu}) << static_cast<int>(c.valeurs);
+    }
+    reglages_export r;
+    r.quoi = quoi_exporter::selection;
+    r.valeurs = sorte_valeur::mmol;
+    EXPECT_EQ(exporte(r, ca_de_s1, false, ',').lignes, std::vector<std::string>{"<1,00000"});
+    EXPECT_EQ(exporte(r, ca_de_s1, true).lignes, std::vector<std::string>{"1.00000"});
+    table.ecrit(table.cherche_colonne("SiO2"), 1, "<0,05");
+    r.valeurs = sorte_valeur::mg;
+    EXPECT_EQ(exporte(r, {1, 1, 4, 4}, true).lignes, std::vector<std::string>{"0.05"});
+    EXPECT_EQ(exporte(r, {1, 1, 4, 4}, false, '.').lignes, std::vector<std::string>{"<0.05"});
+}
+
+// Selected columns that do not touch (the batch command's ticked list) give their values in
+// table order, n and Nom leading the lines of "what" 1 only.
+TEST_F(export_tableau, une_selection_de_colonnes_separees) {
+    reglages_export r;
+    r.quoi = quoi_exporter::selection_avec_nom;
+    selection_tableau s{1, 2, 0, 0};
+    s.colonnes = {table.cherche_colonne("pH"), table.cherche_colonne("Ca"), table.cherche_colonne("Nom")};
+    std::sort(s.colonnes.begin(), s.colonnes.end());
+    EXPECT_EQ(exporte(r, s).lignes,
+              (std::vector<std::string>{"n\tNom\tCa[mg/L]\tpH", "1\tS1\t40.08\t7.2", "2\tS2\t20.04\t7.5"}));
+}
+
 // For R: values of the ion columns and of the columns from TDS on trimmed and "NA" when they
 // read so once upper-cased; headings without spaces; decimal "," of numbers turned into ".".
 TEST_F(export_tableau, le_fichier_pour_r_nettoie_valeurs_et_intitules) {
@@ -299,7 +341,10 @@ TEST(index_unique_export, chaque_index_joint_ses_cellules) {
 TEST(lignes_pour_r, finition_de_chaque_ligne) {
     definit_separateur_decimal(',');
     EXPECT_EQ(finit_ligne_r(" 1,5\t'x'\t<5\tSource, village ", "NA"),
-              "1.5\t x \t 5\tSource, village");
+              "1.5\t x \t5\tSource, village");
+    // A limit keeps its number, with ".": R reads the column as numbers.
+    EXPECT_EQ(finit_ligne_r("<0,05\t> 1000\t<n.d.", "NA"), "0.05\t1000\t n.d.");
+    EXPECT_EQ(finit_ligne_tableur("<0,05\t<n.d.\t1,5", '.'), "<0.05\t<n.d.\t1.5");
     EXPECT_EQ(finit_ligne_r("   ", "NA"), "NA");
     EXPECT_EQ(finit_ligne_r("\t1,5", "NA"), "\t1.5"); // the empty first cell keeps its place
     EXPECT_EQ(valeur_pour_r(" na ", "NA"), "NA");

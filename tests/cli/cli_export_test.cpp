@@ -82,6 +82,12 @@ TEST(cli_export, chaque_jeu_d_options_donne_le_texte_du_panneau) {
         {"what 1 : n et Nom en tete, intitule",
          {"--what", "1", "--values", "mg+meq"},
          {"n\tNom\tLibellé", "1\tK1\tKarst"}},
+        {"liste et what 0 : les colonnes cochees sans n ni Nom, sans intitule",
+         {"--columns", liste, "--what", "0"},
+         {"7.2\t4.99", "15\t2"}},
+        {"liste et what 1 : n et Nom en tete, puis les colonnes cochees",
+         {"--columns", liste, "--what", "1"},
+         {"n\tNom\tpH\tCa[meq/L]", "1\tK1\t7.2\t4.99"}},
         {"R format a : index nom + date, intitule de la 1re colonne omis",
          {"--columns", liste, "--values", "mg", "--r", "a", "--index", "nom+date"},
          {"pH\tCa[mg/L]", "K1_12/05/2024\t7.2\t100"}},
@@ -154,6 +160,32 @@ TEST(cli_export, format_a_signale_les_coches_corrigees_et_les_doublons) {
     EXPECT_EQ(r.erreurs.find("doublon"), std::string::npos) << r.erreurs;
     EXPECT_EQ(r.lignes[0], "Ca[mg/L]");
     EXPECT_EQ(r.lignes[1], "K1\t100");
+}
+
+// A legacy data file of five columns (no SiO2, no result column): the computation creates
+// what it needs, so the export in mmol/L converts Ca under its unit.
+TEST(cli_export, fichier_ancien_sans_silice_exporte_en_mmol) {
+    test::dossier_temporaire d;
+    const fs::path ancien = d.ecrit("ancien.ond", "n,Nom,Libell\xE9,Date,Ca\r\n1,S1,,,40.08\r\n~\r\n");
+    const fs::path sortie = d.chemin() / "table.txt";
+    std::ostringstream out, err;
+    ASSERT_EQ(lance_ondavia_cli({"export", texte_chemin(ancien), "-o", texte_chemin(sortie), "--decimal", ".",
+                                 "--values", "mmol", "--what", "1"},
+                                out, err),
+              0)
+        << err.str();
+    auto lu = lit_lignes_texte(sortie);
+    ASSERT_TRUE(lu);
+    ASSERT_EQ(lu->lignes.size(), 2u);
+    const auto entete = cellules(lu->lignes[0]);
+    const auto valeurs = cellules(lu->lignes[1]);
+    const auto ca = std::find(entete.begin(), entete.end(), "Ca[mmol/L]");
+    ASSERT_NE(ca, entete.end()) << lu->lignes[0];
+    EXPECT_EQ(valeurs[static_cast<std::size_t>(ca - entete.begin())], "1.00000");
+    // The balance is computed too.
+    const auto balance = std::find(entete.begin(), entete.end(), "Balance");
+    ASSERT_NE(balance, entete.end());
+    EXPECT_FALSE(valeurs[static_cast<std::size_t>(balance - entete.begin())].empty());
 }
 
 } // namespace

@@ -59,6 +59,25 @@ TEST(table, ajout_automatique_remplit_la_premiere_entete_vide) {
     EXPECT_EQ(t.nom_colonne(avant), "Autre");
 }
 
+// The columns of a short data file keep their places; the missing catalogue columns fill the
+// empty header cells, the ions first, so that Ca..SiO2 holds the ions and no result column.
+TEST(table, colonnes_manquantes_du_catalogue_creees_les_ions_d_abord) {
+    table_analyses t;
+    t.grille() = grille_texte::depuis_lignes({{"n", "Nom", "Libellé", "Date", "Mg", "Ca", "", ""},
+                                              {"1", "S1", "", "", "12", "40.08", "", ""}});
+    t.definit_nb_analyses(1);
+    EXPECT_EQ(complete_colonnes_catalogue(t), 113 - 6);
+    EXPECT_EQ(t.nb_colonnes(), 113);
+    EXPECT_EQ(t.cherche_colonne("Ca"), 5);
+    EXPECT_EQ(t.cherche_colonne("Mg"), 4);
+    EXPECT_EQ(t.nom_colonne(6), "Na"); // the first empty header cell
+    const int ca = t.cherche_colonne("Ca"), sio2 = t.cherche_colonne("SiO2");
+    for (int c = ca; c <= sio2; ++c) EXPECT_NE(t.nom_colonne(c), "Balance") << c;
+    EXPECT_LT(sio2, t.cherche_colonne("Balance"));
+    EXPECT_FALSE(t.ajout_automatique()); // the mode is put back
+    EXPECT_EQ(complete_colonnes_catalogue(t), 0);
+}
+
 TEST(table, colonne_absente_pose_la_question) {
     table_analyses t;
     reponses_scriptees continuer({'O'});
