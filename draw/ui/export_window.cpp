@@ -208,7 +208,7 @@ bool fenetre_export::vers_presse_papier() {
     const QImage image =
         dessine_image(t.largeur, t.hauteur, [this](canevas& c) { dessin_(c, mode_passe::presse_papier); });
     if (image.isNull()) {
-        questions_courantes().information("Image trop grande pour la mémoire");
+        questions_courantes().information(texte_message(1246));
         return false;
     }
     // The image for every program, and the same drawing as SVG for those that take vectors.
