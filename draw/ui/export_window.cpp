@@ -63,7 +63,8 @@ QString choix_par_dialogue(QWidget* parent, const QString& titre, const QString&
 
 fenetre_export::fenetre_export(dossier_images dossier, QWidget* parent)
     : QDialog(parent), dossier_(std::move(dossier)), choix_fichier_(choix_par_dialogue) {
-    setWindowTitle(QStringLiteral("Taille du Dessin vectoriel"));
+    // Its caption says what the window does: copy to the clipboard or save a file.
+    legende_composee(this, [this] { return message_qt(mode_ == mode_passe::fichier ? 643 : 642); });
     setModal(true);
     // The window's own colour shows in the status area; the gradient fills the rest.
     QPalette p = palette();

@@ -9,7 +9,8 @@
 namespace ondavia::test {
 
 // The first French mark found in `texte` (UTF-8): an accented letter or guillemet of French,
-// or one of the French words of the program's captions and messages (whole words, any case);
+// or one of the French words of the program's captions and messages (whole words, in lower
+// case or capitalised; words in capitals are codes, such as the "ET" of instrument files);
 // empty when there is none. Names of columns ("Libellé") and file names are data: leave them
 // out of the texts you check.
 inline std::string francais_dans(std::string_view texte) {
@@ -27,7 +28,9 @@ inline std::string francais_dans(std::string_view texte) {
         "voulez", "choix", "lecture", "valider", "fonte", "gras", "retour", "presse", "papier",
         "enregistrer", "calcul", "ternaire", "trier", "effacer", "remplacer", "eau"};
     std::string mot;
+    int capitales = 0;
     const auto verifie = [&]() -> std::string {
+        if (capitales > 1) return {};
         for (const char* m : mots)
             if (mot == m) return mot;
         return {};
@@ -35,6 +38,7 @@ inline std::string francais_dans(std::string_view texte) {
     for (std::size_t i = 0; i <= texte.size(); ++i) {
         const unsigned char c = i < texte.size() ? static_cast<unsigned char>(texte[i]) : ' ';
         if (std::isalpha(c)) {
+            capitales += std::isupper(c) ? 1 : 0;
             mot += static_cast<char>(std::tolower(c));
             continue;
         }
@@ -42,6 +46,7 @@ inline std::string francais_dans(std::string_view texte) {
             if (std::string trouve = verifie(); !trouve.empty()) return trouve;
             mot.clear();
         }
+        capitales = 0;
     }
     return {};
 }

@@ -181,6 +181,7 @@ QWidget* panneau_ternaire::construit_fichier() {
     legende(boite, 1204);
     auto* grille = new QGridLayout(boite);
     nom_fichier_ = new QLabel;
+    nom_fichier_->setObjectName(QStringLiteral("nom_fichier"));
     nom_fichier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grille->addWidget(nom_fichier_, 0, 0, 1, 4);
     // The object names are the French captions, whatever the language shown.
@@ -250,6 +251,7 @@ QWidget* panneau_ternaire::construit_grandeurs() {
     for (int k = 0; k < 3; ++k) {
         grille->addWidget(etiquette(1276 + k), k + 1, 0);
         colonnes_[k] = new QComboBox;
+        colonnes_[k]->setObjectName(QStringLiteral("grandeur"));
         colonnes_[k]->setMinimumContentsLength(8);
         colonnes_[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         colonnes_[k]->setMaxVisibleItems(25);
