@@ -49,12 +49,14 @@
 #include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -186,12 +188,17 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     auto* milieu = new QSplitter(Qt::Horizontal, centre);
     milieu->setChildrenCollapsible(false);
     milieu->addWidget(table_);
-    groupes_ = new panneau_groupes(session_.document, milieu);
+    groupes_ = new panneau_groupes(session_.document);
     groupes_->definit_ligne_analyse([this] {
         const QModelIndex i = table_->currentIndex();
         return i.isValid() ? i.row() + 1 : 1;
     });
-    milieu->addWidget(groupes_);
+    // The group commands scroll when the window is too low for all of them (a laptop screen,
+    // the grouping panel open), instead of making the whole window taller than the screen.
+    auto* defile_groupes = new zone_defilante(groupes_, milieu, true);
+    defile_groupes->setObjectName(QStringLiteral("defilement_groupes"));
+    cadre_groupes_ = defile_groupes;
+    milieu->addWidget(defile_groupes);
     milieu->setStretchFactor(0, 1);
     milieu->setStretchFactor(1, 0);
     disposition->addWidget(milieu, 1);
@@ -266,12 +273,15 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     disposition->addWidget(progression_);
     session_.suivi = progression_;
     calcul_->relit();
-    setCentralWidget(centre);
+    // Below its minimum size (a small screen) the window scrolls rather than being cut off.
+    auto* defilement = new zone_defilante(centre, this);
+    defilement->setObjectName(QStringLiteral("defilement_fenetre"));
+    setCentralWidget(defilement);
     statusBar()->setSizeGripEnabled(false);
     connect(calcul_, &panneau_calcul_qt::calcul_demande, this, [this] { commande_calculer(); });
     connect(calcul_, &panneau_calcul_qt::recalcul_demande, this, [this] { calcule(); });
 
-    hors_tableau_ = {dedicace_, etiquette_fichier_, calcul_, cadre_bilan_, groupes_};
+    hors_tableau_ = {dedicace_, etiquette_fichier_, calcul_, cadre_bilan_, cadre_groupes_};
     construit_menus();
     construit_edition();
     ajuste_largeurs();
@@ -574,8 +584,9 @@ void fenetre_principale::montre_bilan(std::optional<double> lecture_s) {
 void fenetre_principale::affiche() {
     const QRect zone = screen()->availableGeometry();
     const QSize taille(std::min(zone.width(), 1920), std::min(zone.height(), 1080));
-    // The geometry is set even when maximising, for desktops without a window manager.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, taille, zone));
+    // The geometry is set even when maximising, for desktops without a window manager; the
+    // frame and the title bar stay inside the screen.
+    place_dans_l_ecran(*this, taille);
     if (taille == zone.size())
         showMaximized();
     else
