@@ -129,30 +129,32 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     cadre_bilan_ = cadre_bilan;
     legende(cadre_bilan, 409);
     auto* grille_bilan = new QGridLayout(cadre_bilan);
-    grille_bilan->setContentsMargins(10, 6, 10, 8);
-    grille_bilan->setHorizontalSpacing(14);
+    grille_bilan->setContentsMargins(8, 6, 8, 8);
+    grille_bilan->setHorizontalSpacing(8);
     grille_bilan->setVerticalSpacing(6);
     for (int k = 0; k < 7; ++k) {
         auto* etiquette = new QLabel(cadre_bilan);
         etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bilan_.push_back(etiquette);
     }
-    // Bal% and its range, cC% and its range, then the count, the times.
+    // Bal% and its range, cC% and its range, then the count, the total time and the times,
+    // each of those on a line of its own: the summary stays narrow enough to sit beside the
+    // computation panel on a 1280-pixel screen.
     grille_bilan->addWidget(bilan_[0], 0, 0);
     grille_bilan->addWidget(bilan_[1], 0, 1);
     grille_bilan->addWidget(bilan_[2], 1, 0);
     grille_bilan->addWidget(bilan_[3], 1, 1);
-    grille_bilan->addWidget(bilan_[4], 2, 0);
-    grille_bilan->addWidget(bilan_[6], 2, 1);
-    grille_bilan->addWidget(bilan_[5], 3, 0, 1, 2);
+    grille_bilan->addWidget(bilan_[4], 2, 0, 1, 2);
+    grille_bilan->addWidget(bilan_[6], 3, 0, 1, 2);
+    grille_bilan->addWidget(bilan_[5], 4, 0, 1, 2);
     // The times after a read are a long line: wrapped rather than cut.
     bilan_[5]->setWordWrap(true);
     // The floating help, kept in step with its menu entry.
     case_aide_ = new QCheckBox(cadre_bilan);
     legende(case_aide_, 422);
     connect(case_aide_, &QCheckBox::toggled, this, [this](bool coche) { montre_aide(coche); });
-    grille_bilan->addWidget(case_aide_, 4, 0, 1, 2);
-    grille_bilan->setRowStretch(5, 1);
+    grille_bilan->addWidget(case_aide_, 5, 0, 1, 2);
+    grille_bilan->setRowStretch(6, 1);
     grille_bilan->setColumnStretch(2, 1);
     haut->addWidget(cadre_bilan, 1);
     disposition->addLayout(haut);

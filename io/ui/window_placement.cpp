@@ -65,7 +65,6 @@ zone_defilante::zone_defilante(QWidget* contenu, QWidget* parent, bool verticale
     setWidget(contenu);
     if (verticale_seulement_) {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        contenu->installEventFilter(this);
         suit_le_contenu();
     }
 }
@@ -83,7 +82,8 @@ void zone_defilante::suit_le_contenu() {
 bool zone_defilante::eventFilter(QObject* objet, QEvent* evenement) {
     // A layout request: the content showed, hid or changed a child (a caption in another
     // language, a panel opened).
-    if (objet == widget() && evenement->type() == QEvent::LayoutRequest) suit_le_contenu();
+    if (verticale_seulement_ && objet == widget() && evenement->type() == QEvent::LayoutRequest)
+        suit_le_contenu();
     return QScrollArea::eventFilter(objet, evenement);
 }
 

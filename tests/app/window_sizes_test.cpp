@@ -145,6 +145,29 @@ TEST_F(fenetres, fenetre_principale) {
     capture(principale, "main_window_grouping_1280x720.png");
 }
 
+// After a computation, in each language, the main window's panels sit side by side within the
+// screen's width: nothing needs the window to scroll sideways (the summary beside the
+// computation panel was pushed off a 1280-pixel screen).
+TEST_F(fenetres, fenetre_principale_sans_defilement_lateral_dans_chaque_langue) {
+    fenetre_principale principale(s.session);
+    principale.affiche();
+    auto* defilement = principale.findChild<QScrollArea*>(QStringLiteral("defilement_fenetre"));
+    ASSERT_NE(defilement, nullptr);
+    for (const char* langue : {langue_francais, langue_anglais, langue_allemand, langue_espagnol}) {
+        SCOPED_TRACE(langue);
+        std::vector<std::string> catalogue;
+        ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue, false, catalogue));
+        definit_catalogue(std::move(catalogue));
+        applique_textes();
+        principale.panneau_calcul().bouton_calculer().click();
+        laisse_agir();
+        EXPECT_LE(defilement->widget()->minimumSizeHint().width(), defilement->viewport()->width());
+        for (const QString& t : principale.textes_bilan()) EXPECT_FALSE(t.isEmpty());
+        atteignable(principale.case_aide(), "Aide flottante");
+    }
+    capture(principale, "main_window_summary_1280x720.png");
+}
+
 TEST_F(fenetres, fenetre_piper_et_panneau_ternaire) {
     fenetre_principale principale(s.session);
     principale.affiche();

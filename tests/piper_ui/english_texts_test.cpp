@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,9 @@ TEST(fenetres_en_anglais, piper_et_panneau_ternaire_sans_francais) {
         EXPECT_TRUE(f.empty()) << f;
     }
     capture(piper, "piper_ternaire_en.png");
+    // The whole panel, as far as it scrolls.
+    if (auto* defilement = panneau->findChild<QScrollArea*>(); defilement && defilement->widget())
+        capture(*defilement->widget(), "ternary_panel_en.png");
 
     // Its questions and refusals.
     panneau->nouveau();
@@ -145,6 +149,7 @@ TEST(fenetres_en_anglais, piper_et_panneau_ternaire_sans_francais) {
         EXPECT_TRUE(f.empty()) << f;
     }
     capture(piper, "piper_global_en.png");
+    capture(piper.options(), "piper_options_en.png");
 }
 
 TEST(fenetres_en_anglais, bilan_du_calcul_et_fenetre_principale_sans_francais) {
