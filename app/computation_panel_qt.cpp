@@ -8,6 +8,7 @@
 #include "io/ui/localised_texts.hpp"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -34,6 +35,15 @@ QComboBox* liste(const std::vector<std::string>& items, QWidget* parent) {
 }
 
 // A control that keeps its place when hidden, so the panel does not jump.
+// A list whose closed box shows the first `caracteres` characters of its item (the open list
+// shows them whole): long items do not widen the panel past a laptop screen.
+void limite_largeur(QComboBox* choix, int caracteres) {
+    choix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choix->setMinimumContentsLength(caracteres);
+    // Items are written in the language in force after this binding's own ones.
+    texte_localise(choix, [choix] { choix->view()->setMinimumWidth(choix->view()->sizeHintForColumn(0) + 24); });
+}
+
 void garde_place(QWidget* w) {
     QSizePolicy p = w->sizePolicy();
     p.setRetainSizeWhenHidden(true);
@@ -89,7 +99,7 @@ panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
     legende(calculer_, 414);
     calculer_->setText(message_qt(414));
     calculer_->setDefault(false);
-    calculer_->setMinimumWidth(calculer_->sizeHint().width() + 40);
+    calculer_->setMinimumWidth(calculer_->sizeHint().width() + 20);
     QFont gras = calculer_->font();
     gras.setBold(true);
     calculer_->setFont(gras);
@@ -100,6 +110,7 @@ panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
     legende(hco3_, 415);
     choix_hco3_ = liste(items_hco3(), this);
     element_liste(choix_hco3_, 2, 430);
+    limite_largeur(choix_hco3_, 18);
     garde_place(choix_hco3_);
     grille->addWidget(hco3_, 1, 0);
     grille->addWidget(choix_hco3_, 1, 1);
@@ -130,6 +141,7 @@ panneau_calcul_qt::panneau_calcul_qt(session_ondavia& session, QWidget* parent)
     limite_ = liste(items_limite_groupes(), this);
     element_liste(limite_, 0, 441);
     element_liste(limite_, 1, 442);
+    limite_largeur(limite_, 24);
     ligne_bca->addWidget(limite_);
     ligne_bca->addStretch();
     // Its five settings on a line of their own, under it.

@@ -56,11 +56,13 @@ bilan_calcul calcule_session(session_ondavia& session, const options_calcul& opt
     session.dernier_bilan = bilan;
     std::string avis;
     for (const auto& a : bilan.ph_errones)
-        avis += "la ligne n° " + std::to_string(a.ligne) + " contient un pH erroné de " + a.valeur +
+        avis += texte_message_ou(1381, "la ligne n° %1 contient un pH erroné de %2",
+                                 {std::to_string(a.ligne), a.valeur}) +
                 "\n";
     if (bilan.ligne_force_negative)
-        avis += "la ligne n° " + std::to_string(bilan.ligne_force_negative) +
-                " donne une force ionique négative : calcul arrêté\n";
+        avis += texte_message_ou(1382, "la ligne n° %1 donne une force ionique négative : calcul arrêté",
+                                 {std::to_string(bilan.ligne_force_negative)}) +
+                "\n";
     if (!avis.empty()) questions_courantes().information(avis);
     return bilan;
 }

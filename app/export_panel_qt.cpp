@@ -13,6 +13,7 @@
 #include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -83,9 +84,14 @@ void panneau_export::construit() {
     legende(this, 446);
     setModal(false);
     setStyleSheet(QStringLiteral("QPushButton { padding: 4px 12px; }"));
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(12, 12, 12, 12);
-    principal->setSpacing(10);
+    // The panel scrolls on a screen too low for it.
+    auto* contenu = new QWidget(this);
+    auto* dehors = new QVBoxLayout(this);
+    dehors->setContentsMargins(0, 0, 0, 0);
+    dehors->addWidget(new zone_defilante(contenu, this));
+    auto* principal = new QVBoxLayout(contenu);
+    principal->setContentsMargins(12, 10, 12, 10);
+    principal->setSpacing(8);
 
     // What to export and the value kind, side by side.
     auto* haut = new QHBoxLayout;
@@ -270,9 +276,11 @@ void panneau_export::bascule() {
     relit_colonnes();
     montre_cible();
     if (parentWidget()) {
-        adjustSize();
+        // Centred on the main window, within the screen.
+        place_dans_l_ecran(*this, sizeHint(), false);
         const QRect cadre = parentWidget()->window()->frameGeometry();
         move(cadre.center() - rect().center());
+        place_dans_l_ecran(*this, size(), false);
     }
     show();
     raise();

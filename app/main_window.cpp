@@ -49,12 +49,14 @@
 #include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -127,30 +129,32 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     cadre_bilan_ = cadre_bilan;
     legende(cadre_bilan, 409);
     auto* grille_bilan = new QGridLayout(cadre_bilan);
-    grille_bilan->setContentsMargins(10, 6, 10, 8);
-    grille_bilan->setHorizontalSpacing(14);
+    grille_bilan->setContentsMargins(8, 6, 8, 8);
+    grille_bilan->setHorizontalSpacing(8);
     grille_bilan->setVerticalSpacing(6);
     for (int k = 0; k < 7; ++k) {
         auto* etiquette = new QLabel(cadre_bilan);
         etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bilan_.push_back(etiquette);
     }
-    // Bal% and its range, cC% and its range, then the count, the times.
+    // Bal% and its range, cC% and its range, then the count, the total time and the times,
+    // each of those on a line of its own: the summary stays narrow enough to sit beside the
+    // computation panel on a 1280-pixel screen.
     grille_bilan->addWidget(bilan_[0], 0, 0);
     grille_bilan->addWidget(bilan_[1], 0, 1);
     grille_bilan->addWidget(bilan_[2], 1, 0);
     grille_bilan->addWidget(bilan_[3], 1, 1);
-    grille_bilan->addWidget(bilan_[4], 2, 0);
-    grille_bilan->addWidget(bilan_[6], 2, 1);
-    grille_bilan->addWidget(bilan_[5], 3, 0, 1, 2);
+    grille_bilan->addWidget(bilan_[4], 2, 0, 1, 2);
+    grille_bilan->addWidget(bilan_[6], 3, 0, 1, 2);
+    grille_bilan->addWidget(bilan_[5], 4, 0, 1, 2);
     // The times after a read are a long line: wrapped rather than cut.
     bilan_[5]->setWordWrap(true);
     // The floating help, kept in step with its menu entry.
     case_aide_ = new QCheckBox(cadre_bilan);
     legende(case_aide_, 422);
     connect(case_aide_, &QCheckBox::toggled, this, [this](bool coche) { montre_aide(coche); });
-    grille_bilan->addWidget(case_aide_, 4, 0, 1, 2);
-    grille_bilan->setRowStretch(5, 1);
+    grille_bilan->addWidget(case_aide_, 5, 0, 1, 2);
+    grille_bilan->setRowStretch(6, 1);
     grille_bilan->setColumnStretch(2, 1);
     haut->addWidget(cadre_bilan, 1);
     disposition->addLayout(haut);
@@ -186,12 +190,17 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     auto* milieu = new QSplitter(Qt::Horizontal, centre);
     milieu->setChildrenCollapsible(false);
     milieu->addWidget(table_);
-    groupes_ = new panneau_groupes(session_.document, milieu);
+    groupes_ = new panneau_groupes(session_.document);
     groupes_->definit_ligne_analyse([this] {
         const QModelIndex i = table_->currentIndex();
         return i.isValid() ? i.row() + 1 : 1;
     });
-    milieu->addWidget(groupes_);
+    // The group commands scroll when the window is too low for all of them (a laptop screen,
+    // the grouping panel open), instead of making the whole window taller than the screen.
+    auto* defile_groupes = new zone_defilante(groupes_, milieu, true);
+    defile_groupes->setObjectName(QStringLiteral("defilement_groupes"));
+    cadre_groupes_ = defile_groupes;
+    milieu->addWidget(defile_groupes);
     milieu->setStretchFactor(0, 1);
     milieu->setStretchFactor(1, 0);
     disposition->addWidget(milieu, 1);
@@ -266,12 +275,15 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
     disposition->addWidget(progression_);
     session_.suivi = progression_;
     calcul_->relit();
-    setCentralWidget(centre);
+    // Below its minimum size (a small screen) the window scrolls rather than being cut off.
+    auto* defilement = new zone_defilante(centre, this);
+    defilement->setObjectName(QStringLiteral("defilement_fenetre"));
+    setCentralWidget(defilement);
     statusBar()->setSizeGripEnabled(false);
     connect(calcul_, &panneau_calcul_qt::calcul_demande, this, [this] { commande_calculer(); });
     connect(calcul_, &panneau_calcul_qt::recalcul_demande, this, [this] { calcule(); });
 
-    hors_tableau_ = {dedicace_, etiquette_fichier_, calcul_, cadre_bilan_, groupes_};
+    hors_tableau_ = {dedicace_, etiquette_fichier_, calcul_, cadre_bilan_, cadre_groupes_};
     construit_menus();
     construit_edition();
     ajuste_largeurs();
@@ -581,8 +593,9 @@ void fenetre_principale::montre_bilan(std::optional<double> lecture_s) {
 void fenetre_principale::affiche() {
     const QRect zone = screen()->availableGeometry();
     const QSize taille(std::min(zone.width(), 1920), std::min(zone.height(), 1080));
-    // The geometry is set even when maximising, for desktops without a window manager.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, taille, zone));
+    // The geometry is set even when maximising, for desktops without a window manager; the
+    // frame and the title bar stay inside the screen.
+    place_dans_l_ecran(*this, taille);
     if (taille == zone.size())
         showMaximized();
     else

@@ -185,6 +185,7 @@ class fenetre_principale : public QMainWindow {
     QList<QAction*> actions_edition_;
     QList<QWidget*> hors_tableau_; // hidden by "Grand / petit Tableau"
     QWidget* cadre_bilan_ = nullptr;
+    QWidget* cadre_groupes_ = nullptr; // the scroll area of the groups panel
     bool grand_tableau_ = false;
     bool ecriture_en_cours_ = false; // a typed cell is being rewritten
     // The current cell and its text when it was selected (Escape and Ctrl+Z put it back).

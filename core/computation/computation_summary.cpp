@@ -51,8 +51,8 @@ textes_bilan textes_du_bilan(const bilan_calcul& bilan,
     };
     t.balance = " Bal% = " + moyenne(bilan.balance) + " % ";
     t.conductivite = "  cC% = " + moyenne(bilan.conductivite) + " % ";
-    t.etendue_balance = " étendue = " + etendue(bilan.balance) + " % ";
-    t.etendue_conductivite = " étendue = " + etendue(bilan.conductivite) + " % ";
+    t.etendue_balance = " " + message(1380) + " " + etendue(bilan.balance) + " % ";
+    t.etendue_conductivite = " " + message(1380) + " " + etendue(bilan.conductivite) + " % ";
     t.nombre = std::to_string(bilan.nb_analyses) + " " + message(97);
     double total = bilan.duree_calcul_s;
     if (duree_lecture_s) {

@@ -14,7 +14,7 @@ struct textes_bilan {
     std::vector<std::string> statut; // status line messages, in order (968, 966, and 967 when met)
     std::string balance;             // " Bal% = " mean " % "
     std::string conductivite;        // "  cC% = " mean " % "
-    std::string etendue_balance;     // " étendue = " max - min " % "
+    std::string etendue_balance;     // " " message 1380 " " max - min " % "
     std::string etendue_conductivite;
     std::string nombre; // N " " message 97
     std::string temps;  // compute time, with the read time after a read

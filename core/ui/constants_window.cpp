@@ -11,6 +11,7 @@
 #include "core/ui/text_grid_model.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -194,7 +195,7 @@ fenetre_constantes::fenetre_constantes(table_especes& especes, constantes_charge
     const int largeur_especes = vue_especes_->verticalHeader()->width() +
                                 vue_especes_->horizontalHeader()->length() + 2 * vue_especes_->frameWidth() + 24;
     separation->setSizes({largeur_especes + 24, 1250 - largeur_especes});
-    resize(1250, 720);
+    place_dans_l_ecran(*this, QSize(1250, 720));
 }
 
 // The constants model asks the "Modifiable" box, which may go before the views while the

@@ -6,6 +6,7 @@
 #include "core/ui/text_grid_model.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -34,7 +35,7 @@ fenetre_elements::fenetre_elements(std::vector<std::filesystem::path> dossiers, 
     auto* mise_en_page = new QVBoxLayout(this);
     mise_en_page->addWidget(source_);
     mise_en_page->addWidget(vue_, 1);
-    resize(520, 640);
+    place_dans_l_ecran(*this, QSize(520, 640));
     // The built-in header and the source line follow the language.
     texte_localise(this, [this] { recharge(); });
 }

@@ -12,6 +12,7 @@
 #include "draw/titles.hpp"
 #include "draw/units.hpp"
 #include "groups/group_tables.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -352,7 +353,9 @@ void dessine_types_eau(contexte& x, avis_piper& avis) {
     const bool exemples =
         (x.r.option_cations == 0 && x.r.option_anions == 0) || x.r.vue == vue_piper::ternaire;
     if (!exemples) {
-        if (avis.messages.empty()) avis.messages.push_back(" Dans cette configuration il n'y a pas d'exemple de faciès ou de type d'eaux");
+        if (avis.messages.empty())
+            avis.messages.push_back(texte_message_ou(
+                1240, " Dans cette configuration il n'y a pas d'exemple de faciès ou de type d'eaux"));
     } else if (x.r.vue == vue_piper::globale) {
         const int h = borne(x.r.taille_etiquette, 0, 1000);
         const couleur teinte = applique_mode(marine, x.r.mode);
@@ -438,7 +441,8 @@ avis_piper traite_canvas(mode_passe mode, canevas& c, const donnees_piper& d, re
     if (r.titre_2) dessine_titre(c, piper.sous_titre, {950, hauteur_titre(c, piper.sous_titre, r), noir, r.gras});
 
     if (ternaire && !r.zones) {
-        avis.messages.push_back("vue Ternaire sans fichier de zones : aucun point n'est placé");
+        avis.messages.push_back(
+            texte_message_ou(1241, "vue Ternaire sans fichier de zones : aucun point n'est placé"));
         return avis;
     }
 
@@ -476,19 +480,22 @@ avis_piper traite_canvas(mode_passe mode, canevas& c, const donnees_piper& d, re
     if (r.types_apres && r.vue == vue_piper::globale) dessine_types_eau(x, avis);
 
     if (x.sans_cations > 0)
-        avis.messages.push_back(std::to_string(x.sans_cations) +
-                                " analyse(s) sans cation utilisable (vides, nuls, négatifs) : "
-                                "ni dans le triangle des cations ni dans le losange");
+        avis.messages.push_back(texte_message_ou(
+            1242,
+            "%1 analyse(s) sans cation utilisable (vides, nuls, négatifs) : ni dans le triangle des cations ni dans le losange",
+            {std::to_string(x.sans_cations)}));
     if (x.sans_anions > 0)
-        avis.messages.push_back(std::to_string(x.sans_anions) +
-                                " analyse(s) sans anion utilisable (vides, nuls, négatifs) : "
-                                "ni dans le triangle des anions ni dans le losange");
+        avis.messages.push_back(texte_message_ou(
+            1243,
+            "%1 analyse(s) sans anion utilisable (vides, nuls, négatifs) : ni dans le triangle des anions ni dans le losange",
+            {std::to_string(x.sans_anions)}));
     if (x.sans_ternaire > 0)
-        avis.messages.push_back(std::to_string(x.sans_ternaire) +
-                                " analyse(s) sans valeur utilisable pour les trois grandeurs : non placées");
+        avis.messages.push_back(texte_message_ou(
+            1244, "%1 analyse(s) sans valeur utilisable pour les trois grandeurs : non placées",
+            {std::to_string(x.sans_ternaire)}));
     if (x.tds_illisibles > 0)
-        avis.messages.push_back(std::to_string(x.tds_illisibles) +
-                                " point(s) sans cercle : TDS négatif ou illisible");
+        avis.messages.push_back(texte_message_ou(1245, "%1 point(s) sans cercle : TDS négatif ou illisible",
+                                                 {std::to_string(x.tds_illisibles)}));
     return avis;
 }
 

@@ -4,6 +4,7 @@
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
 #include "core/computation/concentrations.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <cmath>
 #include <unordered_map>
@@ -86,7 +87,8 @@ resultat<bilan_classement> classe_analyses(table_analyses& table, const table_es
     if (auto s = verifie_classement(t, table); !s) return s;
     const int groupe = table.cherche_colonne("Groupe");
     if (groupe < 0)
-        return resultat<bilan_classement>::echec("le tableau n'a pas de colonne Groupe");
+        return resultat<bilan_classement>::echec(
+            texte_message_ou(1321, "le tableau n'a pas de colonne Groupe"));
 
     // The first row of each signature wins, as a search of the table from its top does.
     std::unordered_map<std::string, int> groupes;

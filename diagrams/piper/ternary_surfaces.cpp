@@ -2,6 +2,7 @@
 #include "diagrams/piper/ternary_surfaces.hpp"
 
 #include "diagrams/piper/ternary_classification.hpp"
+#include "io/message_catalogue.hpp"
 
 namespace ondavia {
 
@@ -48,36 +49,48 @@ points_balayage balayage_couleurs(const ternaire& t, const table_couleurs_groupe
 
 std::optional<std::string> refus_une_seule_zone(const ternaire& t) {
     if (t.nb_zones > 1) return std::nullopt;
-    return "Il n'y a qu'une seule zone définie, l'affectation est inutile...";
+    return message_une_seule_zone();
+}
+
+std::string message_une_seule_zone() {
+    return texte_message_ou(1307, "Il n'y a qu'une seule zone définie, l'affectation est inutile...");
 }
 
 std::string titre_confirmation_detection() {
-    return " Détection automatique des surfaces élémentaires";
+    return texte_message_ou(1308, " Détection automatique des surfaces élémentaires");
 }
 
 std::string titre_confirmation_affectation() {
-    return " Affectation automatique des points aux différentes zones";
+    return texte_message_ou(1309, " Affectation automatique des points aux différentes zones");
 }
 
 std::string texte_confirmation_zones() {
-    return "les affectations actuelles de groupe seront perdues\n\n voulez-vous continuer ?";
+    return texte_message_ou(1310, "les affectations actuelles de groupe seront perdues") + "\n\n" +
+           texte_message_ou(1311, " voulez-vous continuer ?");
 }
 
 std::string message_decompte(int nb_droites) {
-    return " décompte du nombre de surfaces élémentaires dans le triangle \n avec les " +
-           std::to_string(nb_droites) + " droites proposées ...";
+    return texte_message_ou(1312, " décompte du nombre de surfaces élémentaires dans le triangle") +
+           " \n" +
+           texte_message_ou(1313, " avec les %1 droites proposées ...", {std::to_string(nb_droites)});
 }
 
 std::string message_decompte_termine(int nb_surfaces) {
-    return "test de remplissage terminé \n nombre de surfaces élémentaires détectées = " +
-           std::to_string(nb_surfaces) + "\n" + " puis affectation de couleur de groupe à chaque surface ... ";
+    return texte_message_ou(1314, "test de remplissage terminé") + " \n" +
+           texte_message_ou(1315, " nombre de surfaces élémentaires détectées = %1",
+                            {std::to_string(nb_surfaces)}) +
+           "\n" + texte_message_ou(1316, " puis affectation de couleur de groupe à chaque surface ...") +
+           " ";
 }
 
 std::string message_fin_detection(int nb_surfaces) {
-    return " fin du test  :\n nombre maximum de groupes ou zones = " + std::to_string(nb_surfaces) +
-           "\n" + " ( si certaines surfaces élémentaires ne sont pas regroupées dans la même zone )";
+    return texte_message_ou(1317, " fin du test  :") + "\n" +
+           texte_message_ou(1318, " nombre maximum de groupes ou zones = %1", {std::to_string(nb_surfaces)}) +
+           "\n" +
+           texte_message_ou(1319,
+                            " ( si certaines surfaces élémentaires ne sont pas regroupées dans la même zone )");
 }
 
-std::string message_colorer() { return "repérer les couleurs à réunir en zone..."; }
+std::string message_colorer() { return texte_message_ou(1320, "repérer les couleurs à réunir en zone..."); }
 
 } // namespace ondavia

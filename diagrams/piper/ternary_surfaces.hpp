@@ -1,6 +1,7 @@
 // "Détecter toutes les surfaces" and "colorer" of the ternary editing panel: the scan of the
 // triangle as dots to paint on the screen image, the new zones rows, and the texts of the
-// messages shown between the steps.
+// messages shown between the steps. The texts are numbered messages of the catalogue in force
+// (the program's own French texts when none is loaded).
 #pragma once
 
 #include "diagrams/piper/ternary_geometry.hpp"
@@ -50,6 +51,7 @@ points_balayage balayage_couleurs(const ternaire& t, const table_couleurs_groupe
 // Why detection and classification cannot run: fewer than two zones declared. None when
 // they can.
 std::optional<std::string> refus_une_seule_zone(const ternaire& t);
+std::string message_une_seule_zone();
 
 // Title and text of the confirmation asked before detection and before classification.
 std::string titre_confirmation_detection();

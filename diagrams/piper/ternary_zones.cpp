@@ -4,6 +4,7 @@
 #include "core/cell_text.hpp"
 #include "core/text_file.hpp"
 #include "core/utf8_text.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -97,6 +98,25 @@ std::string texte_reel(long double x) {
     return std::string(tampon, r.ptr);
 }
 
+// The start of a message about a zone file: its name, and its line when `ligne` > 0.
+std::string prefixe_ligne(const std::string& fichier, int ligne) {
+    if (ligne > 0)
+        return texte_message_ou(1340, "Le fichier <%1>, ligne %2 :", {fichier, std::to_string(ligne)}) + " ";
+    return texte_message_ou(1341, "Le fichier <%1> :", {fichier}) + " ";
+}
+
+std::string message_mot_cle_absent(std::string_view cle) {
+    return texte_message_ou(1342, "le mot-clé « %1 » manque", {cle});
+}
+
+// "X1 de la droite 3", "groupe de la surface 2": a field of a row, named in messages.
+std::string champ_de_droite(std::string_view champ, int k) {
+    return texte_message_ou(1331, "%1 de la droite %2", {champ, std::to_string(k)});
+}
+std::string champ_de_surface(std::string_view champ, int k) {
+    return texte_message_ou(1332, "%1 de la surface %2", {champ, std::to_string(k)});
+}
+
 class lecteur_ternaire {
   public:
     lecteur_ternaire(std::string fichier, std::vector<std::string> lignes)
@@ -109,23 +129,20 @@ class lecteur_ternaire {
         return std::nullopt;
     }
 
-    std::string prefixe(std::size_t i) const {
-        return "Le fichier <" + fichier_ + ">, ligne " + std::to_string(i + 1) + " : ";
-    }
-    std::string prefixe_fichier() const { return "Le fichier <" + fichier_ + "> : "; }
+    std::string prefixe(std::size_t i) const { return prefixe_ligne(fichier_, static_cast<int>(i) + 1); }
+    std::string prefixe_fichier() const { return prefixe_ligne(fichier_, 0); }
 
     // Index of the k-th line after a required keyword; fails when the keyword is missing
     // or the file ends first.
     resultat<std::size_t> valeur(std::string_view cle, std::size_t k) const {
         const auto i = mot_cle(cle);
         if (!i)
-            return resultat<std::size_t>::echec(prefixe_fichier() + "le mot-clé « " +
-                                                std::string(cle) + " » manque");
+            return resultat<std::size_t>::echec(prefixe_fichier() + message_mot_cle_absent(cle));
         if (*i + k >= lignes_.size())
             return resultat<std::size_t>::echec(
                 prefixe(lignes_.size() > 0 ? lignes_.size() - 1 : 0) +
-                "le fichier s'arrête avant la valeur " + std::to_string(k) + " de « " +
-                std::string(cle) + " »");
+                texte_message_ou(1343, "le fichier s'arrête avant la valeur %1 de « %2 »",
+                                 {std::to_string(k), cle}));
         return *i + k;
     }
 
@@ -137,12 +154,14 @@ class lecteur_ternaire {
                                  long double min, long double max, bool virgule_decimale) const {
         const auto v = nombre_champ(champ, virgule_decimale);
         if (!v)
-            return resultat<long double>::echec(prefixe(i) + std::string(quoi) + " : <" +
-                                                coupe_espaces(champ) + "> n'est pas un nombre");
+            return resultat<long double>::echec(
+                prefixe(i) + texte_message_ou(1344, "%1 : <%2> n'est pas un nombre",
+                                              {quoi, coupe_espaces(champ)}));
         if (*v < min || *v > max)
-            return resultat<long double>::echec(prefixe(i) + std::string(quoi) + " : " +
-                                                coupe_espaces(champ) + " hors des limites (" +
-                                                texte_reel(min) + " à " + texte_reel(max) + ")");
+            return resultat<long double>::echec(
+                prefixe(i) + texte_message_ou(1345, "%1 : %2 hors des limites (%3 à %4)",
+                                              {quoi, coupe_espaces(champ), texte_reel(min),
+                                               texte_reel(max)}));
         return *v;
     }
     resultat<int> entier(std::size_t i, std::string_view champ, std::string_view quoi, int min,
@@ -162,8 +181,8 @@ class lecteur_ternaire {
             l.push_back(lignes_[j]);
         }
         return resultat<std::vector<std::string>>::echec(
-            prefixe(*i) + "la liste « " + std::string(cle) +
-            " » ne se termine pas par une ligne « # »");
+            prefixe(*i) +
+            texte_message_ou(1346, "la liste « %1 » ne se termine pas par une ligne « # »", {cle}));
     }
 
     // The text of the line after an optional keyword (empty when it is missing).
@@ -179,53 +198,62 @@ class lecteur_ternaire {
 };
 
 // A row of a table after its keyword: missing when the file ends, the line is empty or
-// another keyword starts there.
+// another keyword starts there. `manque` is the message of a missing row, "%1" its number.
 resultat<std::size_t> ligne_de_rangee(const lecteur_ternaire& l, std::string_view cle,
-                                      std::size_t k, std::string_view quoi) {
+                                      std::size_t k, const std::string& manque) {
     auto i = l.valeur(cle, k);
     if (!i) return i;
     const std::string_view t = vue_sans_espaces(l.ligne(*i));
     if (t.empty() || t.front() == '&')
-        return resultat<std::size_t>::echec(
-            l.prefixe(*i) + std::string(quoi) + " " + std::to_string(k) +
-            " manque : le fichier en annonce plus qu'il n'en contient");
+        return resultat<std::size_t>::echec(l.prefixe(*i) +
+                                            remplace_parametres(manque, {std::to_string(k)}));
     return *i;
 }
 
+std::string nom_grandeur(std::size_t k) {
+    return texte_message_ou(1349, "grandeur %1", {std::to_string(k + 1)});
+}
+
 statut lit_grandeurs(const lecteur_ternaire& l, ternaire& t) {
-    static const char* const quoi[3] = {"grandeur 1", "grandeur 2", "grandeur 3"};
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& grandeurs", k + 1);
         if (!i) return statut::echec(i.message());
         t.grandeurs[k].colonne = coupe_espaces(l.ligne(*i));
         if (t.grandeurs[k].colonne.empty())
-            return statut::echec(l.prefixe(*i) + quoi[k] + " : nom de colonne vide");
+            return statut::echec(l.prefixe(*i) +
+                                 texte_message_ou(1350, "%1 : nom de colonne vide", {nom_grandeur(k)}));
         t.origine.ligne_grandeurs[k] = static_cast<int>(*i) + 1;
     }
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& indice", k + 1);
         if (!i) return statut::echec(i.message());
         auto indice =
-            l.entier(*i, l.ligne(*i), std::string("indice de la ") + quoi[k], -1000000, 1000000);
+            l.entier(*i, l.ligne(*i),
+                     texte_message_ou(1351, "indice de la grandeur %1", {std::to_string(k + 1)}),
+                     -1000000, 1000000);
         if (!indice) return statut::echec(indice.message());
         t.grandeurs[k].indice = *indice;
     }
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& facteur", k + 1);
         if (!i) return statut::echec(i.message());
-        auto facteur =
-            l.nombre(*i, l.ligne(*i), std::string("facteur de la ") + quoi[k], 0, 1e12L, true);
+        const std::string quoi =
+            texte_message_ou(1352, "facteur de la grandeur %1", {std::to_string(k + 1)});
+        auto facteur = l.nombre(*i, l.ligne(*i), quoi, 0, 1e12L, true);
         if (!facteur) return statut::echec(facteur.message());
         if (*facteur <= 0)
-            return statut::echec(l.prefixe(*i) + "facteur de la " + quoi[k] + " : " +
-                                 coupe_espaces(l.ligne(*i)) + " n'est pas positif");
+            return statut::echec(l.prefixe(*i) +
+                                 texte_message_ou(1354, "%1 : %2 n'est pas positif",
+                                                  {quoi, coupe_espaces(l.ligne(*i))}));
         t.grandeurs[k].facteur = *facteur;
     }
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& diviseur", k + 1);
         if (!i) return statut::echec(i.message());
-        auto diviseur =
-            l.nombre(*i, l.ligne(*i), std::string("diviseur de la ") + quoi[k], 0, 1e12L, true);
+        auto diviseur = l.nombre(
+            *i, l.ligne(*i),
+            texte_message_ou(1353, "diviseur de la grandeur %1", {std::to_string(k + 1)}), 0, 1e12L,
+            true);
         if (!diviseur) return statut::echec(diviseur.message());
         t.grandeurs[k].diviseur = *diviseur;
     }
@@ -249,7 +277,8 @@ statut lit_aspect(const lecteur_ternaire& l, ternaire& t) {
         t.epaisseur = v && *v >= 0 && *v <= 1000 ? static_cast<int>(std::nearbyint(*v)) : 3;
     }
     if (const auto i = l.mot_cle("& taille"); i && *i + 1 < l.taille()) {
-        auto v = l.entier(*i + 1, l.ligne(*i + 1), "taille des sigles", 0, 1000, true);
+        auto v = l.entier(*i + 1, l.ligne(*i + 1), texte_message_ou(1355, "taille des sigles"), 0,
+                          1000, true);
         if (!v) return statut::echec(v.message());
         t.taille_sigles = *v;
     }
@@ -261,18 +290,21 @@ statut lit_aspect(const lecteur_ternaire& l, ternaire& t) {
 
 statut lit_droites(const lecteur_ternaire& l, ternaire& t, int nb_droites) {
     for (int k = 1; k <= nb_droites; ++k) {
-        auto i = ligne_de_rangee(l, "& points", static_cast<std::size_t>(k), "la droite");
+        auto i = ligne_de_rangee(
+            l, "& points", static_cast<std::size_t>(k),
+            texte_message_ou(1347, "la droite %1 manque : le fichier en annonce plus qu'il n'en contient"));
         if (!i) return statut::echec(i.message());
         const std::string& ligne = l.ligne(*i);
         const auto c = champs(ligne);
         if (c.size() < 4)
-            return statut::echec(l.prefixe(*i) + "la droite " + std::to_string(k) +
-                                 " demande X1,Y1,X2,Y2 séparés par des virgules");
+            return statut::echec(
+                l.prefixe(*i) + texte_message_ou(1356, "la droite %1 demande X1,Y1,X2,Y2 séparés par des virgules",
+                                                 {std::to_string(k)}));
         droite_ternaire d;
         int* const coordonnees[4] = {&d.x1, &d.y1, &d.x2, &d.y2};
         static const char* const noms[4] = {"X1", "Y1", "X2", "Y2"};
         for (std::size_t j = 0; j < 4; ++j) {
-            auto v = l.entier(*i, c[j], std::string(noms[j]) + " de la droite " + std::to_string(k),
+            auto v = l.entier(*i, c[j], champ_de_droite(noms[j], k),
                               -coordonnee_max, coordonnee_max);
             if (!v) return statut::echec(v.message());
             *coordonnees[j] = *v;
@@ -292,19 +324,22 @@ statut lit_droites(const lecteur_ternaire& l, ternaire& t, int nb_droites) {
 
 statut lit_surfaces(const lecteur_ternaire& l, ternaire& t, int nb_surfaces) {
     for (int k = 1; k <= nb_surfaces; ++k) {
-        auto i = ligne_de_rangee(l, "& surfaces", static_cast<std::size_t>(k), "la surface");
+        auto i = ligne_de_rangee(
+            l, "& surfaces", static_cast<std::size_t>(k),
+            texte_message_ou(1348, "la surface %1 manque : le fichier en annonce plus qu'il n'en contient"));
         if (!i) return statut::echec(i.message());
         const auto c = champs(l.ligne(*i));
         if (c.size() < 6)
-            return statut::echec(l.prefixe(*i) + "la surface " + std::to_string(k) +
-                                 " demande n,signature,groupe,texte,X,Y séparés par des virgules");
+            return statut::echec(
+                l.prefixe(*i) +
+                texte_message_ou(1358, "la surface %1 demande n,signature,groupe,texte,X,Y séparés par des virgules",
+                                 {std::to_string(k)}));
         zone_ternaire z;
-        const std::string rang = " de la surface " + std::to_string(k);
-        auto n = l.entier(*i, c[0], "n" + rang, -coordonnee_max, coordonnee_max);
+        auto n = l.entier(*i, c[0], champ_de_surface("n", k), -coordonnee_max, coordonnee_max);
         if (!n) return statut::echec(n.message());
         z.n = *n;
         z.signature = coupe_espaces(c[1]);
-        auto groupe = l.entier(*i, c[2], "groupe" + rang, 0, 999);
+        auto groupe = l.entier(*i, c[2], champ_de_surface(texte_message_ou(1360, "groupe"), k), 0, 999);
         if (!groupe) return statut::echec(groupe.message());
         z.groupe = *groupe;
         // The mark text may hold commas: it is everything between the group and the last
@@ -315,9 +350,9 @@ statut lit_surfaces(const lecteur_ternaire& l, ternaire& t, int nb_surfaces) {
             texte += c[j];
         }
         z.texte = coupe_espaces(texte);
-        auto x = l.entier(*i, c[c.size() - 2], "X" + rang, -coordonnee_max, coordonnee_max);
+        auto x = l.entier(*i, c[c.size() - 2], champ_de_surface("X", k), -coordonnee_max, coordonnee_max);
         if (!x) return statut::echec(x.message());
-        auto y = l.entier(*i, c[c.size() - 1], "Y" + rang, -coordonnee_max, coordonnee_max);
+        auto y = l.entier(*i, c[c.size() - 1], champ_de_surface("Y", k), -coordonnee_max, coordonnee_max);
         if (!y) return statut::echec(y.message());
         z.x = *x;
         z.y = *y;
@@ -333,7 +368,7 @@ resultat<ternaire> lire_ternaire(const fs::path& chemin) {
     const std::string nom = texte_chemin(chemin);
     std::error_code ec;
     if (!fs::is_regular_file(chemin, ec))
-        return resultat<ternaire>::echec("Le fichier <" + nom + "> n'existe pas");
+        return resultat<ternaire>::echec(texte_message_ou(1361, "Le fichier <%1> n'existe pas", {nom}));
     auto fichier = lit_lignes_texte(chemin);
     if (!fichier) return resultat<ternaire>::echec(fichier.message());
     const lecteur_ternaire l(nom, std::move(fichier->lignes));
@@ -349,16 +384,16 @@ resultat<ternaire> lire_ternaire(const fs::path& chemin) {
     if (auto s = lit_grandeurs(l, t); !s) return s;
 
     int comptes[3] = {};
-    static const char* const quoi[3] = {"nombre de droites", "nombre de zones",
-                                        "nombre de surfaces élémentaires"};
+    const std::string quoi[3] = {texte_message_ou(1333, "nombre de droites"),
+                                 texte_message_ou(1334, "nombre de zones"),
+                                 texte_message_ou(1363, "nombre de surfaces élémentaires")};
     for (std::size_t k = 0; k < 3; ++k) {
         auto i = l.valeur("& nombre", k + 1);
         if (!i) return statut::echec(i.message());
         auto v = l.entier(*i, l.ligne(*i), quoi[k], 0, nb_surfaces_max);
         if (!v) return statut::echec(v.message());
         if (k == 0 && *v > nb_droites_max)
-            return statut::echec(l.prefixe(*i) + std::to_string(*v) +
-                                 " droites : un diagramme ternaire en compte au plus 10");
+            return statut::echec(l.prefixe(*i) + message_trop_de_droites(*v));
         comptes[k] = *v;
         if (k == 1) t.origine.ligne_nombre = static_cast<int>(*i) + 1;
     }
@@ -366,10 +401,10 @@ resultat<ternaire> lire_ternaire(const fs::path& chemin) {
 
     if (auto s = lit_aspect(l, t); !s) return s;
     if (!l.mot_cle("& points"))
-        return statut::echec(l.prefixe_fichier() + "le mot-clé « & points » manque");
+        return statut::echec(l.prefixe_fichier() + message_mot_cle_absent("& points"));
     if (auto s = lit_droites(l, t, comptes[0]); !s) return s;
     if (!l.mot_cle("& surfaces"))
-        return statut::echec(l.prefixe_fichier() + "le mot-clé « & surfaces » manque");
+        return statut::echec(l.prefixe_fichier() + message_mot_cle_absent("& surfaces"));
     if (auto s = lit_surfaces(l, t, comptes[2]); !s) return s;
 
     auto legendes = l.liste("& groupes");
@@ -464,38 +499,36 @@ fs::path nom_fichier_ternaire(const fs::path& choisi) {
     return p;
 }
 
+std::string message_trop_de_droites(int n) {
+    return texte_message_ou(1337, "%1 droites : un diagramme ternaire en compte au plus 10", {std::to_string(n)});
+}
+
 std::vector<std::string> grandeurs_absentes(const ternaire& t, const table_analyses& table) {
     std::vector<std::string> messages;
     for (std::size_t k = 0; k < 3; ++k) {
         const std::string& nom = t.grandeurs[k].colonne;
         if (table.cherche_colonne(nom) >= 0) continue;
-        std::string m;
-        if (!t.origine.fichier.empty()) {
-            m = "Le fichier <" + t.origine.fichier + ">";
-            if (t.origine.ligne_grandeurs[k] > 0)
-                m += ", ligne " + std::to_string(t.origine.ligne_grandeurs[k]);
-            m += " : ";
-        }
-        messages.push_back(m + "grandeur " + std::to_string(k + 1) + " non trouvée <" + nom + ">");
+        const std::string m =
+            t.origine.fichier.empty() ? std::string() : prefixe_ligne(t.origine.fichier, t.origine.ligne_grandeurs[k]);
+        messages.push_back(m + texte_message_ou(1365, "grandeur %1 non trouvée <%2>",
+                                                {std::to_string(k + 1), nom}));
     }
     return messages;
 }
 
 statut verifie_classement(const ternaire& t, const table_analyses& table) {
-    std::string origine;
-    if (!t.origine.fichier.empty()) origine = "Le fichier <" + t.origine.fichier + ">";
-    const auto en_ligne = [&origine](int ligne) {
-        if (origine.empty()) return std::string();
-        return origine + (ligne > 0 ? ", ligne " + std::to_string(ligne) : std::string()) + " : ";
+    const auto en_ligne = [&t](int ligne) {
+        return t.origine.fichier.empty() ? std::string() : prefixe_ligne(t.origine.fichier, ligne);
     };
     if (t.nb_zones < 2 || t.zones.size() < 2)
         return statut::echec(en_ligne(t.origine.ligne_nombre) +
-                             "Il n'y a qu'une seule zone définie, l'affectation est inutile...");
+                             texte_message_ou(1307, "Il n'y a qu'une seule zone définie, l'affectation est inutile..."));
     for (std::size_t i = 0; i < t.zones.size(); ++i) {
         if (t.zones[i].groupe >= 1) continue;
         const int ligne = i < t.origine.lignes_surfaces.size() ? t.origine.lignes_surfaces[i] : 0;
-        return statut::echec(en_ligne(ligne) + "la surface " + std::to_string(i + 1) + " (" +
-                             t.zones[i].signature + ") n'a pas de groupe");
+        return statut::echec(en_ligne(ligne) +
+                             texte_message_ou(1366, "la surface %1 (%2) n'a pas de groupe",
+                                              {std::to_string(i + 1), t.zones[i].signature}));
     }
     const auto absentes = grandeurs_absentes(t, table);
     if (!absentes.empty()) return statut::echec(absentes.front());

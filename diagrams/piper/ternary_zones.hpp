@@ -107,7 +107,8 @@ void vide_ternaire(ternaire& t);
 // missing file or keyword, a number that is not one, a value out of range (more than 10
 // lines, a negative count, a factor that is not positive, a negative divisor, a coordinate
 // beyond ±100000) and a file that ends before its rows. An empty number field reads 0.
-// Quantity names are not checked here: see grandeurs_absentes.
+// Quantity names are not checked here: see grandeurs_absentes. The messages are numbered
+// texts of the catalogue in force (the program's own French texts when none is loaded).
 resultat<ternaire> lire_ternaire(const std::filesystem::path& chemin);
 
 // The lines of the zone file (UTF-8, without line ends).
@@ -120,6 +121,9 @@ statut sauve_ternaire(const std::filesystem::path& chemin, const ternaire& t);
 // The name under which "Sauver" writes a chosen name: ".ternaire.txt" appended unless the
 // name already holds it.
 std::filesystem::path nom_fichier_ternaire(const std::filesystem::path& choisi);
+
+// "12 droites : un diagramme ternaire en compte au plus 10", for `n` lines.
+std::string message_trop_de_droites(int n);
 
 // One message per quantity whose column the table lacks: file:line: grandeur k non
 // trouvée <name>. Empty when all three name a column ("TDS" or any column of the table).

@@ -63,7 +63,8 @@ QString choix_par_dialogue(QWidget* parent, const QString& titre, const QString&
 
 fenetre_export::fenetre_export(dossier_images dossier, QWidget* parent)
     : QDialog(parent), dossier_(std::move(dossier)), choix_fichier_(choix_par_dialogue) {
-    setWindowTitle(QStringLiteral("Taille du Dessin vectoriel"));
+    // Its caption says what the window does: copy to the clipboard or save a file.
+    legende_composee(this, [this] { return message_qt(mode_ == mode_passe::fichier ? 643 : 642); });
     setModal(true);
     // The window's own colour shows in the status area; the gradient fills the rest.
     QPalette p = palette();
@@ -208,7 +209,7 @@ bool fenetre_export::vers_presse_papier() {
     const QImage image =
         dessine_image(t.largeur, t.hauteur, [this](canevas& c) { dessin_(c, mode_passe::presse_papier); });
     if (image.isNull()) {
-        questions_courantes().information("Image trop grande pour la mémoire");
+        questions_courantes().information(texte_message(1246));
         return false;
     }
     // The image for every program, and the same drawing as SVG for those that take vectors.

@@ -7,6 +7,7 @@
 #include "groups/ui/group_colour_cells.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -112,7 +113,7 @@ fenetre_choix_groupe::fenetre_choix_groupe(document_ondavia& document, QWidget* 
     disposition->addWidget(panneau_sigles_);
 
     choix_ = choix_pour_analyse(0, ' ', "Piper");
-    resize(720, 640);
+    place_dans_l_ecran(*this, QSize(720, 640));
 }
 
 void fenetre_choix_groupe::ouvre_pour_analyse(int ligne, QChar lettre_figure, const QString& nom_forme) {

@@ -49,7 +49,8 @@ panneau_groupes::panneau_groupes(document_ondavia& document, QWidget* parent)
     legende_composee(nombre, [] { return QString::number(nb_groupes) + " " + message_qt(308); });
     disposition->addWidget(nombre);
     legendes_ = new tableau_legendes(document_, this);
-    legendes_->setMinimumHeight(220);
+    // Five legends at least; the panel scrolls in the main window when it is taller.
+    legendes_->setMinimumHeight(150);
     disposition->addWidget(legendes_, 1);
     connect(legendes_, &tableau_legendes::legendes_modifiees, this, &panneau_groupes::legendes_modifiees);
 

@@ -3,6 +3,7 @@
 
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/unit_choice.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -91,7 +92,7 @@ fenetre_choix_feuille::fenetre_choix_feuille(QWidget* parent) : QDialog(parent) 
     connect(quitter, &QPushButton::clicked, this, &fenetre_choix_feuille::sortie_demandee);
     connect(voir_, &QPushButton::clicked, this, &fenetre_choix_feuille::vue_demandee);
     connect(feuilles_, &QListWidget::itemDoubleClicked, this, &fenetre_choix_feuille::traitement_demande);
-    resize(620, 380);
+    place_dans_l_ecran(*this, QSize(620, 380));
 }
 
 void fenetre_choix_feuille::montre_classeur(const QString& fichier, const std::vector<std::string>& feuilles) {

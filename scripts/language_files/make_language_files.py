@@ -84,6 +84,12 @@ def ecrit_table():
         "  without a space before the value, which is the most a file line can hold.",
         "- The Piper water-type blocks (898 to 933) follow the classic facies: diamond top, quadrants",
         "  and vertices, then the corners and centre of the cation and anion triangles.",
+        "- A text holding \"%1\", \"%2\"... receives the values the code gives there (the texts of the",
+        "  ternary zones, of the Piper pass, of the computation's notices): a translation may move the",
+        "  markers but keeps every one of them, which tests/io/language_files_shipped_test.cpp checks.",
+        "- The logic below the windows takes its numbered texts with texte_message_ou(n, French text):",
+        "  without a language file (ondavia-cli) it writes that French text, which the French file",
+        "  repeats word for word.",
         "",
     ]
     with open(os.path.join(RACINE, "docs", "language-numbers.md"), "w", encoding="utf-8") as f:

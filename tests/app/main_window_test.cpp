@@ -188,7 +188,9 @@ TEST(panneau_calcul_qt, calculer_remplit_les_colonnes_calculees) {
     const QStringList bilan = fenetre.textes_bilan();
     ASSERT_EQ(bilan.size(), 7);
     EXPECT_TRUE(bilan[0].startsWith(" Bal% = ")) << bilan[0].toStdString();
-    EXPECT_TRUE(bilan[1].startsWith(QString::fromUtf8(" étendue = ")));
+    // The range of Bal%: message 1380 of the catalogue in force, then the value.
+    EXPECT_TRUE(bilan[1].startsWith(QStringLiteral(" ") + message_qt(1380) + QStringLiteral(" ")))
+        << bilan[1].toStdString();
     EXPECT_TRUE(bilan[2].startsWith("  cC% = "));
     EXPECT_TRUE(bilan[4].startsWith("3 "));
     EXPECT_TRUE(bilan[5].startsWith("OK     "));

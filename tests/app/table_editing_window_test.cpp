@@ -287,9 +287,10 @@ TEST(edition_fenetre, affichage_simplifie_et_grand_tableau) {
     EXPECT_FALSE(b.f->grand_tableau());
     emit b.f->edition().bouton_grand_tableau().clicked();
     EXPECT_TRUE(b.f->grand_tableau());
-    EXPECT_TRUE(b.f->groupes().isHidden());
+    // The groups area (in its scroll area) is hidden with the other panels.
+    EXPECT_FALSE(b.f->groupes().isVisibleTo(&*b.f));
     emit b.f->edition().bouton_grand_tableau().clicked();
-    EXPECT_FALSE(b.f->groupes().isHidden());
+    EXPECT_TRUE(b.f->groupes().isVisibleTo(&*b.f));
 }
 
 } // namespace

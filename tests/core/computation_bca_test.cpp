@@ -127,7 +127,8 @@ TEST(bilan_du_calcul, textes_par_numero) {
     auto t = textes_du_bilan(bilan, message);
     EXPECT_EQ(t.statut, (std::vector<std::string>{"m968", "m966"}));
     EXPECT_EQ(t.balance, " Bal% = 1 % ");
-    EXPECT_EQ(t.etendue_balance, " étendue = 9 % ");
+    EXPECT_EQ(t.etendue_balance, " m1380 9 % ");
+    EXPECT_EQ(t.etendue_conductivite, " m1380 - % ");
     EXPECT_EQ(t.conductivite, "  cC% = - % ");
     EXPECT_EQ(t.nombre, "12 m97");
     EXPECT_EQ(t.temps, "OK     m971 : 0.2 s");

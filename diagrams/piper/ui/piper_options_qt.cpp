@@ -35,8 +35,10 @@ std::string s(const QString& t) {
     return {o.constData(), static_cast<std::size_t>(o.size())};
 }
 
-QGroupBox* groupe(QWidget* parent, const QString& titre) {
-    auto* g = new QGroupBox(titre, parent);
+// A group box titled by message n (no title when n is 0).
+QGroupBox* groupe(QWidget* parent, int n) {
+    auto* g = new QGroupBox(parent);
+    if (n > 0) legende(g, n);
     auto* grille = new QGridLayout(g);
     grille->setContentsMargins(8, 6, 8, 6);
     grille->setHorizontalSpacing(8);
@@ -46,10 +48,19 @@ QGroupBox* groupe(QWidget* parent, const QString& titre) {
 
 QGridLayout* grille_de(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
 
-QButtonGroup* radios(QGroupBox* g, const QStringList& textes, int colonnes) {
+QLabel* etiquette(QWidget* parent, int n) {
+    auto* l = new QLabel(parent);
+    legende(l, n);
+    return l;
+}
+
+// Radio buttons captioned by messages, or by fixed texts (chemical formulas) where the
+// message number is 0.
+QButtonGroup* radios(QGroupBox* g, const std::vector<std::pair<int, QString>>& textes, int colonnes) {
     auto* boutons = new QButtonGroup(g);
-    for (int k = 0; k < textes.size(); ++k) {
-        auto* b = new QRadioButton(textes[k], g);
+    for (int k = 0; k < static_cast<int>(textes.size()); ++k) {
+        auto* b = new QRadioButton(textes[k].second, g);
+        if (textes[k].first > 0) legende(b, textes[k].first);
         boutons->addButton(b, k);
         grille_de(g)->addWidget(b, k / colonnes, k % colonnes);
     }
@@ -66,10 +77,8 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->setSpacing(6);
 
     // View.
-    auto* vue = groupe(this, QStringLiteral("Vue"));
-    vues_ = radios(vue, {QStringLiteral("Global"), QStringLiteral("Cations"), QStringLiteral("Anions"),
-                         QStringLiteral("Ternaire")},
-                   4);
+    auto* vue = groupe(this, 1200);
+    vues_ = radios(vue, {{1201, {}}, {1202, {}}, {1203, {}}, {1204, {}}}, 4);
     connect(vues_, &QButtonGroup::idClicked, this, [this](int id) {
         const auto v = static_cast<vue_piper>(id);
         if (v == vue_piper::cations) {
@@ -85,31 +94,31 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(vue);
 
     // Titles and font.
-    auto* titres = groupe(this, QStringLiteral("Titres"));
+    auto* titres = groupe(this, 1205);
     auto* g = grille_de(titres);
-    ajoute_case(titres, "titre", QStringLiteral("Titre"));
+    legende(ajoute_case(titres, "titre", QString()), 1206);
     g->addWidget(&case_("titre"), 0, 0);
     titre_ = new QLineEdit(titres);
     g->addWidget(titre_, 0, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Taille"), titres), 1, 0);
+    g->addWidget(etiquette(titres, 1207), 1, 0);
     g->addWidget(ajoute_nombre(titres, "taille_titre", 0, 1000), 1, 1);
-    auto* gras = ajoute_case(titres, "gras", QStringLiteral("Gras"));
+    auto* gras = ajoute_case(titres, "gras", QString());
     legende(gras, 1046);
     g->addWidget(gras, 1, 2);
-    fonte_ = new QPushButton(QStringLiteral("Fonte"), titres);
+    fonte_ = new QPushButton(titres);
     legende_composee(fonte_, [this] {
         return police_ == "Arial" ? message_qt(1045) : q(police_);
     });
     g->addWidget(fonte_, 1, 3);
-    auto* t2 = ajoute_case(titres, "titre_2", QStringLiteral("Titre 2"));
+    auto* t2 = ajoute_case(titres, "titre_2", QString());
     legende(t2, 1047);
     g->addWidget(t2, 2, 0);
     titre_2_ = new QLineEdit(titres);
     g->addWidget(titre_2_, 2, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Cations"), titres), 3, 0);
+    g->addWidget(etiquette(titres, 1202), 3, 0);
     titre_cations_ = new QLineEdit(titres);
     g->addWidget(titre_cations_, 3, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Anions"), titres), 4, 0);
+    g->addWidget(etiquette(titres, 1203), 4, 0);
     titre_anions_ = new QLineEdit(titres);
     g->addWidget(titre_anions_, 4, 1, 1, 3);
     g->setColumnStretch(1, 1);
@@ -137,36 +146,35 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(titres);
 
     // Colour mode.
-    auto* mode = groupe(this, QString());
-    modes_ = radios(mode, {QStringLiteral("couleur"), QStringLiteral("n && b"), QStringLiteral("gris"),
-                           QStringLiteral("transparent")},
-                    4);
+    auto* mode = groupe(this, 0);
+    modes_ = radios(mode, {{1208, {}}, {1209, {}}, {1210, {}}, {1211, {}}}, 4);
     connect(modes_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
     colonne->addWidget(mode);
 
     // Labels.
-    auto* sigles = groupe(this, QStringLiteral("Sigle d'affichage"));
+    auto* sigles = groupe(this, 1212);
     g = grille_de(sigles);
     sigle_ = new QComboBox(sigles);
-    sigle_->addItems({QStringLiteral("rien"), QStringLiteral("libellé"), QStringLiteral("nom"),
-                      QStringLiteral("n°"), QStringLiteral("date")});
+    for (int k = 0; k < 5; ++k) element_liste(sigle_, k, 1213 + k);
     sigle_->setCurrentIndex(2);
     connect(sigle_, &QComboBox::activated, this, [this] { emit redessin_demande(); });
     g->addWidget(sigle_, 0, 0);
-    g->addWidget(ajoute_case(sigles, "transparent", QStringLiteral("Transparent")), 0, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Taille"), sigles), 1, 0, Qt::AlignRight);
+    auto* transparent = ajoute_case(sigles, "transparent", QString());
+    legende(transparent, 1218);
+    g->addWidget(transparent, 0, 1, 1, 2);
+    g->addWidget(etiquette(sigles, 1207), 1, 0, Qt::AlignRight);
     g->addWidget(ajoute_nombre(sigles, "taille_etiquette", 0, 1000), 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Angle"), sigles), 2, 0, Qt::AlignRight);
+    g->addWidget(etiquette(sigles, 1219), 2, 0, Qt::AlignRight);
     g->addWidget(ajoute_nombre(sigles, "angle", -360, 360), 2, 1);
     colonne->addWidget(sigles);
 
     // Legend.
-    auto* leg = groupe(this, QString());
+    auto* leg = groupe(this, 0);
     g = grille_de(leg);
-    auto* avec_legende = ajoute_case(leg, "legende", QStringLiteral("Légende"));
+    auto* avec_legende = ajoute_case(leg, "legende", QString());
     legende(avec_legende, 305);
     g->addWidget(avec_legende, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Taille"), leg), 0, 1, Qt::AlignRight);
+    g->addWidget(etiquette(leg, 1207), 0, 1, Qt::AlignRight);
     g->addWidget(ajoute_nombre(leg, "taille_legende", 0, 1000), 0, 2);
     g->addWidget(new QLabel(QStringLiteral("X, Y"), leg), 1, 1, Qt::AlignRight);
     g->addWidget(ajoute_nombre(leg, "legende_x", -1000, 2000), 1, 2);
@@ -174,49 +182,64 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(leg);
 
     // Axes.
-    auto* axes = groupe(this, QString());
+    auto* axes = groupe(this, 0);
     g = grille_de(axes);
-    g->addWidget(new QLabel(QStringLiteral("Tailles"), axes), 0, 0);
+    g->addWidget(etiquette(axes, 1220), 0, 0);
     g->addWidget(ajoute_nombre(axes, "noms_axes", 0, 1000), 0, 1);
     g->addWidget(ajoute_nombre(axes, "nombres_axes", 0, 1000), 0, 2);
-    g->addWidget(ajoute_case(axes, "masquer", QStringLiteral("Masquer Ca, Cl... ")), 1, 0, 1, 2);
-    g->addWidget(ajoute_case(axes, "sans_no3", QStringLiteral("sans NO3-")), 1, 2);
+    infobulle(&nombre("noms_axes"), 1221);
+    infobulle(&nombre("nombres_axes"), 1222);
+    legende(ajoute_case(axes, "masquer", QString()), 1223);
+    g->addWidget(&case_("masquer"), 1, 0, 1, 2);
+    legende(ajoute_case(axes, "sans_no3", QString()), 1224);
+    g->addWidget(&case_("sans_no3"), 1, 2);
     colonne->addWidget(axes);
 
     // TDS circles.
-    auto* cercles = groupe(this, QString());
+    auto* cercles = groupe(this, 0);
     g = grille_de(cercles);
-    g->addWidget(ajoute_case(cercles, "cercles", QStringLiteral("Cercles : D,A=")), 0, 0);
+    legende(ajoute_case(cercles, "cercles", QString()), 1225);
+    g->addWidget(&case_("cercles"), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("TDS x"), cercles), 0, 1, Qt::AlignRight);
     g->addWidget(ajoute_nombre(cercles, "tds", 0, 10000), 0, 2);
     g->addWidget(ajoute_nombre(cercles, "epaisseur", 0, 100), 1, 0);
+    infobulle(&nombre("epaisseur"), 1226);
     teinte_cercle_ = ajoute_teinte(cercles, &couleur_cercle_);
     g->addWidget(teinte_cercle_, 1, 1);
-    g->addWidget(ajoute_case(cercles, "couleur_groupe", QStringLiteral("Couleur groupe")), 1, 2);
-    g->addWidget(ajoute_case(cercles, "aire", QStringLiteral("Aire proporrtionnelle")), 2, 0, 1, 3);
+    infobulle(teinte_cercle_, 1227);
+    legende(ajoute_case(cercles, "couleur_groupe", QString()), 1228);
+    g->addWidget(&case_("couleur_groupe"), 1, 2);
+    legende(ajoute_case(cercles, "aire", QString()), 1229);
+    g->addWidget(&case_("aire"), 2, 0, 1, 3);
     colonne->addWidget(cercles);
 
     // Water types, the split middle lines, the fixed text colour.
-    auto* types = groupe(this, QStringLiteral("Types d'eau"));
+    auto* types = groupe(this, 1230);
     g = grille_de(types);
-    g->addWidget(ajoute_case(types, "avant", QStringLiteral("dessinés avant les polygones")), 0, 0, 1, 2);
-    g->addWidget(ajoute_case(types, "apres", QStringLiteral("dessinés après")), 1, 0);
-    g->addWidget(ajoute_case(types, "triangles", QStringLiteral("triangles -----___")), 1, 1);
-    auto* fixe = ajoute_case(types, "texte_fixe",
-                             QStringLiteral("couleur de l'écriture des groupes et de la légende"));
+    legende(ajoute_case(types, "avant", QString()), 1231);
+    g->addWidget(&case_("avant"), 0, 0, 1, 2);
+    legende(ajoute_case(types, "apres", QString()), 1232);
+    g->addWidget(&case_("apres"), 1, 0);
+    legende(ajoute_case(types, "triangles", QString()), 1233);
+    g->addWidget(&case_("triangles"), 1, 1);
+    auto* fixe = ajoute_case(types, "texte_fixe", QString());
+    legende(fixe, 1234);
+    // The long caption wraps rather than widening the whole panel.
     g->addWidget(fixe, 2, 0, 1, 2);
     teinte_texte_ = ajoute_teinte(types, &couleur_texte_);
     g->addWidget(teinte_texte_, 2, 2);
     colonne->addWidget(types);
 
     // Corner arrangements.
-    groupe_cations_ = groupe(this, QStringLiteral("Cations"));
+    groupe_cations_ = groupe(this, 1202);
     cations_ = radios(groupe_cations_,
-                      {QStringLiteral("  Ca    + Mg"), QStringLiteral("Na+K + Mg"), QStringLiteral("Na+K + Ca")}, 1);
-    groupe_anions_ = groupe(this, QStringLiteral("Anions"));
+                      {{0, QStringLiteral("  Ca    + Mg")}, {0, QStringLiteral("Na+K + Mg")},
+                       {0, QStringLiteral("Na+K + Ca")}},
+                      1);
+    groupe_anions_ = groupe(this, 1203);
     anions_ = radios(groupe_anions_,
-                     {QStringLiteral("Cl+NO3 + SO4"), QStringLiteral("Cl+NO3 + HCO3+CO3"),
-                      QStringLiteral("SO4      + HCO3+CO3 ")},
+                     {{0, QStringLiteral("Cl+NO3 + SO4")}, {0, QStringLiteral("Cl+NO3 + HCO3+CO3")},
+                      {0, QStringLiteral("SO4      + HCO3+CO3 ")}},
                      1);
     auto* arrangements = new QHBoxLayout;
     arrangements->addWidget(groupe_cations_);

@@ -16,6 +16,7 @@
 #include "groups/ui/group_choice_window.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -162,12 +163,9 @@ fenetre_piper::fenetre_piper(liens_piper liens, fenetre_export* exportation, fen
     raccourci(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { vue_->defile(0, 10); });
 
     options_->lit(reglages_);
-    // The screen's work area (at most 1920 × 1080), so that a drawing of the starting size
-    // fits without zooming out.
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->availableGeometry();
-        resize(std::min(zone.width(), 1920), std::min(zone.height(), 1080));
-    }
+    // The screen's work area (at most 1920 × 1080, the frame and title bar inside it), so
+    // that a drawing of the starting size fits without zooming out.
+    place_dans_l_ecran(*this, QSize(1920, 1080));
 }
 
 fenetre_piper::~fenetre_piper() = default;

@@ -11,6 +11,8 @@
 #include "diagrams/piper/ternary_last_file.hpp"
 #include "groups/group_tables.hpp"
 #include "groups/ui/group_colour_cells.hpp"
+#include "io/message_catalogue.hpp"
+#include "io/ui/localised_texts.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,10 +45,26 @@ namespace ondavia {
 
 namespace {
 
-const QString filtre_ternaire =
-    QStringLiteral("Fichiers (*.ternaire.txt);; Tous les fichiers (*.*)");
+// The filter of the zone file dialogs, in the language in force.
+QString filtre_ternaire() {
+    return texte_qt(texte_message_ou(1301, "Fichiers")) + QStringLiteral(" (*.ternaire.txt);; ") +
+           texte_qt(texte_message_ou(682, "Tous les fichiers")) + QStringLiteral(" (*.*)");
+}
 
-const char* const noms_coins[3] = {"bas", "droite", "gauche"};
+// The names of the three corners (bas, droite, gauche) and of the quantity boxes.
+QString nom_coin(int k) {
+    static const char* const francais[3] = {"bas", "droite", "gauche"};
+    return texte_qt(texte_message_ou(1276 + k, francais[k]));
+}
+
+// A text of the panel: message n, or its French text while no catalogue is loaded.
+QString texte_panneau(int n, std::string_view francais) { return texte_qt(texte_message_ou(n, francais)); }
+
+QLabel* etiquette(int n) {
+    auto* l = new QLabel;
+    legende(l, n);
+    return l;
+}
 
 // A typed number: "." or "," as decimal separator, spaces trimmed. Empty gives `vide`.
 std::optional<long double> nombre_tape(const QString& texte, std::optional<long double> vide) {
@@ -78,8 +96,10 @@ QTableWidgetItem* cellule(const QString& texte, bool modifiable = true) {
     return c;
 }
 
+// "<what> : « <typed> » <why>".
 QString message_refus(const QString& quoi, const QString& texte, const QString& pourquoi) {
-    return quoi + QStringLiteral(" : « ") + texte + QStringLiteral(" » ") + pourquoi;
+    return texte_qt(texte_message_ou(1322, "%1 : « %2 » %3",
+                                     {texte_std(quoi), texte_std(texte), texte_std(pourquoi)}));
 }
 
 void montre_couleur(QToolButton* bouton, couleur c) {
@@ -99,13 +119,13 @@ panneau_ternaire::panneau_ternaire(session_ondavia& session, QWidget* parent)
     : QWidget(parent), session_(session) {
     choix_fichier_a_lire = [this](const QString& titre, const QString& dossier, const QString& nom) {
         const QString depart = nom.isEmpty() ? dossier : dossier + QLatin1Char('/') + nom;
-        const QString choisi = QFileDialog::getOpenFileName(this, titre, depart, filtre_ternaire);
+        const QString choisi = QFileDialog::getOpenFileName(this, titre, depart, filtre_ternaire());
         return choisi.isEmpty() ? fs::path() : fs::u8path(texte_std(choisi));
     };
     choix_fichier_a_ecrire = [this](const QString& titre, const QString& dossier) {
         // The question about an existing file is the panel's own, asked on the final name.
         const QString choisi = QFileDialog::getSaveFileName(
-            this, titre, dossier, filtre_ternaire, nullptr, QFileDialog::DontConfirmOverwrite);
+            this, titre, dossier, filtre_ternaire(), nullptr, QFileDialog::DontConfirmOverwrite);
         return choisi.isEmpty() ? fs::path() : fs::u8path(texte_std(choisi));
     };
     ouvre_editeur = [](const fs::path& f) {
@@ -157,26 +177,31 @@ void panneau_ternaire::construit() {
 }
 
 QWidget* panneau_ternaire::construit_fichier() {
-    auto* boite = new QGroupBox(QStringLiteral("Ternaire"));
+    auto* boite = new QGroupBox;
+    legende(boite, 1204);
     auto* grille = new QGridLayout(boite);
     nom_fichier_ = new QLabel;
+    nom_fichier_->setObjectName(QStringLiteral("nom_fichier"));
     nom_fichier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grille->addWidget(nom_fichier_, 0, 0, 1, 4);
+    // The object names are the French captions, whatever the language shown.
     const struct {
         const char* texte;
+        int numero;
         void (panneau_ternaire::*action)();
         int ligne, colonne;
     } boutons[] = {
-        {"Ouvrir", &panneau_ternaire::ouvrir, 1, 0},
-        {"Sauver", &panneau_ternaire::sauver, 1, 1},
-        {"Nouveau", &panneau_ternaire::nouveau, 1, 2},
-        {"Editer TXT", &panneau_ternaire::editer_texte, 1, 3},
-        {"modifier", &panneau_ternaire::modifier, 2, 0},
-        {"Utiliser", &panneau_ternaire::utiliser, 2, 1},
-        {"affectation", &panneau_ternaire::affecter, 2, 2},
+        {"Ouvrir", 1261, &panneau_ternaire::ouvrir, 1, 0},
+        {"Sauver", 1262, &panneau_ternaire::sauver, 1, 1},
+        {"Nouveau", 1263, &panneau_ternaire::nouveau, 1, 2},
+        {"Editer TXT", 1264, &panneau_ternaire::editer_texte, 1, 3},
+        {"modifier", 1265, &panneau_ternaire::modifier, 2, 0},
+        {"Utiliser", 1266, &panneau_ternaire::utiliser, 2, 1},
+        {"affectation", 1267, &panneau_ternaire::affecter, 2, 2},
     };
     for (const auto& b : boutons) {
-        auto* bouton = new QPushButton(QString::fromUtf8(b.texte));
+        auto* bouton = new QPushButton;
+        legende(bouton, b.numero);
         bouton->setObjectName(QString::fromUtf8(b.texte));
         connect(bouton, &QPushButton::clicked, this, b.action);
         grille->addWidget(bouton, b.ligne, b.colonne);
@@ -194,11 +219,11 @@ QWidget* panneau_ternaire::construit_grandeurs() {
     auteurs_ = new QLineEdit;
     publication_ = new QPlainTextEdit;
     publication_->setFixedHeight(52);
-    textes->addWidget(new QLabel(QStringLiteral("titre")), 0, 0);
+    textes->addWidget(etiquette(1268), 0, 0);
     textes->addWidget(titre_, 0, 1);
-    textes->addWidget(new QLabel(QStringLiteral("auteurs")), 1, 0);
+    textes->addWidget(etiquette(1269), 1, 0);
     textes->addWidget(auteurs_, 1, 1);
-    textes->addWidget(new QLabel(QStringLiteral("publication")), 2, 0, Qt::AlignTop);
+    textes->addWidget(etiquette(1270), 2, 0, Qt::AlignTop);
     textes->addWidget(publication_, 2, 1);
     colonne->addLayout(textes);
     connect(titre_, &QLineEdit::textEdited, this, [this](const QString& s) {
@@ -221,11 +246,12 @@ QWidget* panneau_ternaire::construit_grandeurs() {
 
     auto* grille = new QGridLayout;
     grille->setHorizontalSpacing(8);
-    const char* const entetes[] = {"", "grandeur", "nom", "indice", "facteur", "DIVISEUR"};
-    for (int c = 0; c < 6; ++c) grille->addWidget(new QLabel(QString::fromUtf8(entetes[c])), 0, c);
+    // Headings: grandeur, nom, indice, facteur, DIVISEUR.
+    for (int c = 1; c < 6; ++c) grille->addWidget(etiquette(1270 + c), 0, c);
     for (int k = 0; k < 3; ++k) {
-        grille->addWidget(new QLabel(QString::fromUtf8(noms_coins[k])), k + 1, 0);
+        grille->addWidget(etiquette(1276 + k), k + 1, 0);
         colonnes_[k] = new QComboBox;
+        colonnes_[k]->setObjectName(QStringLiteral("grandeur"));
         colonnes_[k]->setMinimumContentsLength(8);
         colonnes_[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         colonnes_[k]->setMaxVisibleItems(25);
@@ -244,7 +270,8 @@ QWidget* panneau_ternaire::construit_grandeurs() {
     }
     grille->setColumnStretch(2, 1);
     colonne->addLayout(grille);
-    symetrie_ = new QCheckBox(QStringLiteral("symétrie gauche/droite"));
+    symetrie_ = new QCheckBox;
+    legende(symetrie_, 1279);
     symetrie_->setObjectName(QStringLiteral("symetrie"));
     connect(symetrie_, &QCheckBox::toggled, this, [this](bool coche) {
         if (remplissage_) return;
@@ -261,11 +288,11 @@ QWidget* panneau_ternaire::construit_tables() {
     colonne->setContentsMargins(0, 0, 0, 0);
 
     auto* nombres = new QHBoxLayout;
-    nombres->addWidget(new QLabel(QStringLiteral("& nombre")));
-    const char* const quoi[] = {"droites", "zones", "surfaces"};
+    // "& nombre": droites, zones, surfaces.
+    nombres->addWidget(etiquette(1280));
     for (int k = 0; k < 3; ++k) {
         nombres_[k] = petite_saisie(40);
-        nombres->addWidget(new QLabel(QString::fromUtf8(quoi[k])));
+        nombres->addWidget(etiquette(1281 + k));
         nombres->addWidget(nombres_[k]);
         connect(nombres_[k], &QLineEdit::editingFinished, this, [this, k] { nombre_saisi(k); });
     }
@@ -289,16 +316,21 @@ QWidget* panneau_ternaire::construit_tables() {
     };
     droites_ = new QTableWidget;
     prepare(droites_,
-            {QStringLiteral("n"), QStringLiteral("d."), QStringLiteral("X1"), QStringLiteral("Y1"),
+            {QStringLiteral("n"), QString(), QStringLiteral("X1"), QStringLiteral("Y1"),
              QStringLiteral("X2"), QStringLiteral("Y2")},
             {28, 0, 52, 52, 52, 52});
     droites_->setFixedHeight(24 + 20 * 5 + 4);
     zones_table_ = new QTableWidget;
     prepare(zones_table_,
-            {QStringLiteral("n"), QStringLiteral("- en dessous/ + au dessus"),
-             QStringLiteral("Groupe"), QStringLiteral("Texte"), QStringLiteral("X"),
+            {QStringLiteral("n"), QString(), QString(), QString(), QStringLiteral("X"),
              QStringLiteral("Y")},
             {28, 0, 50, 60, 48, 48});
+    // The headings in the language in force: "d." of the lines, "- en dessous/ + au dessus",
+    // "Groupe" and "Texte" of the zones.
+    texte_localise(this, [this] {
+        droites_->horizontalHeaderItem(1)->setText(message_qt(1284));
+        for (int c = 1; c <= 3; ++c) zones_table_->horizontalHeaderItem(c)->setText(message_qt(1284 + c));
+    });
     zones_table_->setFixedHeight(24 + 20 * 8 + 4);
     colonne->addWidget(droites_);
     colonne->addWidget(zones_table_);
@@ -333,9 +365,12 @@ QWidget* panneau_ternaire::construit_tables() {
             [this](int, int colonne) { trie_par_colonne(colonne); });
 
     auto* boutons = new QHBoxLayout;
-    auto* detecter = new QPushButton(QStringLiteral("détecter toutes les surfaces"));
-    auto* colorer_bouton = new QPushButton(QStringLiteral("colorer"));
-    auto* sauver_bouton = new QPushButton(QStringLiteral("Sauver"));
+    auto* detecter = new QPushButton;
+    legende(detecter, 1288);
+    auto* colorer_bouton = new QPushButton;
+    legende(colorer_bouton, 1289);
+    auto* sauver_bouton = new QPushButton;
+    legende(sauver_bouton, 1262);
     connect(detecter, &QPushButton::clicked, this, &panneau_ternaire::detecter_surfaces);
     connect(colorer_bouton, &QPushButton::clicked, this, &panneau_ternaire::colorer);
     connect(sauver_bouton, &QPushButton::clicked, this, &panneau_ternaire::sauver);
@@ -347,7 +382,8 @@ QWidget* panneau_ternaire::construit_tables() {
 }
 
 QWidget* panneau_ternaire::construit_aspect() {
-    auto* boite = new QGroupBox(QStringLiteral("droites"));
+    auto* boite = new QGroupBox;
+    legende(boite, 1281);
     auto* grille = new QGridLayout(boite);
     epaisseur_ = petite_saisie(40);
     couleur_ = new QToolButton;
@@ -355,18 +391,24 @@ QWidget* panneau_ternaire::construit_aspect() {
     trait_ = new QComboBox;
     trait_->addItem(QStringLiteral("_______"));
     trait_->addItem(QStringLiteral("_ _ _ _ _"));
-    sans_echelle_ = new QCheckBox(QStringLiteral("sans échelle"));
+    sans_echelle_ = new QCheckBox;
+    legende(sans_echelle_, 1292);
     taille_sigles_ = petite_saisie(40);
-    encadrer_ = new QCheckBox(QStringLiteral("encadrer le n°"));
-    entourer_ = new QCheckBox(QStringLiteral("entourer le n°"));
-    direction_ = new QCheckBox(QStringLiteral("direction de lecture"));
+    encadrer_ = new QCheckBox;
+    legende(encadrer_, 1294);
+    entourer_ = new QCheckBox;
+    legende(entourer_, 1295);
+    direction_ = new QCheckBox;
+    legende(direction_, 1296);
+    infobulle(couleur_, 1290);
+    infobulle(trait_, 1298);
 
-    grille->addWidget(new QLabel(QStringLiteral("épaisseur")), 0, 0);
+    grille->addWidget(etiquette(1291), 0, 0);
     grille->addWidget(epaisseur_, 0, 1);
     grille->addWidget(couleur_, 0, 2);
     grille->addWidget(trait_, 0, 3);
     grille->addWidget(sans_echelle_, 0, 4);
-    grille->addWidget(new QLabel(QStringLiteral("taille sigles")), 1, 0);
+    grille->addWidget(etiquette(1293), 1, 0);
     grille->addWidget(taille_sigles_, 1, 1);
     grille->addWidget(encadrer_, 1, 3);
     grille->addWidget(entourer_, 1, 4);
@@ -385,26 +427,30 @@ QWidget* panneau_ternaire::construit_aspect() {
 }
 
 QWidget* panneau_ternaire::construit_miroir() {
-    auto* boite = new QGroupBox(QStringLiteral("étiquettes et légende"));
+    auto* boite = new QGroupBox;
+    legende(boite, 1297);
     auto* grille = new QGridLayout(boite);
     sigle_ = new QComboBox;
-    for (const char* s : {"rien", "libellé", "nom", "n°"}) sigle_->addItem(QString::fromUtf8(s));
+    // The label kinds of the window's list but its last ("date").
+    for (int k = 0; k < 4; ++k) element_liste(sigle_, k, 1213 + k);
     taille_etiquette_ = petite_saisie(40);
     taille_etiquette_->setObjectName(QStringLiteral("taille_etiquette"));
     angle_ = petite_saisie(40);
-    legende_ = new QCheckBox(QStringLiteral("Légende"));
+    legende_ = new QCheckBox;
+    legende(legende_, 305);
     taille_legende_ = petite_saisie(40);
-    texte_fixe_ = new QCheckBox(QStringLiteral("couleur du texte"));
+    texte_fixe_ = new QCheckBox;
+    legende(texte_fixe_, 1300);
     couleur_texte_bouton_ = new QToolButton;
     couleur_texte_bouton_->setFixedSize(28, 20);
 
     grille->addWidget(sigle_, 0, 0);
-    grille->addWidget(new QLabel(QStringLiteral("Taille")), 0, 1);
+    grille->addWidget(etiquette(1207), 0, 1);
     grille->addWidget(taille_etiquette_, 0, 2);
-    grille->addWidget(new QLabel(QStringLiteral("angle")), 0, 3);
+    grille->addWidget(etiquette(1219), 0, 3);
     grille->addWidget(angle_, 0, 4);
     grille->addWidget(legende_, 1, 0);
-    grille->addWidget(new QLabel(QStringLiteral("Taille")), 1, 1);
+    grille->addWidget(etiquette(1207), 1, 1);
     grille->addWidget(taille_legende_, 1, 2);
     grille->addWidget(texte_fixe_, 1, 3);
     grille->addWidget(couleur_texte_bouton_, 1, 4);
@@ -419,8 +465,8 @@ QWidget* panneau_ternaire::construit_miroir() {
             const bool angle = s == angle_;
             const auto v = entier_tape(s->text(), angle ? -360 : 1, angle ? 360 : 1000);
             if (!v) {
-                signale(message_refus(angle ? QStringLiteral("angle") : QStringLiteral("Taille"),
-                                      s->text(), QStringLiteral("n'est pas un nombre admis")));
+                signale(message_refus(angle ? texte_panneau(1219, "Angle") : texte_panneau(1207, "Taille"),
+                                      s->text(), texte_panneau(1326, "n'est pas un nombre admis")));
                 s->setText(QString::number(s->property("valeur_admise").toInt()));
                 return;
             }
@@ -690,31 +736,31 @@ void panneau_ternaire::grandeur_choisie(int k) {
 void panneau_ternaire::grandeur_saisie(int k) {
     if (remplissage_) return;
     grandeur_ternaire& g = t_.grandeurs[static_cast<std::size_t>(k)];
-    const QString coin = QString::fromUtf8(noms_coins[k]);
+    const QString coin = nom_coin(k);
     g.nom = texte_std(noms_[k]->text());
     QString erreur;
     // Any index other than 1, 2 or 3 counts as 1, as in the zone file.
     if (const auto v = entier_tape(indices_[k]->text(), -1000000, 1000000))
         g.indice = *v;
     else {
-        erreur = message_refus(QStringLiteral("indice ") + coin, indices_[k]->text(),
-                               QStringLiteral("n'est pas un nombre"));
+        erreur = message_refus(texte_panneau(1273, "indice") + QLatin1Char(' ') + coin, indices_[k]->text(),
+                               texte_panneau(1323, "n'est pas un nombre"));
         indices_[k]->setText(QString::number(g.indice));
     }
     const auto facteur = nombre_tape(facteurs_[k]->text(), std::nullopt);
     if (facteur && *facteur > 0)
         g.facteur = *facteur;
     else {
-        erreur = message_refus(QStringLiteral("facteur ") + coin, facteurs_[k]->text(),
-                               QStringLiteral("doit être un nombre positif"));
+        erreur = message_refus(texte_panneau(1274, "facteur") + QLatin1Char(' ') + coin, facteurs_[k]->text(),
+                               texte_panneau(1329, "doit être un nombre positif"));
         facteurs_[k]->setText(texte_nombre(g.facteur));
     }
     const auto diviseur = nombre_tape(diviseurs_[k]->text(), std::nullopt);
     if (diviseur && *diviseur >= 0)
         g.diviseur = *diviseur;
     else {
-        erreur = message_refus(QStringLiteral("DIVISEUR ") + coin, diviseurs_[k]->text(),
-                               QStringLiteral("doit être un nombre positif ou nul"));
+        erreur = message_refus(texte_panneau(1275, "DIVISEUR") + QLatin1Char(' ') + coin, diviseurs_[k]->text(),
+                               texte_panneau(1330, "doit être un nombre positif ou nul"));
         diviseurs_[k]->setText(texte_nombre(g.diviseur));
     }
     signale(erreur);
@@ -740,9 +786,11 @@ void panneau_ternaire::droite_saisie(int ligne, int colonne) {
             const QSignalBlocker bloque(droites_);
             if (!texte.trimmed().isEmpty()) item->setText(QString::number(champ));
         } else {
-            signale(message_refus(droites_->horizontalHeaderItem(colonne)->text() +
-                                      QStringLiteral(" de la droite ") + QString::number(ligne + 1),
-                                  texte, QStringLiteral("n'est pas une coordonnée")));
+            signale(message_refus(
+                texte_qt(texte_message_ou(1331, "%1 de la droite %2",
+                                          {texte_std(droites_->horizontalHeaderItem(colonne)->text()),
+                                           std::to_string(ligne + 1)})),
+                texte, texte_panneau(1328, "n'est pas une coordonnée")));
             const QSignalBlocker bloque(droites_);
             item->setText(QString::number(champ));
             return;
@@ -760,9 +808,11 @@ void panneau_ternaire::zone_saisie(int ligne, int colonne) {
     if (!item) return;
     const QString texte = item->text();
     const auto refuse = [&](int ancien, const QString& pourquoi) {
-        signale(message_refus(zones_table_->horizontalHeaderItem(colonne)->text() +
-                                  QStringLiteral(" de la surface ") + QString::number(ligne + 1),
-                              texte, pourquoi));
+        signale(message_refus(
+            texte_qt(texte_message_ou(1332, "%1 de la surface %2",
+                                      {texte_std(zones_table_->horizontalHeaderItem(colonne)->text()),
+                                       std::to_string(ligne + 1)})),
+            texte, pourquoi));
         const QSignalBlocker bloque(zones_table_);
         item->setText(ancien == 0 ? QString() : QString::number(ancien));
     };
@@ -776,8 +826,8 @@ void panneau_ternaire::zone_saisie(int ligne, int colonne) {
         const auto v = colonne == 2 ? entier_tape(texte, 0, 999)
                                     : entier_tape(texte, -coordonnee_max, coordonnee_max);
         if (!v)
-            return refuse(champ, colonne == 2 ? QStringLiteral("n'est pas un groupe (0 à 999)")
-                                              : QStringLiteral("n'est pas une coordonnée"));
+            return refuse(champ, colonne == 2 ? texte_panneau(1327, "n'est pas un groupe (0 à 999)")
+                                              : texte_panneau(1328, "n'est pas une coordonnée"));
         champ = *v;
         // The cell shows the whole number that is kept ("12,4" is 12).
         const QSignalBlocker bloque(zones_table_);
@@ -800,11 +850,10 @@ void panneau_ternaire::nombre_saisi(int k) {
     if (k == 0) {
         const auto n = entier_tape(texte, 0, 1000000);
         if (!n) {
-            signale(message_refus(QStringLiteral("nombre de droites"), texte,
-                                  QStringLiteral("n'est pas un nombre")));
+            signale(message_refus(texte_panneau(1333, "nombre de droites"), texte,
+                                  texte_panneau(1323, "n'est pas un nombre")));
         } else if (*n > nb_droites_max) {
-            signale(QString::number(*n) +
-                    QStringLiteral(" droites : un diagramme ternaire en compte au plus 10"));
+            signale(texte_qt(message_trop_de_droites(*n)));
         } else {
             signale({});
             redimensionne_ternaire(t_, *n);
@@ -819,9 +868,9 @@ void panneau_ternaire::nombre_saisi(int k) {
     }
     const auto n = entier_tape(texte, 0, nb_surfaces_max);
     if (!n) {
-        signale(message_refus(k == 1 ? QStringLiteral("nombre de zones")
-                                     : QStringLiteral("nombre de surfaces"),
-                              texte, QStringLiteral("doit être un nombre de 0 à 1024")));
+        signale(message_refus(k == 1 ? texte_panneau(1334, "nombre de zones")
+                                     : texte_panneau(1335, "nombre de surfaces"),
+                              texte, texte_panneau(1324, "doit être un nombre de 0 à 1024")));
         montre_nombres();
         return;
     }
@@ -846,8 +895,8 @@ void panneau_ternaire::aspect_saisi() {
         t_.taille_sigles = *taille;
         signale({});
     } else {
-        signale(message_refus(QStringLiteral("taille sigles"), taille_sigles_->text(),
-                              QStringLiteral("doit être un nombre de 0 à 1000")));
+        signale(message_refus(texte_panneau(1293, "taille sigles"), taille_sigles_->text(),
+                              texte_panneau(1325, "doit être un nombre de 0 à 1000")));
         const QSignalBlocker bloque(taille_sigles_);
         taille_sigles_->setText(QString::number(t_.taille_sigles));
     }
@@ -875,8 +924,8 @@ void panneau_ternaire::choisit_couleur_texte() {
 void panneau_ternaire::trie_par_colonne(int colonne) {
     const char reponse = boite().boite_message(
         "", "ONE",
-        "Voulez-vous trier de façon croissante le tableau selon la colonne " +
-            std::to_string(colonne + 1) + "  ?");
+        texte_message_ou(1306, "Voulez-vous trier de façon croissante le tableau selon la colonne %1  ?",
+                         {std::to_string(colonne + 1)}));
     if (reponse == 'E') return;
     trie_zones(t_, static_cast<colonne_zones>(colonne), reponse == 'O');
     remplit_zones();
@@ -1025,7 +1074,7 @@ bool panneau_ternaire::sauve_fichier(const fs::path& chemin) {
 void panneau_ternaire::ouvrir() {
     const fs::path dossier = dossier_dernier_fichier();
     const fs::path chemin =
-        choix_fichier_a_lire(QStringLiteral("Choix du ondavia ternaire"),
+        choix_fichier_a_lire(texte_panneau(1302, "Choix du ondavia ternaire"),
                              texte_qt(texte_chemin(dossier)),
                              texte_qt(texte_chemin(fichier_.filename())));
     if (chemin.empty()) return;
@@ -1037,7 +1086,7 @@ void panneau_ternaire::sauver() {
     if (!session_.repertoire.empty())
         if (const auto d = lit_memoire_ternaire(session_.repertoire / fichier_dossier_ternaire))
             dossier = fs::u8path(*d);
-    const fs::path choisi = choix_fichier_a_ecrire(QStringLiteral("Nom du ondavia ternaire"),
+    const fs::path choisi = choix_fichier_a_ecrire(texte_panneau(1303, "Nom du ondavia ternaire"),
                                                    texte_qt(texte_chemin(dossier)));
     if (choisi.empty()) return;
     // The question is asked on the name actually written, extension included, so that a name
@@ -1045,7 +1094,8 @@ void panneau_ternaire::sauver() {
     const fs::path cible = nom_fichier_ternaire(choisi);
     std::error_code erreur;
     if (fs::exists(cible, erreur) &&
-        boite().boite_message("", "ON", "Le fichier existe déjà, voulez-vous le remplacer ?") != 'O')
+        boite().boite_message("", "ON",
+                              texte_message_ou(1304, "Le fichier existe déjà, voulez-vous le remplacer ?")) != 'O')
         return;
     sauve_fichier(cible);
 }
@@ -1055,7 +1105,7 @@ void panneau_ternaire::nouveau() {
     // Asked whenever a set-up is shown, lines or not: its title and quantities would go too.
     if (present_ &&
         boite().boite_message("", "ON",
-                              "Voulez-vous effacer les données de construction du ondavia ternaire ?") !=
+                              texte_message_ou(1305, "Voulez-vous effacer les données de construction du ondavia ternaire ?")) !=
             'O')
         return;
     fichier_.clear();
