@@ -59,8 +59,8 @@ resultat<bilan_import> importe_texte_session(session_ondavia& session, const std
         std::string declaree;
         unite = unite_du_fichier(fichier->lignes, &declaree);
         if (!unite) return bilan_import{issue_import::unite_a_choisir, {}};
-        avis.push_back("\n l'unité indiquée dans le fichier <" + texte_chemin(fs::u8path(chemin).filename()) + ">   \n\n" +
-                       "      est [" + declaree + "]   \n");
+        const std::string nom = texte_chemin(fs::u8path(chemin).filename());
+        avis.push_back("\n l'unité indiquée dans le fichier <" + nom + ">   \n\n" + "      est [" + declaree + "]   \n");
     }
     auto lu = importe_lignes_texte(fichier->lignes, chemin, *unite, session.especes, correspondance_de(session),
                                    colonnes_supplementaires_de(session.document.table),

@@ -21,6 +21,7 @@
 #include "core/species_table.hpp"
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
+#include "io/language_files.hpp"
 
 #include <filesystem>
 
@@ -60,6 +61,24 @@ bool forme_de(const std::string& chemin, forme_sortie& forme) {
     else
         return false;
     return true;
+}
+
+// The numbered texts of the language in force (the settings file's, French without one), from
+// the program's directory when it holds the language files, else from the installed data
+// folder, so that the messages printed on standard error read as the window shows them.
+// Without either folder the numbered texts stay "ww(n)=?".
+void charge_messages(const fs::path& repertoire_programme, const fs::path& donnees_installees) {
+    std::string langue = langue_francais;
+    if (!repertoire_programme.empty() && fs::exists(repertoire_programme / fichier_reglages))
+        if (auto fichier = fichier_cles::charge(repertoire_programme / fichier_reglages))
+            langue = lit_reglages(*fichier, repertoire_programme).langage;
+    std::error_code ec;
+    for (const fs::path& dossier : {repertoire_programme, donnees_installees}) {
+        if (dossier.empty() || !fs::is_regular_file(dossier / langue_francais, ec)) continue;
+        construit_catalogue(dossier, fs::is_regular_file(dossier / fs::u8path(langue), ec) ? langue : langue_francais,
+                            false);
+        return;
+    }
 }
 
 // The options of the pass: the settings file of the program's directory when there is one
@@ -141,6 +160,7 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         ~retablit() { definit_questions_courantes(nullptr); }
     } retablit_questions;
 
+    charge_messages(repertoire_programme, donnees_installees);
     std::vector<std::string> supplementaires;
     if (!repertoire_programme.empty())
         supplementaires = lit_colonnes_supplementaires(repertoire_programme / fichier_colonnes_supplementaires);

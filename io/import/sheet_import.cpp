@@ -67,8 +67,9 @@ bool cherche_entete_noms(const source_feuille& f, int& ligne, int& colonne) {
     return cherche_cellule(
         f, colonnes_entete, lignes_entete,
         [](const std::string& t) {
-            return (contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) || commence(t, "SAMPLE")) &&
-                   !nom_numerote(t);
+            const bool nom = contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) ||
+                             commence(t, "SAMPLE");
+            return nom && !nom_numerote(t);
         },
         ligne, colonne);
 }
@@ -159,7 +160,8 @@ statut arrete() {
 resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, const options_import& o,
                                          const table_especes& especes, const table_correspondance& correspondance) {
     const auto stop = [&o] { return o.arret && o.arret(); };
-    import_feuille resultat_import{table_analyses(o.colonnes_supplementaires), {}, {}, {}, {}, o.ne_pas_vider_groupe, 0, 0, {}, {}};
+    import_feuille resultat_import{table_analyses(o.colonnes_supplementaires), {}, {}, {}, {}, o.ne_pas_vider_groupe,
+                                   0, 0, {}, {}};
     // 1. The header row and the name column.
     int r = 0, s = 0;
     bool repli = false;
@@ -395,7 +397,8 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
         bool ms = false;
         int cf = colonne_de(f, r, nom, correspondance, quel == lecteur::seconde_occurrence, &ms);
         if (cf == 0 && nom == "Na" && (cf = colonne_sodium_potassium(f, r)) > 0)
-            resultat.avis.push_back(texte_message(1146) + " <" + coupe_espaces(f.texte(r, cf)) + "> " + texte_message(1147));
+            resultat.avis.push_back(texte_message(1146) + " <" + coupe_espaces(f.texte(r, cf)) + "> " +
+                                    texte_message(1147));
         if (cf == 0) {
             if (nom == "Groupe")
                 for (int k = premiere_nouvelle; k < premiere_nouvelle + n; ++k)

@@ -142,7 +142,8 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
         std::replace(l.begin(), l.end(), ';', '\t');
 
     // The columns read, in reading order.
-    std::vector<std::string> noms = {"n", "Cations", "Anions", "Libellé", "TDS", "Date", "Groupe", "T°C", "pH", "c25°C", "c25Lab"};
+    std::vector<std::string> noms = {"n",      "Cations", "Anions", "Libellé", "TDS",   "Date",
+                                     "Groupe", "T°C",     "pH",     "c25°C",   "c25Lab"};
     for (const char* x : {"Ca", "Mg", "Na", "K", "Fer", "Fe(II)", "Fe(III)", "Mn", "Sr", "Li+", "Al", "NH4", "HCO3", "CO3",
                           "Cl", "SO4", "PO4", "NO3", "NO2", "HS-", "S2-", "F", "Br", "CO2", "SiO2", "H4SiO4", "TOC", "18O",
                           "13C", "a_C14", "2H", "3H", "eH", "densité", "O2", "Débit", "TAC"})
@@ -158,8 +159,8 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
     for (std::size_t k = 0; k < lignes.size() && entete < 0; ++k) {
         const auto c = champs_probables(lignes[k]);
         avec_noms = std::any_of(c.begin(), c.end(), entete_de_noms);
-        if (avec_noms || std::any_of(c.begin(), c.end(), [&](const std::string& f) { return nom_d_entete(f, correspondance, false) == "MG"; }))
-            entete = static_cast<int>(k);
+        const auto nomme_mg = [&](const std::string& f) { return nom_d_entete(f, correspondance, false) == "MG"; };
+        if (avec_noms || std::any_of(c.begin(), c.end(), nomme_mg)) entete = static_cast<int>(k);
     }
     if (entete < 0 || (lignes[static_cast<std::size_t>(entete)].find('\t') == std::string::npos &&
                        lignes[static_cast<std::size_t>(entete)].find(',') == std::string::npos)) {
@@ -189,8 +190,10 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
     std::size_t premiere_analyse = ligne_entete + 1;
     if (avec_noms) {
         std::string cle;
-        for (const char* mot : {"NOM", "NAME", "SAMPLE"})
-            if (std::any_of(entetes.begin(), entetes.end(), [mot](const std::string& e) { return contient(e, mot); })) cle = mot;
+        for (const char* mot : {"NOM", "NAME", "SAMPLE"}) {
+            const auto tient = [mot](const std::string& e) { return contient(e, mot); };
+            if (std::any_of(entetes.begin(), entetes.end(), tient)) cle = mot;
+        }
         for (std::size_t k = 0; k < entetes.size(); ++k)
             if (contient(entetes[k], cle)) {
                 colonne_noms = k;
@@ -206,7 +209,8 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
                 if (col < c.size()) cellules.push_back(c[col]);
             }
             scores.push_back(score_noms(cellules));
-            const bool lue = std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return majuscules(n) == entetes[col]; });
+            const auto lit = [&](const std::string& n) { return majuscules(n) == entetes[col]; };
+            const bool lue = std::any_of(noms.begin(), noms.end(), lit);
             exclues.push_back(lue || entetes[col] == "NA+K" || !colonne_coordonnee(brutes[col]).empty());
         }
         colonne_noms = meilleure_colonne_noms(scores, exclues);
@@ -259,8 +263,8 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
     if (std::find(entetes.begin(), entetes.end(), "NA") == entetes.end())
         if (const auto f = std::find(entetes.begin(), entetes.end(), "NA+K"); f != entetes.end()) {
             *f = "NA";
-            r.avis.push_back(texte_message(1146) + " <" + coupe_espaces(brutes[static_cast<std::size_t>(f - entetes.begin())]) +
-                             "> " + texte_message(1147));
+            const std::string& brute = brutes[static_cast<std::size_t>(f - entetes.begin())];
+            r.avis.push_back(texte_message(1146) + " <" + coupe_espaces(brute) + "> " + texte_message(1147));
         }
     const auto lit_colonne = [&](int c, std::size_t champ, bool texte, bool concentration, int decimales,
                                  long double masse, int charge) {

@@ -238,5 +238,18 @@ TEST(cli_import, ce_que_l_import_laisse_est_dit) {
     EXPECT_EQ(lignes_avec(r.erreurs, texte_message(1145) + " Al").size(), 1u) << r.erreurs;
 }
 
+// ondavia-cli reads its numbered texts from the language files, as the window does: with the
+// installed data folder, a notice reads in French instead of as its number.
+TEST(cli_import, messages_en_clair) {
+    test::dossier_temporaire d;
+    const fs::path csv = d.ecrit("eaux.csv", "#unit= mg/L\r\nNom;Ca;Remarque\r\nP1;40;ok\r\n");
+    std::ostringstream sortie, erreurs;
+    ASSERT_EQ(lance_ondavia_cli({"import", csv.string(), "-o", (d / "eaux.ond").string()}, sortie, erreurs, {},
+                                fs::path(ONDAVIA_SOURCE_DIR) / "data"),
+              0)
+        << erreurs.str();
+    EXPECT_NE(erreurs.str().find("eaux.csv : Intitulés non utilisés : Remarque\n"), std::string::npos) << erreurs.str();
+}
+
 } // namespace
 } // namespace ondavia
