@@ -4,6 +4,7 @@
 #include "core/cell_text.hpp"
 #include "core/text_file.hpp"
 #include "core/utf8_text.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <system_error>
 
@@ -86,6 +87,13 @@ bool entete_sodium_potassium(std::string_view entete) {
     if (const auto p = h.find('['); p != std::string::npos) h.erase(p);
     std::erase_if(h, [](char c) { return c == ' ' || c == '+' || c == '-' || c == '&'; });
     return h == "NAK" || h == "KNA";
+}
+
+std::string avis_non_utilises(int numero, const std::vector<std::string>& entetes) {
+    std::string avis = texte_message(numero);
+    for (std::size_t k = 0; k < entetes.size(); ++k)
+        avis += (k ? ", " : " ") + entetes[k];
+    return avis;
 }
 
 std::string entete_nettoyee(std::string_view cellule) {

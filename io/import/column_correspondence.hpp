@@ -51,6 +51,11 @@ std::string colonne_coordonnee(std::string_view entete);
 // "KNa", "Na + K (mg/L)".
 bool entete_sodium_potassium(std::string_view entete);
 
+// The notice naming the headings of an import that no column took: message `numero` (1144
+// for a table's headings, 1145 for a PRN file's element blocks) and the headings joined by
+// ", ".
+std::string avis_non_utilises(int numero, const std::vector<std::string>& entetes);
+
 // The cleaned heading H of a spreadsheet cell: trimmed, upper-cased, cut at the first "("
 // and at the first "[", "+" and "-" turned into spaces, trimmed again.
 std::string entete_nettoyee(std::string_view cellule);

@@ -6,7 +6,7 @@
 #include "core/column_catalogue.hpp"
 #include "core/comma_text.hpp"
 #include "core/utf8_text.hpp"
-#include "io/message_catalogue.hpp"
+#include "io/import/column_correspondence.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -257,12 +257,7 @@ resultat<import_prn> importe_prn(const std::vector<std::string>& lignes, const r
     } else {
         lit_virgules(l, lignes, dilutions);
     }
-    if (!l.resultat.non_lus.empty()) {
-        std::string liste;
-        for (const auto& e : l.resultat.non_lus)
-            liste += (liste.empty() ? "" : ", ") + e;
-        l.resultat.messages.push_back(texte_message(1145) + " " + liste);
-    }
+    if (!l.resultat.non_lus.empty()) l.resultat.messages.push_back(avis_non_utilises(1145, l.resultat.non_lus));
     table_analyses& t = l.t;
     if (t.nb_analyses() == 0) return resultat<import_prn>::echec(" aucune analyse récupérable");
     for (int k = 1; k <= t.nb_analyses(); ++k)

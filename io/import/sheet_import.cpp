@@ -138,13 +138,6 @@ std::vector<std::string> reste_de_l_entete(const source_feuille& f, int r, const
     return restes;
 }
 
-std::string liste(const std::vector<std::string>& noms) {
-    std::string l;
-    for (const auto& n : noms)
-        l += (l.empty() ? "" : ", ") + n;
-    return l;
-}
-
 // Why an import found no analysis: the name column and the header row it looked under.
 std::string sans_analyse(const source_feuille& f, int r, int s) {
     return texte_message(1140) + " <" + coupe_espaces(f.texte(r, s)) + ">, " + texte_message(1141) + " " +
@@ -317,7 +310,7 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
     // Coordinates kept, every other heading left named.
     resultat_import.non_utilises = reste_de_l_entete(f, r, prises, remplies, t, lignes_feuille, 1);
     if (!resultat_import.non_utilises.empty())
-        resultat_import.avis.push_back(texte_message(1144) + " " + liste(resultat_import.non_utilises));
+        resultat_import.avis.push_back(avis_non_utilises(1144, resultat_import.non_utilises));
 
     // 8. Legends written under the analyses in the Groupe column.
     if (colonne_groupe_feuille > 0 && coupe_espaces(o.du).empty() && n > 0) {
@@ -433,7 +426,7 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
         }
     }
     resultat.non_utilises = reste_de_l_entete(f, r, prises, remplies, t, lignes_feuille, premiere_nouvelle);
-    if (!resultat.non_utilises.empty()) resultat.avis.push_back(texte_message(1144) + " " + liste(resultat.non_utilises));
+    if (!resultat.non_utilises.empty()) resultat.avis.push_back(avis_non_utilises(1144, resultat.non_utilises));
     return resultat;
 }
 

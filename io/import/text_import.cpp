@@ -102,13 +102,6 @@ std::string nom_d_entete(const std::string& brute, const table_correspondance& c
     return h;
 }
 
-std::string liste(const std::vector<std::string>& noms) {
-    std::string l;
-    for (const auto& n : noms)
-        l += (l.empty() ? "" : ", ") + n;
-    return l;
-}
-
 bool colonne_texte(std::string_view nom) {
     return nom == "n" || nom == "Libellé" || nom == "Date" || nom == "Groupe";
 }
@@ -320,7 +313,7 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
         }
         r.non_utilises.push_back(coupe_espaces(brutes[champ]));
     }
-    if (!r.non_utilises.empty()) r.avis.push_back(texte_message(1144) + " " + liste(r.non_utilises));
+    if (!r.non_utilises.empty()) r.avis.push_back(avis_non_utilises(1144, r.non_utilises));
     return r;
 }
 
