@@ -38,6 +38,14 @@ void pose_lieu(session_ondavia& session, const std::string& lieu) {
     session.document.stiff.titre = lieu;
 }
 
+// The notices of an import, shown together in one message when there are any.
+void montre_avis(const std::vector<std::string>& avis) {
+    std::string texte;
+    for (const auto& a : avis)
+        texte += (texte.empty() ? "" : "\n") + a;
+    if (!texte.empty()) questions_courantes().information(texte);
+}
+
 } // namespace
 
 resultat<bilan_import> importe_texte_session(session_ondavia& session, const std::string& chemin,
@@ -45,18 +53,24 @@ resultat<bilan_import> importe_texte_session(session_ondavia& session, const std
     using R = resultat<bilan_import>;
     auto fichier = lit_lignes_texte(fs::u8path(chemin));
     if (!fichier) return R::echec(fichier.message());
+    // The unit the file declares is told with the import's notices, in one message.
+    std::vector<std::string> avis;
     if (!unite) {
         std::string declaree;
         unite = unite_du_fichier(fichier->lignes, &declaree);
         if (!unite) return bilan_import{issue_import::unite_a_choisir, {}};
-        questions_courantes().information("\n l'unité indiquée dans le fichier <" +
-                                          texte_chemin(fs::u8path(chemin).filename()) + ">   \n\n" +
-                                          "      est [" + declaree + "]   \n");
+        const std::string nom = texte_chemin(fs::u8path(chemin).filename());
+        avis.push_back("\n l'unité indiquée dans le fichier <" + nom + ">   \n\n" + "      est [" + declaree + "]   \n");
     }
     auto lu = importe_lignes_texte(fichier->lignes, chemin, *unite, session.especes, correspondance_de(session),
                                    colonnes_supplementaires_de(session.document.table),
                                    [&session] { return session.suivi && session.suivi->cancel_requested(); });
-    if (!lu) return R::echec(lu.message());
+    if (!lu) {
+        if (!avis.empty()) questions_courantes().information(avis.front());
+        return R::echec(lu.message());
+    }
+    avis.insert(avis.end(), lu->avis.begin(), lu->avis.end());
+    montre_avis(avis);
     session.document.table = std::move(lu->table);
     pose_lieu(session, lu->lieu == "Lieu :" ? std::string() : lu->lieu);
     calcule_session(session);
@@ -89,7 +103,9 @@ resultat<bilan_import> importe_feuille_session(session_ondavia& session, const c
     lignes.insert(lignes.end(), lu->journal.begin(), lu->journal.end());
     if (auto s = ecrit_lignes_texte(journal, lignes); !s) questions_courantes().information(s.message());
     else if (!lu->journal.empty()) bilan.journal = journal;
-    if (!lu->colonne_lointaine.empty()) questions_courantes().information(lu->colonne_lointaine);
+    std::vector<std::string> avis = lu->avis;
+    if (!lu->colonne_lointaine.empty()) avis.insert(avis.begin(), lu->colonne_lointaine);
+    montre_avis(avis);
     calcule_session(session);
     devient_fichier_courant(session, chemin_complet(texte_chemin(c.chemin())), true);
     session.modifie = true;
@@ -102,15 +118,22 @@ resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::
     std::sort(chemins.begin(), chemins.end());
     bilan_import bilan;
     std::vector<std::string> journal = {texte_message(840), ""};
+    std::vector<std::string> avis; // each file's notices, after its name
     const table_correspondance correspondance = correspondance_de(session);
+    // A file that cannot be read stops the run; the notices of the files read before it are
+    // still shown, since those files stay imported.
+    const auto echoue = [&avis](const std::string& message) {
+        montre_avis(avis);
+        return R::echec(message);
+    };
     for (std::size_t i = 0; i < chemins.size(); ++i) {
         std::string chemin = chemins[i];
         if (chemin.size() >= 2 && chemin.front() == '"' && chemin.back() == '"') chemin = chemin.substr(1, chemin.size() - 2);
         const int k = static_cast<int>(i) + 1;
         const std::string nom = texte_chemin(fs::u8path(chemin).filename());
         auto c = ouvre_classeur(fs::u8path(chemin));
-        if (!c) return R::echec(c.message());
-        if (auto s = (*c)->choisit_feuille(1); !s) return R::echec(s.message());
+        if (!c) return echoue(c.message());
+        if (auto s = (*c)->choisit_feuille(1); !s) return echoue(s.message());
         options_import o;
         o.unite = unite;
         o.ne_pas_vider_groupe = session.reglages.ne_pas_vider_groupe;
@@ -131,15 +154,19 @@ resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::
         const feuille_de_classeur feuille(**c);
         if (ajout) {
             auto lu = ajoute_feuille(feuille, 1, o, groupe, session.especes, correspondance, t);
-            if (!lu) return R::echec(nom + " : " + lu.message());
+            if (!lu) return echoue(nom + " : " + lu.message());
             t = std::move(lu->table);
             journal.insert(journal.end(), lu->journal.begin(), lu->journal.end());
+            for (const auto& a : lu->avis)
+                avis.push_back(nom + " : " + a);
         } else {
             auto lu = importe_feuille(feuille, 1, o, session.especes, correspondance);
-            if (!lu) return R::echec(nom + " : " + lu.message());
+            if (!lu) return echoue(nom + " : " + lu.message());
             t = std::move(lu->table);
             session.reglages.ne_pas_vider_groupe = lu->ne_pas_vider_groupe;
             journal.insert(journal.end(), lu->journal.begin(), lu->journal.end());
+            for (const auto& a : lu->avis)
+                avis.push_back(nom + " : " + a);
         }
         if (k <= 30 && coupe_espaces(session.document.legendes.cellule(leg_legende, k)).empty())
             session.document.legendes.ecrit(leg_legende, k, nom);
@@ -148,6 +175,7 @@ resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::
     const fs::path chemin_journal = session.repertoire / fichier_journal_import;
     if (auto s = ecrit_lignes_texte(chemin_journal, journal); !s) questions_courantes().information(s.message());
     else if (journal.size() > 2) bilan.journal = chemin_journal;
+    montre_avis(avis);
     calcule_session(session);
     if (chemins.size() == 1) {
         devient_fichier_courant(session, chemin_complet(chemins.front()), true);

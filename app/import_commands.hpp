@@ -30,13 +30,15 @@ struct bilan_import {
 };
 
 // A .txt or .csv table: its "#unit=" line gives the unit unless `unite` is given (the
-// panel's choice); the file's unit is told to the user. On failure the table is unchanged.
+// panel's choice); the file's unit and the import's notices (headings not used, the column
+// the names were taken from, Na+K read as Na) are told to the user in one message. On
+// failure (no header, no analysis, ...) the table is unchanged.
 resultat<bilan_import> importe_texte_session(session_ondavia& session, const std::string& chemin,
                                              std::optional<unite_source> unite = std::nullopt);
 
 // Sheet `numero` of an open workbook with the sheet chooser's settings (`filtre`, `du`, `au`,
-// `unite` of `reglages`; the other fields come from the session's settings). On failure
-// the table is unchanged.
+// `unite` of `reglages`; the other fields come from the session's settings). The import's
+// notices are told in one message. On failure the table is unchanged.
 resultat<bilan_import> importe_feuille_session(session_ondavia& session, const classeur& classeur, int numero,
                                                options_import reglages);
 
@@ -45,7 +47,8 @@ resultat<bilan_import> importe_feuille_session(session_ondavia& session, const c
 // replacing and appending (Cancel stops). Later files are appended, file k in group k
 // (mod 31) when it has no Groupe column, and an empty legend of group k takes the file's
 // name. Stops at the first file that cannot be read, saying which; the files read before
-// it stay imported.
+// it stay imported. The notices of every file read are told in one message, each after the
+// file's name.
 resultat<bilan_import> importe_classeurs_session(session_ondavia& session, std::vector<std::string> chemins,
                                                  unite_source unite);
 

@@ -40,6 +40,12 @@ table_correspondance correspondance(const fs::path& repertoire, std::ostream& er
     return {};
 }
 
+// The notices of an import (headings not used, Na+K read as Na, ...), one line each.
+void dit_avis(const std::string& entree, const std::vector<std::string>& avis, std::ostream& erreurs) {
+    for (const auto& a : avis)
+        erreurs << "ondavia-cli : " << entree << " : " << sur_une_ligne(a) << "\n";
+}
+
 void pose_lieu(document_ondavia& doc, const std::string& lieu) {
     if (lieu.empty() || lieu == "Lieu :") return;
     doc.schoeller.titre = lieu;
@@ -69,6 +75,7 @@ bool lit_texte(const options_cli& o, document_ondavia& doc, const fs::path& repe
     }
     doc.table = std::move(lu->table);
     pose_lieu(doc, lu->lieu);
+    dit_avis(o.entree, lu->avis, erreurs);
     return true;
 }
 
@@ -122,6 +129,7 @@ bool lit_classeur(const options_cli& o, document_ondavia& doc, const fs::path& r
         doc.table = std::move(ajout->table);
         for (const auto& l : ajout->journal)
             erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(l) << "\n";
+        dit_avis(o.entree, ajout->avis, erreurs);
         return true;
     }
     reglages.filtre = o.filtre;
@@ -141,6 +149,7 @@ bool lit_classeur(const options_cli& o, document_ondavia& doc, const fs::path& r
     for (const auto& l : lu->journal)
         erreurs << "ondavia-cli : " << o.entree << " : " << sur_une_ligne(l) << "\n";
     if (!lu->colonne_lointaine.empty()) erreurs << "ondavia-cli : " << sur_une_ligne(lu->colonne_lointaine) << "\n";
+    dit_avis(o.entree, lu->avis, erreurs);
     return true;
 }
 

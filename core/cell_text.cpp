@@ -13,9 +13,9 @@ namespace {
 
 std::string espaces_doubles(std::size_t n) { return std::string(2 * n, ' '); }
 
-// Fields of `texte` between separators, with runs of separators counting as one and a
-// separator implied at both ends; fields are trimmed.
-std::vector<std::string> decoupe(std::string_view texte, std::string_view sep) {
+} // namespace
+
+std::vector<std::string> decoupe_champs(std::string_view texte, std::string_view sep) {
     std::vector<std::string> champs;
     if (sep.empty()) {
         champs.push_back(coupe_espaces(texte));
@@ -33,8 +33,6 @@ std::vector<std::string> decoupe(std::string_view texte, std::string_view sep) {
     }
     return champs;
 }
-
-} // namespace
 
 std::string_view vue_sans_espaces(std::string_view texte) {
     const auto debut = texte.find_first_not_of(' ');
@@ -72,7 +70,7 @@ std::string aligne_decimale(std::string_view texte, int largeur) {
 std::string extrait(std::string_view texte, int k, std::string_view separateur) {
     if (texte.empty()) return "_extraitUTIL<>";
     if (k < 1) return {};
-    const auto champs = decoupe(texte, separateur);
+    const auto champs = decoupe_champs(texte, separateur);
     if (static_cast<std::size_t>(k) > champs.size()) return {};
     return champs[static_cast<std::size_t>(k - 1)];
 }
@@ -90,7 +88,7 @@ std::string remplace_champ(std::string_view texte, int k, std::string_view valeu
     if (barres == 0 || static_cast<long>(barres) < k - 1) return std::string(valeur);
     std::string avec_espace(texte);
     avec_espace.push_back(' ');
-    auto champs = decoupe(avec_espace, "|");
+    auto champs = decoupe_champs(avec_espace, "|");
     if (champs.size() < static_cast<std::size_t>(k)) champs.resize(static_cast<std::size_t>(k));
     champs[static_cast<std::size_t>(k - 1)] = std::string(valeur);
     std::string out;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ondavia {
 
@@ -20,6 +21,10 @@ std::string cadre_droite(std::string_view texte, int largeur);
 // Pads before the text so that its decimal separator lines up at `largeur`; a text
 // without separator is padded with cadre_gauche.
 std::string aligne_decimale(std::string_view texte, int largeur);
+
+// The fields of the text between separators, as extrait numbers them: a run of separators
+// counts as one, leading separators open the first field, fields are trimmed.
+std::vector<std::string> decoupe_champs(std::string_view texte, std::string_view separateur);
 
 // Field k (1-based) of the text, separators collapsed, trimmed; an empty text gives the
 // marker "_extraitUTIL<>", a missing field an empty text.

@@ -4,6 +4,7 @@
 #include "core/cell_text.hpp"
 #include "core/text_file.hpp"
 #include "core/utf8_text.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <system_error>
 
@@ -60,6 +61,8 @@ std::optional<std::string> synonyme_texte(std::string_view e) {
         {"FLUOR", "F"},          {"MAGNESIUM", "Mg"}, {"MANGANESE", "Mn"},        {"NITRATES", "NO3"},
         {"NITRITES", "NO2"},     {"POTASSIUM", "K"},  {"POTENTIEL REDOX", "eH"}, {"SILICE", "SiO2"},
         {"SODIUM", "Na"},        {"SULFATES", "SO4"},
+        // Headings of published tables that the catalogue writes otherwise.
+        {"FE", "Fer"},           {"LI", "Li+"},       {"HS", "HS-"},              {"S2", "S2-"},
     };
     for (const auto& [entete, nom] : synonymes)
         if (e == entete) return std::string(nom);
@@ -67,6 +70,30 @@ std::optional<std::string> synonyme_texte(std::string_view e) {
     if (e == majuscules("Hydrogénocarbonates")) return std::string("HCO3");
     if (e == majuscules("Orthophosphates")) return std::string("PO4");
     return std::nullopt;
+}
+
+std::string colonne_coordonnee(std::string_view entete) {
+    std::string h = entete_nettoyee(entete);
+    while (!h.empty() && h.back() == '.') h.pop_back();
+    if (h == "X" || h == "Y") return h;
+    if (h == "LONGITUDE" || h == "LONG" || h == "LON" || h == "LNG") return "Longitude";
+    if (h == "LATITUDE" || h == "LAT") return "Latitude";
+    return {};
+}
+
+bool entete_sodium_potassium(std::string_view entete) {
+    std::string h = majuscules(coupe_espaces(entete));
+    if (const auto p = h.find('('); p != std::string::npos) h.erase(p);
+    if (const auto p = h.find('['); p != std::string::npos) h.erase(p);
+    std::erase_if(h, [](char c) { return c == ' ' || c == '+' || c == '-' || c == '&'; });
+    return h == "NAK" || h == "KNA";
+}
+
+std::string avis_non_utilises(int numero, const std::vector<std::string>& entetes) {
+    std::string avis = texte_message(numero);
+    for (std::size_t k = 0; k < entetes.size(); ++k)
+        avis += (k ? ", " : " ") + entetes[k];
+    return avis;
 }
 
 std::string entete_nettoyee(std::string_view cellule) {

@@ -38,8 +38,23 @@ class table_correspondance {
 };
 
 // The built-in synonym of an upper-cased heading for text files ("CALCIUM" gives "CA",
-// "MAGNESIUM" gives "Mg"), if any.
+// "MAGNESIUM" gives "Mg"; "FE" gives "Fer" and "LI" gives "Li+" as in workbooks; "HS" and
+// "S2" give "HS-" and "S2-", whose signs a text heading has lost), if any.
 std::optional<std::string> synonyme_texte(std::string_view entete_majuscules);
+
+// The column a coordinate heading is kept in: "X", "Y", "Longitude" (for Longitude, Long,
+// Lon, Lng) or "Latitude" (for Latitude, Lat), the heading cleaned as entete_nettoyee does
+// and without a final "."; empty for any other heading.
+std::string colonne_coordonnee(std::string_view entete);
+
+// Whether a heading stands for sodium and potassium counted together: "Na+K", "K+Na",
+// "KNa", "Na + K (mg/L)".
+bool entete_sodium_potassium(std::string_view entete);
+
+// The notice naming the headings of an import that no column took: message `numero` (1144
+// for a table's headings, 1145 for a PRN file's element blocks) and the headings joined by
+// ", ".
+std::string avis_non_utilises(int numero, const std::vector<std::string>& entetes);
 
 // The cleaned heading H of a spreadsheet cell: trimmed, upper-cased, cut at the first "("
 // and at the first "[", "+" and "-" turned into spaces, trimmed again.

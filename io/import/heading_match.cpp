@@ -76,6 +76,8 @@ bool entete_designe(std::string_view cellule, std::string_view n, const table_co
     if (n == "K" && h == "K") return true;
     if (n == "HCO3" && (commence(h, "BICARB") || commence(h, "CO3H"))) return true;
     if (n == "Li+" && h == "LI") return true;
+    // 'Fe' is total iron, as 'FER' is; 'Fe(II)' and 'Fe(III)', which H also reads "FE", are not.
+    if (n == "Fer" && h == "FE" && !contient(majuscule, "(II") && !contient(majuscule, "( II")) return true;
     if (n == "T°C" && commence(h, "T°")) return true;
     if (n == "Débit" && commence(h, "DEBIT")) return true;
     if (n == "TAC" && commence(h, "TAC")) return true;

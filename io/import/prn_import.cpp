@@ -6,6 +6,7 @@
 #include "core/column_catalogue.hpp"
 #include "core/comma_text.hpp"
 #include "core/utf8_text.hpp"
+#include "io/import/column_correspondence.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -37,23 +38,12 @@ std::string sans_tabulations(std::string t) {
     return coupe_espaces(t);
 }
 
-// Fields split at tabs, runs of tabs counting as one.
-std::vector<std::string> champs_tabules(const std::string& ligne) {
-    std::vector<std::string> c;
-    std::string champ;
-    bool tab = false;
-    for (const char ch : ligne) {
-        if (ch == '\t') {
-            if (!tab) c.push_back(std::move(champ));
-            champ.clear();
-            tab = true;
-        } else {
-            champ += ch;
-            tab = false;
-        }
-    }
-    c.push_back(std::move(champ));
-    return c;
+// A line alone on its own that looks like an element's symbol ("Al", "Si", "B"): the heading
+// of a block the import does not read.
+bool symbole_element(std::string_view t) {
+    const auto majuscule = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto minuscule = [](char c) { return c >= 'a' && c <= 'z'; };
+    return (t.size() == 1 && majuscule(t[0])) || (t.size() == 2 && majuscule(t[0]) && minuscule(t[1]));
 }
 
 long double nombre_point(std::string t) {
@@ -71,9 +61,17 @@ std::string texte_mesure(std::string t) {
     return t;
 }
 
+// "TALON" from the label's second character on: "ETALON", "ÉTALON 2", "étalon", "?TALON"
+// (the lines are UTF-8 whichever encoding the file had, so an accented first letter takes
+// two bytes).
+bool talon_en_second(const std::string& m) {
+    const std::size_t second = octet_du_caractere(m, 1);
+    return second < m.size() && m.compare(second, 5, "TALON") == 0;
+}
+
 bool etalon(const std::string& etiquette) {
     const std::string m = majuscules(etiquette);
-    return m == "ET" || m.rfind("DIST", 0) == 0 || m.rfind("RESLOP", 0) == 0 || (m.size() >= 6 && m.compare(1, 5, "TALON") == 0) ||
+    return m == "ET" || m.rfind("DIST", 0) == 0 || m.rfind("RESLOP", 0) == 0 || talon_en_second(m) ||
            etiquette == "CAL ZERO" || etiquette.rfind("STANDARD", 0) == 0;
 }
 
@@ -83,12 +81,18 @@ struct lecteur {
     table_analyses& t;
     int c_nom, c_n, c_groupe;
     explicit lecteur(const reglages_prn& reglages, const std::vector<std::string>& supplementaires)
-        : r(reglages), resultat{table_analyses(supplementaires), {}, {}}, t(resultat.table),
+        : r(reglages), resultat{table_analyses(supplementaires), {}, {}, {}}, t(resultat.table),
           c_nom(t.cherche_colonne("Nom")), c_n(t.cherche_colonne("n")), c_groupe(t.cherche_colonne("Groupe")) {}
 
     void element_rencontre(const std::string& colonne) {
         if (std::find(resultat.elements.begin(), resultat.elements.end(), colonne) == resultat.elements.end())
             resultat.elements.push_back(colonne);
+    }
+
+    // The block of an element that is not read: its lines feed nothing, and it is named.
+    void element_non_lu(const std::string& nom) {
+        if (std::find(resultat.non_lus.begin(), resultat.non_lus.end(), nom) == resultat.non_lus.end())
+            resultat.non_lus.push_back(nom);
     }
 
     int nouvelle_analyse(const std::string& nom) {
@@ -117,8 +121,14 @@ void lit_tabulations(lecteur& l, const std::vector<std::string>& lignes) {
             l.element_rencontre(element);
             continue;
         }
+        if (symbole_element(seule)) {
+            element.clear();
+            l.element_non_lu(seule);
+            continue;
+        }
         if (element.empty()) continue;
-        const auto champs = champs_tabules(brute);
+        // Split as the cell routines split: a leading tab opens field 1, runs count as one.
+        const auto champs = decoupe_champs(brute, "\t");
         if (champs.size() < 4) continue;
         const std::string nom = coupe_espaces(champs[2]);
         if (nom.empty() || nom == "CAL ZERO" || nom.rfind("STANDARD", 0) == 0 || nom.find("RESLOP") != std::string::npos)
@@ -151,9 +161,15 @@ void lit_virgules(lecteur& l, const std::vector<std::string>& lignes, const std:
         if (brute.rfind("dilution", 0) == 0) break;
         const auto champs = lit_comma_text(sans_tabulations(brute));
         if (champs.size() == 3 && champs[0].empty() && champs[1].empty()) {
-            if (auto c = colonne_element(coupe_espaces(champs[2]))) {
+            const std::string nom = coupe_espaces(champs[2]);
+            if (auto c = colonne_element(nom)) {
                 element = *c;
                 l.element_rencontre(element);
+                continue;
+            }
+            if (!nom.empty()) {
+                element.clear();
+                l.element_non_lu(nom);
                 continue;
             }
         }
@@ -241,6 +257,7 @@ resultat<import_prn> importe_prn(const std::vector<std::string>& lignes, const r
     } else {
         lit_virgules(l, lignes, dilutions);
     }
+    if (!l.resultat.non_lus.empty()) l.resultat.messages.push_back(avis_non_utilises(1145, l.resultat.non_lus));
     table_analyses& t = l.t;
     if (t.nb_analyses() == 0) return resultat<import_prn>::echec(" aucune analyse récupérable");
     for (int k = 1; k <= t.nb_analyses(); ++k)

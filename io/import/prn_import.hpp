@@ -23,11 +23,14 @@ struct reglages_prn {
 struct import_prn {
     table_analyses table;
     std::vector<std::string> elements;  // the catalogue columns read, in the order met
+    std::vector<std::string> non_lus;   // the element blocks met but not read ("Al", "Si")
     std::vector<std::string> messages;  // notices for the user (separator, dilution list)
 };
 
 // Reads the lines of a .prn file into a new table (tab or comma variant, recognised by the
 // first line). A sample's calibration marker goes into its Groupe cell ("1" for samples).
+// The block of an element other than the seven ends the block before it and is named in a
+// notice of `messages`.
 // Fails with " aucune analyse récupérable" when nothing was read.
 resultat<import_prn> importe_prn(const std::vector<std::string>& lignes, const reglages_prn& reglages,
                                  const std::vector<std::string>& colonnes_supplementaires = {});

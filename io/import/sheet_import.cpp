@@ -7,6 +7,7 @@
 #include "core/column_catalogue.hpp"
 #include "core/questions.hpp"
 #include "core/utf8_text.hpp"
+#include "io/import/name_column.hpp"
 #include "io/message_catalogue.hpp"
 
 #include <algorithm>
@@ -29,18 +30,6 @@ template <class F> bool cherche_cellule(const source_feuille& f, int colonnes, i
                 return true;
             }
     return false;
-}
-
-// Score of a column as the name column: the codes of its letters and of "-" and "/" over
-// ten cells (digits and decimal marks count nothing).
-long score_noms(const source_feuille& f, int ligne, int colonne) {
-    std::string texte;
-    for (int r = ligne; r < ligne + 10; ++r)
-        texte += majuscules(f.texte(r, colonne));
-    long score = 0;
-    for (unsigned char c : texte)
-        if (c == '-' || c == '/' || c >= 58) score += c;
-    return score;
 }
 
 int entier_ou(std::string_view texte, int defaut) {
@@ -72,14 +61,87 @@ bool ion_majeur(std::string_view n) {
 }
 
 // The cell naming the sample column: "NOM", "NAME" (but not "SAMPLESITENAME") or a text
-// beginning with "SAMPLE", column by column in the first 40 rows.
+// beginning with "SAMPLE", column by column in the first 40 rows; a numbered name
+// ("sample1") is a sample, not this heading.
 bool cherche_entete_noms(const source_feuille& f, int& ligne, int& colonne) {
     return cherche_cellule(
         f, colonnes_entete, lignes_entete,
         [](const std::string& t) {
-            return contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) || commence(t, "SAMPLE");
+            const bool nom = contient(t, "NOM") || (contient(t, "NAME") && !contient(t, "SAMPLESITENAME")) ||
+                             commence(t, "SAMPLE");
+            return nom && !nom_numerote(t);
         },
         ligne, colonne);
+}
+
+// The cell of the Mg heading when no name heading exists: a cell that names Mg ('Mg',
+// 'MG (mg/L)', 'Magnésium') when there is one, else the first holding "MG" at all.
+bool cherche_entete_mg(const source_feuille& f, int& ligne, int& colonne) {
+    const std::string magnesium = majuscules("Magnésium");
+    return cherche_cellule(
+               f, colonnes_entete, lignes_entete,
+               [&](const std::string& t) { return entete_nettoyee(t) == "MG" || t == "MAGNESIUM" || t == magnesium; },
+               ligne, colonne) ||
+           cherche_cellule(f, colonnes_entete, lignes_entete, [](const std::string& t) { return contient(t, "MG"); }, ligne,
+                           colonne);
+}
+
+// Whether the header cell is read into a column of the table other than the names: one of the
+// columns read, a coordinate or a Na+K column. Such a column is never the name column.
+bool entete_lue(const std::string& cellule, const std::vector<std::pair<std::string, lecteur>>& lues,
+                const table_correspondance& correspondance) {
+    if (est_vide(cellule)) return false;
+    if (!colonne_coordonnee(cellule).empty() || entete_sodium_potassium(cellule)) return true;
+    for (const auto& [nom, quel] : lues) {
+        etat_recherche etat;
+        if (entete_designe(cellule, nom, correspondance, etat, false)) return true;
+    }
+    return false;
+}
+
+// The first header cell of row `r` that stands for sodium and potassium together, 0 if none.
+int colonne_sodium_potassium(const source_feuille& f, int r) {
+    for (int c = 1; c <= colonnes_entete; ++c)
+        if (entete_sodium_potassium(f.texte(r, c))) return c;
+    return 0;
+}
+
+// The header cells of row `r` that no column took (`prises`, indexed by sheet column): a
+// coordinate fills a column of its own, added to the table when it lacks it, for the analyses
+// from row `premiere` of the table read from the sheet rows `lignes_feuille`, unless a heading
+// already filled that column (`remplies`); the other headings are returned as written.
+std::vector<std::string> reste_de_l_entete(const source_feuille& f, int r, const std::vector<bool>& prises,
+                                           std::vector<std::string>& remplies, table_analyses& t,
+                                           const std::vector<int>& lignes_feuille, int premiere) {
+    std::vector<std::string> restes;
+    for (int c = 1; c <= colonnes_entete; ++c) {
+        const std::string cellule = f.texte(r, c);
+        if (prises[static_cast<std::size_t>(c)] || est_vide(cellule)) continue;
+        const std::string coordonnee = colonne_coordonnee(cellule);
+        if (coordonnee.empty() || std::find(remplies.begin(), remplies.end(), coordonnee) != remplies.end()) {
+            restes.push_back(coupe_espaces(cellule));
+            continue;
+        }
+        remplies.push_back(coordonnee);
+        const bool automatique = t.ajout_automatique();
+        t.definit_ajout_automatique(true);
+        const int colonne = t.indice_colonne(coordonnee);
+        t.definit_ajout_automatique(automatique);
+        for (std::size_t i = 0; i < lignes_feuille.size(); ++i) {
+            const std::string brute = f.texte(lignes_feuille[i], c);
+            // A coordinate that is no plain number (45°12'N, a UTM zone) is kept as written.
+            std::string valeur = nettoie_nombre(brute);
+            if (est_vide(valeur) && !est_vide(brute)) valeur = coupe_espaces(brute);
+            t.ecrit(colonne, premiere + static_cast<int>(i), std::move(valeur));
+        }
+    }
+    return restes;
+}
+
+// Why an import found no analysis: the name column and the header row it looked under.
+std::string sans_analyse(const source_feuille& f, int r, int s) {
+    return texte_message(1140) + " <" + coupe_espaces(f.texte(r, s)) + ">, " + texte_message(1141) + " " +
+           std::to_string(s) + ", " + texte_message(1142) + " " + std::to_string(r);
 }
 
 statut arrete() {
@@ -91,7 +153,8 @@ statut arrete() {
 resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, const options_import& o,
                                          const table_especes& especes, const table_correspondance& correspondance) {
     const auto stop = [&o] { return o.arret && o.arret(); };
-    import_feuille resultat_import{table_analyses(o.colonnes_supplementaires), {}, {}, {}, {}, o.ne_pas_vider_groupe, 0, 0};
+    import_feuille resultat_import{table_analyses(o.colonnes_supplementaires), {}, {}, {}, {}, o.ne_pas_vider_groupe,
+                                   0, 0, {}, {}};
     // 1. The header row and the name column.
     int r = 0, s = 0;
     bool repli = false;
@@ -113,19 +176,27 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
                 " Continuer ? " + "\n";
             if (questions_courantes().boite_message("Ondavia", "ON", question) != 'O') return arrete();
         }
-    } else if (cherche_cellule(f, colonnes_entete, lignes_entete, [](const std::string& t) { return contient(t, "MG"); }, r, s)) {
-        // 2. No name heading: the "Mg" row is the header, the most lettered column the names.
-        long meilleur = -1;
-        for (int c = 1; c <= 12; ++c)
-            if (const long score = score_noms(f, r, c); score > meilleur) {
-                meilleur = score;
-                s = c;
-            }
+    } else if (cherche_entete_mg(f, r, s)) {
+        // 2. No name heading: the Mg row is the header; the names are in the column that looks
+        // most like names among the first 12 that no other column of the table reads.
+        const int colonne_mg = s;
+        const auto lues = colonnes_lues(o.colonnes_supplementaires);
+        std::vector<double> scores;
+        std::vector<bool> exclues;
+        for (int c = 1; c <= 12; ++c) {
+            std::vector<std::string> cellules;
+            for (int l = r + 1; l <= r + 10; ++l)
+                cellules.push_back(f.texte(l, c));
+            scores.push_back(score_noms(cellules));
+            exclues.push_back(entete_lue(f.texte(r, c), lues, correspondance));
+        }
+        s = static_cast<int>(meilleure_colonne_noms(scores, exclues)) + 1;
         const std::string question = " La colonne <Noms, Name, Sample> est absente.\n <Mg> semblant être une recherche pertinente...\n < Mg > a été trouvé en ligne " +
                                      std::to_string(r) + "\n" + " et le calcul a détecté les <Noms> en colonne " +
                                      std::to_string(s) + "\n" + " Continuer ? " + "\n";
         if (questions_courantes().boite_message(" Importation de données ", "ON", question) != 'O') return arrete();
-        repli = true;
+        // A row of units under the headings ('mg/L') is passed over; a first analysis is not.
+        repli = cellule_d_unite(f.texte(r + 1, colonne_mg));
     } else {
         // 5. Nothing to take the names from.
         return statut::echec(texte_message(673) + texte_message(976) + std::to_string(numero));
@@ -157,8 +228,7 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
         if (maximum >= 0 && static_cast<long long>(lignes_feuille.size()) >= maximum) break;
         const std::string nom = f.texte(ligne, s);
         const std::string m = majuscules(coupe_espaces(nom));
-        if (m.empty() || m == "BICARBONATES" || m == "CATIONS" || m == "ANIONS" || commence(m, "NOM") ||
-            commence(m, "SAMPLE") || contient(m, "NAME")) {
+        if (ligne_sans_analyse(m)) {
             ++non_analyses;
             continue;
         }
@@ -174,6 +244,11 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
             t.ecrit(t.cherche_colonne(oui), k, "oui");
     }
     const int n = static_cast<int>(lignes_feuille.size());
+    if (n == 0) {
+        std::string pourquoi = sans_analyse(f, r, s);
+        if (!filtre.empty() || !coupe_espaces(o.du).empty() || borne) pourquoi += "\n" + texte_message(1143);
+        return statut::echec(pourquoi);
+    }
 
     // 6. Many analyses: whether missing major ions empty the group.
     if (n > 50 && !resultat_import.ne_pas_vider_groupe) {
@@ -182,20 +257,28 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
             resultat_import.ne_pas_vider_groupe = true;
     }
 
-    // 7. Every column by its heading.
+    // 7. Every column by its heading; a Na+K column fills Na when no heading names Na alone.
     const int c_groupe = t.cherche_colonne("Groupe");
     int colonne_groupe_feuille = 0;
+    std::vector<bool> prises(colonnes_entete + 1, false);
+    prises[static_cast<std::size_t>(s)] = true;
+    std::vector<std::string> remplies;
     for (const auto& [nom, quel] : colonnes_lues(o.colonnes_supplementaires)) {
         if (stop()) return arrete();
         const int c = t.cherche_colonne(nom);
         if (c < 0) continue;
         bool ms = false;
-        const int cf = colonne_de(f, r, nom, correspondance, quel == lecteur::seconde_occurrence, &ms);
+        int cf = colonne_de(f, r, nom, correspondance, quel == lecteur::seconde_occurrence, &ms);
+        if (cf == 0 && nom == "Na" && (cf = colonne_sodium_potassium(f, r)) > 0)
+            resultat_import.avis.push_back(texte_message(1146) + " <" + coupe_espaces(f.texte(r, cf)) + "> " +
+                                           texte_message(1147));
         if (cf == 0) {
             for (int k = 1; k <= n; ++k)
                 t.ecrit(c, k, nom == "Groupe" ? "1" : "");
             continue;
         }
+        prises[static_cast<std::size_t>(cf)] = true;
+        remplies.push_back(nom);
         if (cf > o.n_col_lointaine)
             resultat_import.colonne_lointaine = texte_message(891) + nom + texte_message(892) + " " + std::to_string(cf) +
                                                 " " + texte_message(893);
@@ -223,6 +306,11 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
             t.ecrit(c, k, std::move(valeur));
         }
     }
+
+    // Coordinates kept, every other heading left named.
+    resultat_import.non_utilises = reste_de_l_entete(f, r, prises, remplies, t, lignes_feuille, 1);
+    if (!resultat_import.non_utilises.empty())
+        resultat_import.avis.push_back(avis_non_utilises(1144, resultat_import.non_utilises));
 
     // 8. Legends written under the analyses in the Groupe column.
     if (colonne_groupe_feuille > 0 && coupe_espaces(o.du).empty() && n > 0) {
@@ -259,7 +347,7 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
     int r = 0, s = 0;
     if (!cherche_entete_noms(f, r, s))
         return statut::echec(texte_message(673) + texte_message(976) + std::to_string(numero));
-    ajout_feuille resultat{std::move(table), {}, 0};
+    ajout_feuille resultat{std::move(table), {}, 0, {}, {}};
     table_analyses& t = resultat.table;
     const int c_nom = t.cherche_colonne("Nom");
     const int c_n = t.cherche_colonne("n");
@@ -273,8 +361,8 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
         const std::string nom = f.texte(ligne, s);
         const std::string brut = coupe_espaces(nom);
         const std::string m = majuscules(brut);
-        if (brut.empty() || brut == "Bicarbonates" || brut == "Cations" || brut == "Anions" || commence(m, "NOM") ||
-            commence(m, "NAME") || commence(m, "SAMPLE")) {
+        if (brut.empty() || brut == "Bicarbonates" || brut == "Cations" || brut == "Anions" ||
+            ((commence(m, "NOM") || commence(m, "NAME") || commence(m, "SAMPLE")) && !nom_numerote(m))) {
             ++non_analyses;
             continue;
         }
@@ -286,19 +374,32 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
         t.ecrit(t.cherche_colonne("XY"), k, "oui");
     }
     const int n = static_cast<int>(lignes_feuille.size());
+    if (n == 0) {
+        std::string pourquoi = sans_analyse(f, r, s);
+        if (!filtre.empty()) pourquoi += "\n" + texte_message(1143);
+        return statut::echec(pourquoi);
+    }
     resultat.ajoutees = n;
+    std::vector<bool> prises(colonnes_entete + 1, false);
+    prises[static_cast<std::size_t>(s)] = true;
+    std::vector<std::string> remplies;
     for (const auto& [nom, quel] : colonnes_lues(o.colonnes_supplementaires)) {
         if (stop()) return arrete();
         const int c = t.cherche_colonne(nom);
         if (c < 0) continue;
         bool ms = false;
-        const int cf = colonne_de(f, r, nom, correspondance, quel == lecteur::seconde_occurrence, &ms);
+        int cf = colonne_de(f, r, nom, correspondance, quel == lecteur::seconde_occurrence, &ms);
+        if (cf == 0 && nom == "Na" && (cf = colonne_sodium_potassium(f, r)) > 0)
+            resultat.avis.push_back(texte_message(1146) + " <" + coupe_espaces(f.texte(r, cf)) + "> " +
+                                    texte_message(1147));
         if (cf == 0) {
             if (nom == "Groupe")
                 for (int k = premiere_nouvelle; k < premiere_nouvelle + n; ++k)
                     t.ecrit(c, k, std::to_string(groupe));
             continue;
         }
+        prises[static_cast<std::size_t>(cf)] = true;
+        remplies.push_back(nom);
         const long double masse = especes.valeur_espece('M', nom);
         const int charge = static_cast<int>(especes.valeur_espece('Q', nom));
         const bool texte = nom == "Libellé" || nom == "Date";
@@ -324,6 +425,8 @@ resultat<ajout_feuille> ajoute_feuille(const source_feuille& f, int numero, cons
             t.ecrit(c, k, std::move(valeur));
         }
     }
+    resultat.non_utilises = reste_de_l_entete(f, r, prises, remplies, t, lignes_feuille, premiere_nouvelle);
+    if (!resultat.non_utilises.empty()) resultat.avis.push_back(avis_non_utilises(1144, resultat.non_utilises));
     return resultat;
 }
 

@@ -39,12 +39,16 @@ struct import_feuille {
     std::string colonne_lointaine;     // message about the last column found far to the right
     bool ne_pas_vider_groupe = false;  // the setting after the question asked beyond 50 analyses
     int ligne_entete = 0, colonne_noms = 0;
+    std::vector<std::string> non_utilises; // header cells that no column took, as written
+    std::vector<std::string> avis;         // notices for the user (Na+K read as Na, unused headings)
 };
 
 // Imports sheet `numero` of `feuille`. Questions (a "NAME" heading, the fallback on the
-// "Mg" row, more than 50 analyses) go through questions_courantes(). Fails, with the message
-// to show, when no name column is found, when the user stops, or beyond the import's limit;
-// nothing of the current table is touched by this function.
+// "Mg" row, more than 50 analyses) go through questions_courantes(). Coordinates (X, Y,
+// Longitude, Latitude) are kept in columns of their own and the header cells left unused are
+// named in `avis`. Fails, with the message to show, when no name column is found, when no
+// row names a sample, when the user stops, or beyond the import's limit; nothing of the
+// current table is touched by this function.
 resultat<import_feuille> importe_feuille(const source_feuille& feuille, int numero, const options_import& options,
                                          const table_especes& especes, const table_correspondance& correspondance);
 
@@ -52,12 +56,15 @@ struct ajout_feuille {
     table_analyses table;              // the table given, with the sheet's analyses after its own
     std::vector<std::string> journal;  // groups emptied by missing ions
     int ajoutees = 0;
+    std::vector<std::string> non_utilises; // header cells that no column took, as written
+    std::vector<std::string> avis;         // notices for the user
 };
 
 // Appends the analyses of sheet `numero` to a copy of `table` (a later file of a multi-file
 // import, or the user's choice to add): the name column without fallback, every column by
 // its heading, `groupe` for the new analyses when the sheet has no Groupe column. Fails with
-// the message to show when no name column is found; `table` itself is never touched.
+// the message to show when no name column is found or no row names a sample; `table` itself
+// is never touched.
 resultat<ajout_feuille> ajoute_feuille(const source_feuille& feuille, int numero, const options_import& options,
                                        int groupe, const table_especes& especes,
                                        const table_correspondance& correspondance, table_analyses table);

@@ -24,13 +24,17 @@ std::optional<unite_source> unite_du_fichier(const std::vector<std::string>& lig
 struct import_texte {
     table_analyses table;
     std::string lieu = "Lieu :";
+    std::vector<std::string> non_utilises; // headings that no column took, as written
+    std::vector<std::string> avis;         // notices for the user, one line each
 };
 
 // Imports the table of the text file's `lignes` (as read, any encoding already decoded):
-// the header line is the first holding "NOM", "NAME" or "SAMPLE" (else the first whose
-// fields hold "MG", the names then taken from the most lettered of the first 12 columns);
-// every catalogue column is taken from the field of its heading. Fails with a message
-// naming the file when no header line is found, beyond the import's limit, or when stopped.
+// the header line is the first with a heading holding "NOM", "NAME" or "SAMPLE" (else the
+// first whose headings name Mg, the names then taken from the column that looks most like
+// names); every catalogue column is taken from the field of its heading, coordinates (X, Y,
+// Longitude, Latitude) are kept in columns of their own, and the headings left unused are
+// named in `avis`. Fails with a message naming the file when no header line is found, when
+// no line under it names a sample, beyond the import's limit, or when stopped.
 resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lignes, const std::string& nom_fichier,
                                             unite_source unite, const table_especes& especes,
                                             const table_correspondance& correspondance,

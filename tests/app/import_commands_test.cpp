@@ -2,10 +2,13 @@
 // workbook sheet, each computed after the read; a failed import leaves the table as it was.
 #include "app/import_commands.hpp"
 
+#include "io/message_catalogue.hpp"
+
 #include "tests/app/app_fixtures.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ondavia {
@@ -95,6 +98,55 @@ TEST(imports_session, plusieurs_classeurs) {
         ASSERT_TRUE(importe_classeurs_session(s.session, {(dossier / "laboratoire.xls").string()}, unite_source::mg_l));
         EXPECT_EQ(t.nb_analyses(), 9);
         EXPECT_EQ(q.boite.questions.size(), 2u);
+    }
+}
+
+bool montre(const test::questions_scriptees& q, const std::string& texte) {
+    return std::any_of(q.boite.messages.begin(), q.boite.messages.end(),
+                       [&](const std::string& m) { return m.find(texte) != std::string::npos; });
+}
+
+// The window says what an import left: the headings no column took (with the unit of a text
+// file, in one message), the element blocks of a PRN file not read; an import that finds no
+// analysis fails with its reason and the table stays as it was.
+TEST(imports_session, ce_que_l_import_laisse_est_montre) {
+    test::session_temporaire s;
+    auto& t = s.session.document.table;
+    {
+        test::questions_scriptees q;
+        const fs::path csv = s.dossier.ecrit("eaux.csv", "#unit= mg/L\r\nNom;Ca;Remarque\r\nP1;40;ok\r\n");
+        ASSERT_TRUE(importe_texte_session(s.session, csv.string()));
+        ASSERT_EQ(q.boite.messages.size(), 1u);
+        EXPECT_NE(q.boite.messages[0].find("[mg/L]"), std::string::npos);
+        EXPECT_NE(q.boite.messages[0].find(texte_message(1144) + " Remarque"), std::string::npos) << q.boite.messages[0];
+        ASSERT_EQ(t.nb_analyses(), 1);
+
+        const fs::path vide = s.dossier.ecrit("vide.csv", "#unit= mg/L\r\nNom;Ca\r\nSample;mg/L\r\n");
+        auto echec = importe_texte_session(s.session, vide.string());
+        ASSERT_FALSE(echec);
+        EXPECT_NE(echec.message().find(texte_message(1140)), std::string::npos) << echec.message();
+        EXPECT_EQ(t.nb_analyses(), 1);
+    }
+    const fs::path classeurs = fs::path(ONDAVIA_FIXTURES) / "workbooks";
+    {
+        test::questions_scriptees q;
+        auto c = ouvre_classeur(classeurs / "laboratoire.xlsx");
+        ASSERT_TRUE(c) << c.message();
+        ASSERT_TRUE((*c)->choisit_feuille(1));
+        ASSERT_TRUE(importe_feuille_session(s.session, **c, 1, {}));
+        EXPECT_TRUE(montre(q, texte_message(1144) + " Total Ca+Mg"));
+    }
+    {
+        test::questions_scriptees q({'O'});
+        ASSERT_TRUE(importe_classeurs_session(s.session, {(classeurs / "laboratoire.ods").string()}, unite_source::mg_l));
+        EXPECT_TRUE(montre(q, "laboratoire.ods : " + texte_message(1144) + " Total Ca+Mg"));
+    }
+    {
+        test::questions_scriptees q;
+        const fs::path prn = s.dossier.ecrit("cations.prn", "\"\",\"\",\"Ca\"\r\n\"1\",\"A\",\"P1\",\"40\",\"mg/L\"\r\n"
+                                                             "\"\",\"\",\"Al\"\r\n\"1\",\"A\",\"P1\",\"0.7\",\"mg/L\"\r\n");
+        ASSERT_TRUE(importe_prn_session(s.session, prn.string(), {}, false));
+        EXPECT_TRUE(montre(q, texte_message(1145) + " Al"));
     }
 }
 

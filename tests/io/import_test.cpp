@@ -1,6 +1,7 @@
 // Importing laboratory tables: number cleaning, unit conversion, the heading rules, a whole
 // sheet read from a workbook, and text files in their three separators.
 #include "core/cell_numbers.hpp"
+#include "core/cell_text.hpp"
 #include "core/questions.hpp"
 #include "core/species_table.hpp"
 #include "io/import/heading_match.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -188,9 +190,14 @@ TEST_F(imports, feuille_sans_colonne_des_noms) {
     EXPECT_EQ(r->colonne_noms, 2); // the most lettered of the first columns
     EXPECT_EQ(r->lieu, "Rhône");
     ASSERT_EQ(boite.questions.size(), 1u);
-    // The first row under the Mg row is skipped by the fallback.
-    ASSERT_EQ(r->table.nb_analyses(), 1);
-    EXPECT_EQ(r->table.cellule(r->table.cherche_colonne("Nom"), 1), "Puits-B");
+    // The first row under the Mg row is an analysis; a row of units there is passed over.
+    ASSERT_EQ(r->table.nb_analyses(), 2);
+    EXPECT_EQ(r->table.cellule(r->table.cherche_colonne("Nom"), 1), "Puits-A");
+    f.lignes.insert(f.lignes.begin() + 3, {"", "unités", "mg/L", "mg/L"});
+    auto unites = importe_feuille(f, 1, {}, especes, correspondance);
+    ASSERT_TRUE(unites) << unites.message();
+    ASSERT_EQ(unites->table.nb_analyses(), 2);
+    EXPECT_EQ(unites->table.cellule(unites->table.cherche_colonne("Nom"), 1), "Puits-A");
     // Nothing at all to take names from.
     f.lignes = {{"a", "b"}, {"1", "2"}};
     auto rien = importe_feuille(f, 4, {}, especes, correspondance);
@@ -247,6 +254,212 @@ TEST_F(imports, fichiers_texte) {
     auto rien = importe_lignes_texte({"a\tb", "1\t2"}, "vide.txt", unite_source::mg_l, especes, correspondance, {});
     ASSERT_FALSE(rien);
     EXPECT_NE(rien.message().find("vide.txt"), std::string::npos);
+}
+
+
+// A table given as rows of cells, read as a sheet and as a text file (fields joined by
+// `separateur`), so that a rule shared by both imports is checked on both.
+struct table_de_cas {
+    std::vector<std::vector<std::string>> lignes;
+
+    feuille_memoire feuille() const {
+        feuille_memoire f;
+        f.lignes = lignes;
+        return f;
+    }
+    std::vector<std::string> texte(char separateur) const {
+        std::vector<std::string> t;
+        for (const auto& l : lignes) {
+            std::string ligne;
+            for (std::size_t k = 0; k < l.size(); ++k)
+                ligne += (k ? std::string(1, separateur) : "") + l[k];
+            t.push_back(ligne);
+        }
+        return t;
+    }
+};
+
+std::string cellule(const table_analyses& t, const char* colonne, int k) {
+    return t.cellule(t.cherche_colonne(colonne), k);
+}
+
+bool contient_avis(const std::vector<std::string>& avis, const std::string& texte) {
+    return std::any_of(avis.begin(), avis.end(), [&](const std::string& a) { return a.find(texte) != std::string::npos; });
+}
+
+// Tables without a Nom/Name/Sample heading: the names come from the column whose cells look
+// most like names, never from one that repeats a few words (dry/wet) nor from one that another
+// column of the table reads (Date, coordinates); every row under the headings is an analysis
+// but a row of units. The same on sheets and in comma-separated text, whose separator is read
+// from the line naming the ions.
+TEST_F(imports, colonne_des_noms_sans_intitule) {
+    const struct {
+        const char* cas;
+        table_de_cas table;
+        const char* premier_nom;
+        int analyses;
+    } cas[] = {
+        {"saison", {{{"Well", "Season", "Ca", "Mg"}, {"W-01", "dry", "40.5", "12"}, {"W-02", "wet", "30", "8"},
+                     {"W-03", "dry", "20", "5"}, {"W-04", "wet", "10", "2"}}},
+         "W-01", 4},
+        {"date", {{{"Date", "Site", "Ca", "Mg"}, {"2019-03-12", "B1", "40", "12"}, {"2019-03-13", "B2", "30", "8"}}}, "B1", 2},
+        {"coordonnees", {{{"Lon", "Lat", "ID", "Mg"}, {"1°31'W", "45°12'N", "S1", "12"}, {"1°32'W", "45°13'N", "S2", "8"}}}, "S1", 2},
+        {"unites", {{{"Site", "Ca", "Mg"}, {"units", "mg/L", "mg/L"}, {"Puits A", "40", "12"}}}, "Puits A", 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        auto texte = importe_lignes_texte(c.table.texte(','), "puits.csv", unite_source::mg_l, especes, correspondance, {});
+        ASSERT_TRUE(texte) << texte.message();
+        ASSERT_EQ(texte->table.nb_analyses(), c.analyses);
+        EXPECT_EQ(cellule(texte->table, "Nom", 1), c.premier_nom);
+        EXPECT_TRUE(contient_avis(texte->avis, texte_message(1148))); // the text import says which column it chose
+
+        auto feuille = importe_feuille(c.table.feuille(), 1, {}, especes, correspondance);
+        ASSERT_TRUE(feuille) << feuille.message();
+        ASSERT_EQ(feuille->table.nb_analyses(), c.analyses);
+        EXPECT_EQ(cellule(feuille->table, "Nom", 1), c.premier_nom);
+    }
+    // The values follow their headings, "." decimals made the table's.
+    auto r = importe_lignes_texte(cas[0].table.texte(','), "puits.csv", unite_source::mg_l, especes, correspondance, {});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(cellule(r->table, "Ca", 1), "    40,5");
+    EXPECT_EQ(cellule(r->table, "Mg", 4), "      2");
+}
+
+// "sample1" ... are samples, with or without a name heading; rows that are headings
+// ("Sample", "Name", "Nom de l'échantillon") are not. Sheets and text tables alike.
+TEST_F(imports, noms_numerotes_et_lignes_d_intitules) {
+    const struct {
+        const char* cas;
+        table_de_cas table;
+        std::vector<std::string> noms;
+    } cas[] = {
+        {"sans intitulé de noms",
+         {{{"ID", "Ca", "Mg"}, {"sample1", "1", "2"}, {"sample2", "1", "2"}, {"sample3", "1", "2"}, {"sample4", "1", "2"},
+           {"sample5", "1", "2"}, {"sample6", "1", "2"}}},
+         {"sample1", "sample2", "sample3", "sample4", "sample5", "sample6"}},
+        {"intitulés répétés",
+         {{{"Sample", "Ca", "Mg"}, {"Sample 12", "1", "2"}, {"Name", "mg/L", "mg/L"}, {"NOM3", "1", "2"},
+           {"Nom de l'échantillon", "", ""}, {"Sample-4", "1", "2"}, {"Sample", "", ""}}},
+         {"Sample 12", "NOM3", "Sample-4"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        auto texte = importe_lignes_texte(c.table.texte('\t'), "eaux.txt", unite_source::mg_l, especes, correspondance, {});
+        ASSERT_TRUE(texte) << texte.message();
+        auto feuille = importe_feuille(c.table.feuille(), 1, {}, especes, correspondance);
+        ASSERT_TRUE(feuille) << feuille.message();
+        for (const table_analyses* t : {&texte->table, &feuille->table}) {
+            ASSERT_EQ(t->nb_analyses(), static_cast<int>(c.noms.size()));
+            for (std::size_t k = 0; k < c.noms.size(); ++k)
+                EXPECT_EQ(cellule(*t, "Nom", static_cast<int>(k) + 1), c.noms[k]);
+        }
+    }
+    // Appending a sheet takes them too.
+    auto ajout = ajoute_feuille(cas[1].table.feuille(), 1, {}, 2, especes, correspondance, table_analyses());
+    ASSERT_TRUE(ajout) << ajout.message();
+    EXPECT_EQ(ajout->ajoutees, 3);
+}
+
+// An import that finds no analysis fails and says why: the name column and the header row it
+// looked under, and the filter or the range when one is set. Nothing is reported as a success.
+TEST_F(imports, aucune_analyse_est_une_erreur) {
+    const table_de_cas sans_noms{{{"Nom", "Ca"}, {"Sample", "mg/L"}, {"", "40"}}};
+    const std::string pourquoi = texte_message(1140) + " <Nom>, " + texte_message(1141) + " 1, " + texte_message(1142) + " 1";
+    auto feuille = importe_feuille(sans_noms.feuille(), 1, {}, especes, correspondance);
+    ASSERT_FALSE(feuille);
+    EXPECT_NE(feuille.message().find(pourquoi), std::string::npos) << feuille.message();
+    auto ajout = ajoute_feuille(sans_noms.feuille(), 1, {}, 1, especes, correspondance, table_analyses());
+    ASSERT_FALSE(ajout);
+    EXPECT_NE(ajout.message().find(pourquoi), std::string::npos) << ajout.message();
+    auto texte = importe_lignes_texte(sans_noms.texte(';'), "eaux.csv", unite_source::mg_l, especes, correspondance, {});
+    ASSERT_FALSE(texte);
+    EXPECT_NE(texte.message().find("eaux.csv"), std::string::npos);
+    EXPECT_NE(texte.message().find(pourquoi), std::string::npos) << texte.message();
+
+    // Analyses there, but the filter leaves none.
+    const table_de_cas filtree{{{"Nom", "Ca"}, {"P1", "40"}}};
+    options_import o;
+    o.filtre = "-P";
+    auto vide = importe_feuille(filtree.feuille(), 1, o, especes, correspondance);
+    ASSERT_FALSE(vide);
+    EXPECT_NE(vide.message().find(texte_message(1143)), std::string::npos) << vide.message();
+}
+
+// Headings of published tables: "Fe" is Fer and "Li" is Li+ (Fe(II) keeps its column), in
+// text tables as in sheets; a Na+K column fills Na with a notice naming it when the table has
+// no Na column, and is left unused (and named) when it has one.
+TEST_F(imports, fer_lithium_et_sodium_plus_potassium) {
+    const table_de_cas fer{{{"Nom", "Fe", "Li", "Fe(II)", "HS-"}, {"P1", "385", "0.1", "2", "0.5"}}};
+    auto texte = importe_lignes_texte(fer.texte('\t'), "eaux.txt", unite_source::mg_l, especes, correspondance, {});
+    ASSERT_TRUE(texte) << texte.message();
+    auto feuille = importe_feuille(fer.feuille(), 1, {}, especes, correspondance);
+    ASSERT_TRUE(feuille) << feuille.message();
+    for (const table_analyses* t : {&texte->table, &feuille->table}) {
+        EXPECT_EQ(coupe_espaces(cellule(*t, "Fer", 1)), "385");
+        EXPECT_EQ(coupe_espaces(cellule(*t, "Li+", 1)), "0,1");
+        EXPECT_EQ(coupe_espaces(cellule(*t, "Fe(II)", 1)), "2");
+        EXPECT_EQ(coupe_espaces(cellule(*t, "HS-", 1)), "0,5");
+    }
+
+    for (const char* entete : {"Na+K", "K+Na", "KNa", "Na + K (mg/L)"}) {
+        SCOPED_TRACE(entete);
+        const table_de_cas na_k{{{"Nom", "Ca", entete}, {"P1", "40", "23"}}};
+        const std::string avis = texte_message(1146) + " <" + entete + "> " + texte_message(1147);
+        auto t = importe_lignes_texte(na_k.texte(';'), "eaux.csv", unite_source::mg_l, especes, correspondance, {});
+        ASSERT_TRUE(t) << t.message();
+        auto f = importe_feuille(na_k.feuille(), 1, {}, especes, correspondance);
+        ASSERT_TRUE(f) << f.message();
+        EXPECT_EQ(coupe_espaces(cellule(t->table, "Na", 1)), "23");
+        EXPECT_EQ(coupe_espaces(cellule(f->table, "Na", 1)), "23");
+        EXPECT_TRUE(contient_avis(t->avis, avis));
+        EXPECT_TRUE(contient_avis(f->avis, avis));
+        EXPECT_TRUE(t->non_utilises.empty());
+        EXPECT_TRUE(f->non_utilises.empty());
+    }
+    const table_de_cas les_deux{{{"Nom", "Na+K", "Na"}, {"P1", "23", "20"}}};
+    auto t = importe_lignes_texte(les_deux.texte(';'), "eaux.csv", unite_source::mg_l, especes, correspondance, {});
+    ASSERT_TRUE(t) << t.message();
+    auto f = importe_feuille(les_deux.feuille(), 1, {}, especes, correspondance);
+    ASSERT_TRUE(f) << f.message();
+    EXPECT_EQ(coupe_espaces(cellule(t->table, "Na", 1)), "20");
+    EXPECT_EQ(coupe_espaces(cellule(f->table, "Na", 1)), "20");
+    EXPECT_EQ(t->non_utilises, std::vector<std::string>{"Na+K"});
+    EXPECT_EQ(f->non_utilises, std::vector<std::string>{"Na+K"});
+}
+
+// No heading is lost unsaid: coordinates become columns of the table (X, Y, Longitude,
+// Latitude; an existing supplementary column of that name is filled), every other heading
+// left over is named in a notice. Text tables, sheets and appended sheets alike.
+TEST_F(imports, coordonnees_gardees_et_intitules_non_utilises) {
+    const table_de_cas table{{{"Nom", "Ca", "Long.", "Lat (°N)", "Remarque", "X", "Y", "Longitude"},
+                              {"P1", "40", "-1.52", "45.2", "ok", "512345", "6543210", "-1.6"}}};
+    const std::vector<std::string> non_utilises = {"Remarque", "Longitude"}; // a second longitude
+    auto texte = importe_lignes_texte(table.texte(';'), "eaux.csv", unite_source::mg_l, especes, correspondance, {"Latitude"});
+    ASSERT_TRUE(texte) << texte.message();
+    auto feuille = importe_feuille(table.feuille(), 1, {}, especes, correspondance);
+    ASSERT_TRUE(feuille) << feuille.message();
+    auto ajout = ajoute_feuille(table.feuille(), 1, {}, 1, especes, correspondance, table_analyses({"Latitude"}));
+    ASSERT_TRUE(ajout) << ajout.message();
+    const std::string avis = texte_message(1144) + " Remarque, Longitude";
+    for (const auto* r : {&texte->non_utilises, &feuille->non_utilises, &ajout->non_utilises})
+        EXPECT_EQ(*r, non_utilises);
+    EXPECT_TRUE(contient_avis(texte->avis, avis));
+    EXPECT_TRUE(contient_avis(feuille->avis, avis));
+    EXPECT_TRUE(contient_avis(ajout->avis, avis));
+    for (const table_analyses* t : {&texte->table, &feuille->table, &ajout->table}) {
+        EXPECT_EQ(coupe_espaces(cellule(*t, "Longitude", 1)), "-1,52");
+        EXPECT_EQ(coupe_espaces(cellule(*t, "Latitude", 1)), "45,2");
+        EXPECT_EQ(coupe_espaces(cellule(*t, "X", 1)), "512345");
+        EXPECT_EQ(coupe_espaces(cellule(*t, "Y", 1)), "6543210");
+    }
+    // The supplementary column was filled, not doubled.
+    EXPECT_EQ(texte->table.nb_colonnes(), table_analyses({"Latitude"}).nb_colonnes() + 3);
+    // A coordinate that is no plain number stays as written on a sheet.
+    const table_de_cas dms{{{"Nom", "Ca", "Lon"}, {"P1", "40", "1°31'W"}}};
+    auto d = importe_feuille(dms.feuille(), 1, {}, especes, correspondance);
+    ASSERT_TRUE(d) << d.message();
+    EXPECT_EQ(cellule(d->table, "Longitude", 1), "1°31'W");
 }
 
 } // namespace

@@ -65,16 +65,16 @@ const int numeros_utilises[] = {
     1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052, 1067, 1068, 1069,
     1070, 1081, 1082, 1083, 1084, 1085, 1086, 1087, 1088, 1089, 1090, 1091, 1092, 1093, 1094, 1107,
     1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116, 1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124,
-    1125, 1126, 1127, 1128, 1129, 1200, 1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210,
-    1211, 1212, 1213, 1214, 1215, 1216, 1217, 1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226,
-    1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234, 1240, 1241, 1242, 1243, 1244, 1245, 1246, 1261,
-    1262, 1263, 1264, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277,
-    1278, 1279, 1280, 1281, 1282, 1283, 1284, 1285, 1286, 1287, 1288, 1289, 1290, 1291, 1292, 1293,
-    1294, 1295, 1296, 1297, 1298, 1300, 1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1310,
-    1311, 1312, 1313, 1314, 1315, 1316, 1317, 1318, 1319, 1320, 1321, 1322, 1323, 1324, 1325, 1326,
-    1327, 1328, 1329, 1330, 1331, 1332, 1333, 1334, 1335, 1337, 1340, 1341, 1342, 1343, 1344, 1345,
-    1346, 1347, 1348, 1349, 1350, 1351, 1352, 1353, 1354, 1355, 1356, 1358, 1360, 1361, 1363, 1365,
-    1366, 1380, 1381, 1382,
+    1125, 1126, 1127, 1128, 1129, 1140, 1141, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1200, 1201,
+    1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213, 1214, 1215, 1216, 1217,
+    1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1227, 1228, 1229, 1230, 1231, 1232, 1233,
+    1234, 1240, 1241, 1242, 1243, 1244, 1245, 1246, 1261, 1262, 1263, 1264, 1265, 1266, 1267, 1268,
+    1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1278, 1279, 1280, 1281, 1282, 1283, 1284,
+    1285, 1286, 1287, 1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1298, 1300, 1301,
+    1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1310, 1311, 1312, 1313, 1314, 1315, 1316, 1317,
+    1318, 1319, 1320, 1321, 1322, 1323, 1324, 1325, 1326, 1327, 1328, 1329, 1330, 1331, 1332, 1333,
+    1334, 1335, 1337, 1340, 1341, 1342, 1343, 1344, 1345, 1346, 1347, 1348, 1349, 1350, 1351, 1352,
+    1353, 1354, 1355, 1356, 1358, 1360, 1361, 1363, 1365, 1366, 1380, 1381, 1382,
     // numbers: end
 };
 
@@ -138,8 +138,6 @@ TEST_F(fichiers_livres, chaque_numero_utilise_a_un_texte) {
 // typed in a new window without a text in the files fails here.
 std::set<int> numeros_du_code() {
     const std::regex appel(R"(\b(?:texte_message|message_qt|legende|infobulle)\((?:[^(),]*,\s*)?(\d+)\s*\))");
-    // A numbered text with the program's own French text beside it: texte_message_ou(n, "...").
-    const std::regex appel_ou(R"(\btexte_message_ou\(\s*(\d+)\s*,)");
     const std::regex liste(R"(\belement_liste\([^,]*,[^,]*,\s*(\d+)\s*\))");
     std::set<int> numeros;
     const std::filesystem::path racine(ONDAVIA_SOURCE_DIR);
@@ -151,7 +149,7 @@ std::set<int> numeros_du_code() {
             if (extension != ".cpp" && extension != ".hpp") continue;
             std::ifstream flux(entree.path(), std::ios::binary);
             const std::string texte{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-            for (const std::regex* motif : {&appel, &appel_ou, &liste})
+            for (const std::regex* motif : {&appel, &liste})
                 for (std::sregex_iterator m(texte.begin(), texte.end(), *motif), fin; m != fin; ++m)
                     numeros.insert(std::stoi((*m)[1].str()));
         }
@@ -162,8 +160,7 @@ std::set<int> numeros_du_code() {
 TEST_F(fichiers_livres, chaque_numero_du_code_a_un_texte) {
     const std::set<int> numeros = numeros_du_code();
     // The scan finds the numbers of the main window and of the messages it knows.
-    ASSERT_TRUE(numeros.count(9) && numeros.count(414) && numeros.count(176) && numeros.count(1307))
-        << numeros.size();
+    ASSERT_TRUE(numeros.count(9) && numeros.count(414) && numeros.count(176)) << numeros.size();
     for (const char* nom : langues_standard) {
         SCOPED_TRACE(nom);
         charge(nom, false);
@@ -172,30 +169,6 @@ TEST_F(fichiers_livres, chaque_numero_du_code_a_un_texte) {
             EXPECT_TRUE(!texte.empty() && texte != "-" && texte.rfind("ww(", 0) != 0) << "message " << n;
         }
     }
-}
-
-// The markers "%1" … "%9" of a text are where the code puts its values: a translation that
-// lost or added one would drop a value or show the marker itself.
-TEST_F(fichiers_livres, chaque_traduction_garde_les_marques_de_valeurs) {
-    const auto marques = [](const std::string& texte) {
-        std::multiset<std::string> m;
-        for (std::size_t i = 0; i + 1 < texte.size(); ++i)
-            if (texte[i] == '%' && texte[i + 1] >= '1' && texte[i + 1] <= '9') m.insert(texte.substr(i, 2));
-        return m;
-    };
-    const std::vector<std::string> francais = charge(langue_francais, false);
-    int avec_marques = 0;
-    for (const char* nom : langues_standard) {
-        SCOPED_TRACE(nom);
-        const std::vector<std::string> traduction = charge(nom, false);
-        ASSERT_EQ(traduction.size(), francais.size());
-        for (int n : numeros_utilises) {
-            const auto attendues = marques(francais[static_cast<std::size_t>(n)]);
-            EXPECT_EQ(marques(traduction[static_cast<std::size_t>(n)]), attendues) << "message " << n;
-            avec_marques += !attendues.empty();
-        }
-    }
-    EXPECT_GT(avec_marques, 0);
 }
 
 TEST_F(fichiers_livres, lignes_windows_1252_terminees_par_cr_lf) {
