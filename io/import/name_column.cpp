@@ -50,7 +50,24 @@ double score_noms(const std::vector<std::string>& cellules) {
     return static_cast<double>(somme) * part * part;
 }
 
-std::size_t meilleure_colonne_noms(const std::vector<double>& scores, const std::vector<bool>& exclues) {
+bool entete_d_identifiant(std::string_view entete) {
+    const std::string m = majuscules(coupe_espaces(entete));
+    const std::size_t fin = m.find_first_of(" _-.:/(#[");
+    const std::string mot = m.substr(0, fin);
+    static const std::set<std::string> mots = {
+        "WELL",   "WELLS",  "ID",          "IDENT", "IDENTIFIANT", "IDENTIFIER", "SITE",     "STATION",
+        "CODE",   "POINT",  "BOREHOLE",    "BORE",  "SPRING",      "LOCATION",   "PUITS",    "FORAGE",
+        "SOURCE", "CAPTAGE", "PIEZOMETRE", "PIÉZOMÈTRE", "ÉCHANTILLON", "ECHANTILLON", "REF", "REFERENCE",
+        "RÉFÉRENCE", "PROBE", "MUESTRA", "PROBENAHME", "MESSSTELLE", "BRUNNEN", "POZO"};
+    return mots.count(mot) > 0;
+}
+
+std::size_t meilleure_colonne_noms(const std::vector<double>& scores, const std::vector<bool>& exclues,
+                                   const std::vector<bool>& identifiants) {
+    // A column of bare numbers (a running "Code" 1, 2, 3...) scores nothing: its heading alone
+    // does not make it the names.
+    for (std::size_t k = 0; k < scores.size() && k < identifiants.size(); ++k)
+        if (identifiants[k] && scores[k] > 0 && !(k < exclues.size() && exclues[k])) return k;
     std::size_t meilleure = 0;
     double meilleur = -1;
     for (std::size_t k = 0; k < scores.size(); ++k) {

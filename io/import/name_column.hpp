@@ -28,8 +28,17 @@ bool cellule_d_unite(std::string_view texte);
 // repeating a few words ("dry", "wet") scores far below one whose texts nearly all differ.
 double score_noms(const std::vector<std::string>& cellules);
 
-// The index (0-based) of the best name column among `scores`, the leftmost on ties; columns
-// marked in `exclues` (read into another column of the table) never win. 0 when all are.
-std::size_t meilleure_colonne_noms(const std::vector<double>& scores, const std::vector<bool>& exclues);
+// Whether a heading names an identifier of the sampling point ("Well", "ID", "Site", "Station",
+// "Code", "Borehole", "Puits", "Forage", "Source", "Point"...), by its first word: such a
+// column holds the sample names even when a column of words scores higher on a few rows.
+bool entete_d_identifiant(std::string_view entete);
+
+// The index (0-based) of the best name column: the leftmost column marked in `identifiants`
+// (headings that name an identifier) whose score is not 0 (not bare numbers), else the
+// highest of `scores`, the leftmost on ties;
+// columns marked in `exclues` (read into another column of the table) never win. 0 when all
+// are.
+std::size_t meilleure_colonne_noms(const std::vector<double>& scores, const std::vector<bool>& exclues,
+                                   const std::vector<bool>& identifiants = {});
 
 } // namespace ondavia

@@ -182,15 +182,16 @@ resultat<import_feuille> importe_feuille(const source_feuille& f, int numero, co
         const int colonne_mg = s;
         const auto lues = colonnes_lues(o.colonnes_supplementaires);
         std::vector<double> scores;
-        std::vector<bool> exclues;
+        std::vector<bool> exclues, identifiants;
         for (int c = 1; c <= 12; ++c) {
             std::vector<std::string> cellules;
             for (int l = r + 1; l <= r + 10; ++l)
                 cellules.push_back(f.texte(l, c));
             scores.push_back(score_noms(cellules));
             exclues.push_back(entete_lue(f.texte(r, c), lues, correspondance));
+            identifiants.push_back(entete_d_identifiant(f.texte(r, c)));
         }
-        s = static_cast<int>(meilleure_colonne_noms(scores, exclues)) + 1;
+        s = static_cast<int>(meilleure_colonne_noms(scores, exclues, identifiants)) + 1;
         const std::string question = " La colonne <Noms, Name, Sample> est absente.\n <Mg> semblant être une recherche pertinente...\n < Mg > a été trouvé en ligne " +
                                      std::to_string(r) + "\n" + " et le calcul a détecté les <Noms> en colonne " +
                                      std::to_string(s) + "\n" + " Continuer ? " + "\n";

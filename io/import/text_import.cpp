@@ -194,7 +194,7 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
             }
     } else {
         std::vector<double> scores;
-        std::vector<bool> exclues;
+        std::vector<bool> exclues, identifiants;
         for (std::size_t col = 0; col < 12 && col < entetes.size(); ++col) {
             std::vector<std::string> cellules;
             for (std::size_t k = ligne_entete + 1; k < lignes.size() && k <= ligne_entete + 10; ++k) {
@@ -205,8 +205,9 @@ resultat<import_texte> importe_lignes_texte(const std::vector<std::string>& lign
             const auto lit = [&](const std::string& n) { return majuscules(n) == entetes[col]; };
             const bool lue = std::any_of(noms.begin(), noms.end(), lit);
             exclues.push_back(lue || entetes[col] == "NA+K" || !colonne_coordonnee(brutes[col]).empty());
+            identifiants.push_back(entete_d_identifiant(brutes[col]));
         }
-        colonne_noms = meilleure_colonne_noms(scores, exclues);
+        colonne_noms = meilleure_colonne_noms(scores, exclues, identifiants);
         r.avis.push_back(texte_message(1148) + " <" + coupe_espaces(brutes[colonne_noms]) + ">");
         // A row of units under the headings ('mg/L' under Mg) is passed over, as in sheets.
         const auto mg = static_cast<std::size_t>(std::find(entetes.begin(), entetes.end(), "MG") - entetes.begin());

@@ -305,6 +305,9 @@ TEST_F(imports, colonne_des_noms_sans_intitule) {
         {"date", {{{"Date", "Site", "Ca", "Mg"}, {"2019-03-12", "B1", "40", "12"}, {"2019-03-13", "B2", "30", "8"}}}, "B1", 2},
         {"coordonnees", {{{"Lon", "Lat", "ID", "Mg"}, {"1°31'W", "45°12'N", "S1", "12"}, {"1°32'W", "45°13'N", "S2", "8"}}}, "S1", 2},
         {"unites", {{{"Site", "Ca", "Mg"}, {"units", "mg/L", "mg/L"}, {"Puits A", "40", "12"}}}, "Puits A", 1},
+        // Few rows: a heading that names an identifier wins over a column of words.
+        {"deux puits", {{{"Well", "Season", "Ca", "Mg"}, {"BH-1", "dry", "40", "12"}, {"BH-2", "wet", "30", "8"}}}, "BH-1", 2},
+        {"station a droite", {{{"Type", "Station", "Ca", "Mg"}, {"spring", "ST1", "40", "12"}, {"well", "ST2", "30", "8"}}}, "ST1", 2},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
