@@ -3,6 +3,7 @@
 
 #include "core/species_table.hpp"
 #include "diagrams/piper/piper_axes.hpp"
+#include "diagrams/piper/piper_window_settings.hpp"
 #include "draw/colour_mode.hpp"
 #include "groups/group_tables.hpp"
 #include "draw/export_size.hpp"
@@ -26,156 +27,6 @@ namespace ondavia {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string normalise(std::string_view t) {
-    std::string s;
-    for (const char c : t) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    const auto debut = s.find_first_not_of(' ');
-    if (debut == std::string::npos) return {};
-    return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
-}
-
-bool lit_entier(const std::string& t, int& v) {
-    const std::string s = normalise(t);
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && v > -100000 && v < 100000;
-}
-
-bool lit_booleen(const std::string& t, bool& v) {
-    const std::string s = normalise(t);
-    if (s == "1" || s == "oui" || s == "on" || s == "true" || s == "x") return v = true, true;
-    if (s == "0" || s == "non" || s == "off" || s == "false" || s.empty()) return v = false, true;
-    return false;
-}
-
-// "#rrggbb" or "r,g,b".
-bool lit_couleur(const std::string& t, couleur& v) {
-    const std::string s = normalise(t);
-    if (s.size() == 7 && s[0] == '#') {
-        unsigned valeur = 0;
-        const auto r = std::from_chars(s.data() + 1, s.data() + 7, valeur, 16);
-        if (r.ec != std::errc() || r.ptr != s.data() + 7) return false;
-        v = rgb((valeur >> 16) & 0xFF, (valeur >> 8) & 0xFF, valeur & 0xFF);
-        return true;
-    }
-    int r = 0, g = 0, b = 0;
-    if (std::sscanf(s.c_str(), "%d,%d,%d", &r, &g, &b) == 3 && r >= 0 && r < 256 && g >= 0 && g < 256 &&
-        b >= 0 && b < 256) {
-        v = rgb(r, g, b);
-        return true;
-    }
-    return false;
-}
-
-bool lit_vue(const std::string& t, vue_piper& v) {
-    const std::string s = normalise(t);
-    if (s == "global" || s == "globale") v = vue_piper::globale;
-    else if (s == "cations") v = vue_piper::cations;
-    else if (s == "anions") v = vue_piper::anions;
-    else if (s == "ternaire") v = vue_piper::ternaire;
-    else return false;
-    return true;
-}
-
-using lecteur = std::function<bool(const std::string&, reglages_fenetre_piper&)>;
-
-lecteur booleen(bool reglages_fenetre_piper::*champ) {
-    return [champ](const std::string& t, reglages_fenetre_piper& r) { return lit_booleen(t, r.*champ); };
-}
-
-lecteur entier(int reglages_fenetre_piper::*champ, int bas, int haut) {
-    return [=](const std::string& t, reglages_fenetre_piper& r) {
-        int v = 0;
-        if (!lit_entier(t, v) || v < bas || v > haut) return false;
-        r.*champ = v;
-        return true;
-    };
-}
-
-lecteur teinte(couleur reglages_fenetre_piper::*champ) {
-    return [champ](const std::string& t, reglages_fenetre_piper& r) { return lit_couleur(t, r.*champ); };
-}
-
-// The captions of the window's boxes, normalised, with how each reads its value.
-const std::vector<std::pair<std::string, lecteur>>& lecteurs() {
-    static const std::vector<std::pair<std::string, lecteur>> l = {
-        {"Vue", [](const std::string& t, reglages_fenetre_piper& r) { return lit_vue(t, r.vue); }},
-        {"Titre", booleen(&reglages_fenetre_piper::titre)},
-        {"Taille titre", entier(&reglages_fenetre_piper::taille_titre, 0, 1000)},
-        {"Gras", booleen(&reglages_fenetre_piper::gras)},
-        {"Titre 2", booleen(&reglages_fenetre_piper::titre_2)},
-        {"Sigle d'affichage",
-         [](const std::string& t, reglages_fenetre_piper& r) {
-             const std::string s = normalise(t);
-             if (s == "rien") r.sigle = sigle_piper::rien;
-             else if (s == "libellé" || s == "libelle") r.sigle = sigle_piper::libelle;
-             else if (s == "nom") r.sigle = sigle_piper::nom;
-             else if (s == "n°" || s == "n") r.sigle = sigle_piper::numero;
-             else if (s == "date") r.sigle = sigle_piper::date;
-             else return false;
-             return true;
-         }},
-        {"Taille", entier(&reglages_fenetre_piper::taille_etiquette, 0, 1000)},
-        {"Angle", entier(&reglages_fenetre_piper::angle_etiquette, -360, 360)},
-        {"Transparent", booleen(&reglages_fenetre_piper::etiquettes_transparentes)},
-        {"Légende", booleen(&reglages_fenetre_piper::legende)},
-        {"Taille légende", entier(&reglages_fenetre_piper::taille_legende, 0, 1000)},
-        {"Légende X", entier(&reglages_fenetre_piper::legende_x, -1000, 2000)},
-        {"Légende Y", entier(&reglages_fenetre_piper::legende_y, -1000, 2000)},
-        {"Tailles",
-         [](const std::string& t, reglages_fenetre_piper& r) {
-             const auto virgule = t.find(',');
-             if (virgule == std::string::npos) return false;
-             int noms = 0, nombres = 0;
-             if (!lit_entier(t.substr(0, virgule), noms) || !lit_entier(t.substr(virgule + 1), nombres))
-                 return false;
-             if (noms < 0 || noms > 1000 || nombres < 0 || nombres > 1000) return false;
-             r.taille_noms_axes = noms;
-             r.taille_nombres_axes = nombres;
-             return true;
-         }},
-        {"Masquer Ca, Cl...", booleen(&reglages_fenetre_piper::masquer_axes)},
-        {"sans NO3-", booleen(&reglages_fenetre_piper::sans_no3)},
-        {"Cercles : D,A=", booleen(&reglages_fenetre_piper::cercles)},
-        {"TDS x", entier(&reglages_fenetre_piper::facteur_tds, 0, 10000)},
-        {"Épaisseur cercle", entier(&reglages_fenetre_piper::epaisseur_cercle, 0, 100)},
-        {"Couleur cercle", teinte(&reglages_fenetre_piper::couleur_cercle)},
-        {"Couleur groupe", booleen(&reglages_fenetre_piper::cercle_couleur_groupe)},
-        {"Aire proporrtionnelle", booleen(&reglages_fenetre_piper::aire_proportionnelle)},
-        {"Aire proportionnelle", booleen(&reglages_fenetre_piper::aire_proportionnelle)},
-        {"dessinés avant les polygones", booleen(&reglages_fenetre_piper::types_avant)},
-        {"dessinés après", booleen(&reglages_fenetre_piper::types_apres)},
-        {"triangles -----___", booleen(&reglages_fenetre_piper::triangles_mixtes)},
-        {"Texte couleur fixe", booleen(&reglages_fenetre_piper::texte_couleur_fixe)},
-        {"Couleur texte",
-         [](const std::string& t, reglages_fenetre_piper& r) {
-             r.texte_couleur_fixe = true;
-             return lit_couleur(t, r.couleur_texte);
-         }},
-        {"Cations", entier(&reglages_fenetre_piper::option_cations, 0, 2)},
-        {"Anions", entier(&reglages_fenetre_piper::option_anions, 0, 2)},
-        {"direction de lecture", booleen(&reglages_fenetre_piper::direction_lecture)},
-        {"encadrer le n°", booleen(&reglages_fenetre_piper::encadrer_sigles)},
-        {"entourer le n°", booleen(&reglages_fenetre_piper::entourer_sigles)},
-        {"Fonte",
-         [](const std::string& t, reglages_fenetre_piper& r) {
-             if (normalise(t).empty()) return false;
-             r.police = t;
-             return true;
-         }},
-    };
-    return l;
-}
-
-// "é" and "É" are two bytes each in UTF-8; tolower leaves them, so the table's captions are
-// compared through the same normalisation with "É" written as "é". A caption's own final "="
-// ("Cercles : D,A=") is not part of the name: "Cercles : D,A=1" sets it.
-std::string cle_reglage(std::string_view t) {
-    std::string s = normalise(t);
-    while (!s.empty() && (s.back() == '=' || s.back() == ' ')) s.pop_back();
-    for (std::size_t i = 0; (i = s.find("\xC3\x89", i)) != std::string::npos;) s.replace(i, 2, "\xC3\xA9");
-    return s;
-}
 
 // Qt's own diagnostics ("QStandardPaths: XDG_RUNTIME_DIR not set", font notes) say nothing
 // about the user's files: the batch command prints only its own messages. A fatal error
@@ -201,16 +52,11 @@ void application_graphique() {
 
 } // namespace
 
-std::vector<std::string> reglages_piper_connus() {
-    std::vector<std::string> noms;
-    for (const auto& [nom, l] : lecteurs()) noms.push_back(nom);
-    return noms;
-}
-
 resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli& o) {
     using R = resultat<reglages_fenetre_piper>;
     reglages_fenetre_piper r;
-    if (o.vue && !lit_vue(*o.vue, r.vue)) return R::echec("--view demande global, cations, anions ou ternaire");
+    if (o.vue && !applique_reglage_piper("Vue", *o.vue, r))
+        return R::echec("--view demande global, cations, anions ou ternaire");
     if (o.mode) {
         const auto m = lit_mode_couleur(*o.mode);
         if (!m) return R::echec("--mode demande couleur, nb ou gris");
@@ -218,14 +64,9 @@ resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli
     }
     for (const std::string& reglage : o.reglages) {
         const std::size_t egal = reglage.find('=');
-        const std::string nom = cle_reglage(reglage.substr(0, egal));
-        const auto trouve = std::find_if(lecteurs().begin(), lecteurs().end(),
-                                         [&](const auto& l) { return cle_reglage(l.first) == nom; });
-        if (trouve == lecteurs().end())
-            return R::echec("réglage inconnu du diagramme de Piper : " + reglage.substr(0, reglage.find('=')));
-        const std::string valeur = reglage.substr(egal + 1);
-        if (!trouve->second(valeur, r))
-            return R::echec("valeur refusée pour " + trouve->first + " : " + valeur);
+        if (egal == std::string::npos) return R::echec("--set demande RÉGLAGE=VALEUR : " + reglage);
+        if (auto s = applique_reglage_piper(reglage.substr(0, egal), reglage.substr(egal + 1), r); !s)
+            return R::echec(s.message());
     }
     return r;
 }

@@ -18,9 +18,6 @@ namespace ondavia {
 // blanks ignored). Fails with a usage message naming the setting or the value.
 resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli& o);
 
-// The captions that --set knows for the Piper diagram, for the usage text.
-std::vector<std::string> reglages_piper_connus();
-
 // Checks what can be checked before the input is read: the key, the image's extension and
 // the settings. An empty text when they are usable; otherwise the usage message (exit 2).
 std::string verifie_dessin(const options_cli& o);
