@@ -120,6 +120,12 @@ void dessine_ligne_stylee(canevas& c, point_pixel a, point_pixel b, int numero, 
     const long double dx = static_cast<long double>(b.x) - a.x, dy = static_cast<long double>(b.y) - a.y;
     const long double longueur = std::hypot(dx, dy);
 
+    if (!style.marques && style.motif == style_trait::plein) {
+        // Solid: one line as wide; side by side, antialiased one-pixel lines would show seams.
+        c.choisit_stylo({teinte, w, style_trait::plein, melange});
+        trace_segment_visible(c, a, b, marge);
+        return;
+    }
     if (!style.marques) {
         c.choisit_stylo({teinte, 1, style.motif, melange});
         // Unit vector across the segment: with y downward, (−dy, dx) turns a rightward

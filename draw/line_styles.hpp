@@ -60,7 +60,8 @@ void trace_segment_visible(canevas& c, point_pixel a, point_pixel b, int marge);
 //   where n = round(|ab| / s) (at least 1 when a ≠ b; a single marker when a = b) and s the
 //   marker spacing in pixels, at least 2;
 // - dash patterns: `largeur` lines of one pixel, offset across the segment by −(largeur div 2)
-//   … (largeur − 1) div 2 pixels (vertical offsets for a horizontal segment).
+//   … (largeur − 1) div 2 pixels (vertical offsets for a horizontal segment), so that every
+//   back end draws the same dashes; the solid pattern is one line `largeur` pixels wide.
 // Only markers and lines that can show on the canvas are drawn (the same markers as if the
 // whole segment were drawn). The pen and brush are left as the drawing set them.
 void dessine_ligne_stylee(canevas& c, point_pixel a, point_pixel b, int numero, int largeur, int espacement,

@@ -20,15 +20,15 @@ long double puissance_dix(int k) { return std::pow(10.0L, static_cast<long doubl
 
 const std::array<colonne_schoeller, nb_colonnes_schoeller>& colonnes_schoeller() {
     static const std::array<colonne_schoeller, nb_colonnes_schoeller> c = {{
-        {60, "", 0, 1, "meq/L", true, {}},
-        {140, "Ca", 0, 40.1L / 2, "mg/L", false, {"Ca", ""}},
-        {220, "Mg", -10, 24.3L / 2, "mg/L", false, {"Mg", ""}},
-        {300, "Na+K", -20, 23, "mg/L", false, {"Na", "K"}},
-        {380, "Cl", 0, 35.5L, "mg/L", false, {"Cl", ""}},
-        {460, "SO4", -20, 96.1L / 2, "mg/L", false, {"SO4", ""}},
-        {540, "HCO3+CO3", -40, 61, "mg/L", false, {"HCO3", "CO3"}},
-        {620, "NO3", 0, 62, "mg/L", false, {"NO3", ""}},
-        {700, "", 0, 1, "meq/L", true, {}},
+        {60, "", 1, "meq/L", true, {}},
+        {140, "Ca", 40.1L / 2, "mg/L", false, {"Ca", ""}},
+        {220, "Mg", 24.3L / 2, "mg/L", false, {"Mg", ""}},
+        {300, "Na+K", 23, "mg/L", false, {"Na", "K"}},
+        {380, "Cl", 35.5L, "mg/L", false, {"Cl", ""}},
+        {460, "SO4", 96.1L / 2, "mg/L", false, {"SO4", ""}},
+        {540, "HCO3+CO3", 61, "mg/L", false, {"HCO3", "CO3"}},
+        {620, "NO3", 62, "mg/L", false, {"NO3", ""}},
+        {700, "", 1, "meq/L", true, {}},
     }};
     return c;
 }

@@ -20,8 +20,7 @@ inline constexpr int longueur_colonnes = 861;
 // scale is the meq/L scale multiplied by `facteur` (mg/L per meq/L of the named species).
 struct colonne_schoeller {
     int x = 0;                          // drawing units
-    std::string_view nom;               // written above the column; empty for the meq/L scales
-    int decalage_nom = 0;               // of the name, from x
+    std::string_view nom;               // written centred above the column; empty for the meq/L scales
     long double facteur = 1;
     std::string_view unite;             // "mg/L" or "meq/L"
     bool echelle_meq = false;           // the left and right meq/L scales

@@ -52,12 +52,41 @@ void ecrit(const contexte& x, int ux, int uy, std::string_view texte, int hauteu
     dessine_etiquette(x.c, x.px(ux), x.px(uy), texte, mode_melange::copie, false, teinte, 0);
 }
 
+// One line of text centred on x (drawing units), its top at y; a text wider than `largeur_max`
+// units is written smaller, so that it fits.
+void ecrit_centre(const contexte& x, int ux, int uy, std::string_view texte, int hauteur, int largeur_max, bool gras,
+                  couleur teinte) {
+    police f = x.c.police_courante();
+    f.hauteur = x.px(hauteur);
+    f.gras = gras;
+    f.teinte = teinte;
+    f.angle = 0;
+    x.c.choisit_police(f);
+    const long long place = x.px(largeur_max);
+    long long largeur = x.c.largeur_texte(texte);
+    int descente = 0;
+    if (largeur > place && largeur > 0 && f.hauteur > 1) {
+        const int avant = f.hauteur;
+        f.hauteur = std::max(1, static_cast<int>(f.hauteur * place / largeur));
+        x.c.choisit_police(f);
+        largeur = x.c.largeur_texte(texte);
+        // On the line of the others: the baseline lies about four fifths down a line.
+        descente = (avant - f.hauteur) * 4 / 5;
+    }
+    dessine_etiquette(x.c, x.px(ux) - static_cast<int>(largeur / 2), x.px(uy) + descente, texte,
+                      mode_melange::copie, false, teinte, 0);
+}
+
+// The names stand centred over their axes: a name may take 100 units, more than the 80
+// between two axes, since its neighbours are short ("SO4", "NO3").
+constexpr int largeur_nom_colonne = 100;
+
 void dessine_colonne(const contexte& x, const colonne_schoeller& col) {
     canevas& c = x.c;
     const couleur noms = applique_mode(marine, x.r.mode);
     const couleur axe = applique_mode(col.echelle_meq ? pourpre : sarcelle, x.r.mode);
-    if (!col.nom.empty()) ecrit(x, col.x + col.decalage_nom, 50, col.nom, 25, true, noms);
-    ecrit(x, col.x, 80, col.unite, 22, false, noms);
+    if (!col.nom.empty()) ecrit_centre(x, col.x, 50, col.nom, 25, largeur_nom_colonne, true, noms);
+    ecrit_centre(x, col.x, 80, col.unite, 22, 76, false, noms);
 
     // The axis reaches the height of the scale's top value, one unit above 120.
     const stylo trait{axe, 1, style_trait::plein, mode_melange::masque};
@@ -112,6 +141,29 @@ void dessine_titres(const contexte& x, const std::string& titre) {
     }
 }
 
+// Legend texts end before the right edge of the drawing.
+constexpr int bord_droit_legende = 995;
+
+// The text as it fits in `place` pixels in the current font: whole, or cut after as many
+// characters as fit before a final "…".
+std::string tient_dans(canevas& c, const std::string& texte, long long place) {
+    if (c.largeur_texte(texte) <= place) return texte;
+    std::vector<std::size_t> coupures; // byte offsets where a character starts
+    for (std::size_t i = 1; i < texte.size(); ++i)
+        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) coupures.push_back(i);
+    const std::string points = "\xE2\x80\xA6"; // …
+    // The longest start that fits, by halving: a label may be long.
+    std::size_t bas = 0, haut = coupures.size();
+    while (bas < haut) {
+        const std::size_t milieu = (bas + haut + 1) / 2;
+        if (c.largeur_texte(texte.substr(0, coupures[milieu - 1]) + points) <= place)
+            bas = milieu;
+        else
+            haut = milieu - 1;
+    }
+    return bas == 0 ? std::string() : texte.substr(0, coupures[bas - 1]) + points;
+}
+
 void dessine_profil(const contexte& x, const profil_schoeller& profil, int p, const trait_place& t) {
     canevas& c = x.c;
     const couleur teinte = applique_mode(t.teinte, x.r.mode);
@@ -125,9 +177,17 @@ void dessine_profil(const contexte& x, const profil_schoeller& profil, int p, co
     const int y_texte = haut_legende_schoeller + pas_legende_schoeller * p;
     const int y_ligne = y_texte + 10;
     const std::string etiquette = texte_etiquette(x.d.table, profil.ligne, x.r.etiquette);
-    if (!etiquette.empty())
-        ecrit(x, x.r.tirets ? 785 : 760, y_texte, " " + etiquette, std::clamp(x.r.taille_legende, 1, taille_texte_maximum),
-              x.r.gras, teinte);
+    if (!etiquette.empty()) {
+        const int gauche = x.r.tirets ? 785 : 760;
+        police f = c.police_courante();
+        f.hauteur = x.px(std::clamp(x.r.taille_legende, 1, taille_texte_maximum));
+        f.gras = x.r.gras;
+        f.teinte = teinte;
+        f.angle = 0;
+        c.choisit_police(f);
+        const std::string texte = tient_dans(c, " " + etiquette, x.px(bord_droit_legende) - x.px(gauche));
+        dessine_etiquette(c, x.px(gauche), x.px(y_texte), texte, mode_melange::copie, false, teinte, 0);
+    }
     if (x.r.tirets) {
         dessine_ligne_stylee(c, {x.px(740), x.px(y_ligne)}, {x.px(780), x.px(y_ligne)}, t.style, w, ecart, teinte);
     } else {

@@ -111,6 +111,12 @@ TEST(styles_de_ligne, motifs_en_lignes_paralleles) {
         }
         EXPECT_EQ(lignes, k.attendu) << k.nom;
     }
+    // The solid pattern (0, 10, 15 …) is one line as wide as asked.
+    canevas_enregistreur c(1000, 1000);
+    dessine_ligne_stylee(c, {100, 100}, {400, 300}, 10, 4, 15, bleu_trait);
+    ASSERT_EQ(operations(c), (std::map<std::string, int>{{"ligne", 1}}));
+    EXPECT_EQ(c.appels().back().stylo_actif.largeur, 4);
+    EXPECT_EQ(c.appels().back().stylo_actif.style, style_trait::plein);
 }
 
 // A segment whose ends lie a million pixels away draws only what can show, with its markers
