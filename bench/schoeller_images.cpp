@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     using namespace ondavia;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const std::string donnees = argc > 1 ? argv[1] : ONDAVIA_SOURCE_DIR "/data/examples/exemple.ond";
-    const std::filesystem::path sortie = argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string();
+    const std::string donnees =
+        argc > 1 ? argv[1] : ONDAVIA_SOURCE_DIR "/data/examples/exemple.ond";
+    const std::filesystem::path sortie =
+        argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string();
     const int pourcentage = argc > 3 ? std::stoi(argv[3]) : 100;
 
     document_ondavia doc;
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     } variantes[] = {
         {"schoeller", [](reglages_fenetre_schoeller&) {}},
         {"schoeller-tirets", [](reglages_fenetre_schoeller& r) { r.tirets = true; }},
-        {"schoeller-nb-tirets", [](reglages_fenetre_schoeller& r) {
+        {"schoeller-nb-tirets",
+         [](reglages_fenetre_schoeller& r) {
              r.tirets = true;
              r.mode = mode_couleur::noir_et_blanc;
              r.etiquette = etiquette_profil::libelle;
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
             const statut s = ecrit_dessin(chemin, t.largeur, t.hauteur, [&](canevas& c) {
                 const donnees_profils d{doc.table, especes, doc.legendes, doc.couleurs};
                 const avis_schoeller a = traite_canvas(mode_passe::fichier, c, d, doc.schoeller, r);
-                for (const auto& m : a.messages) std::fprintf(stderr, "%s\n", m.c_str());
+                for (const auto& m : a.messages)
+                    std::fprintf(stderr, "%s\n", m.c_str());
             });
             std::printf("%s %s\n", chemin.string().c_str(), s ? "" : s.message().c_str());
         }

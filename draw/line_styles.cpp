@@ -23,25 +23,37 @@ point_pixel point_a(point_pixel a, point_pixel b, long double t) {
 style_ligne style_de_numero(int numero) {
     using m = marque_ligne;
     switch (numero) {
-    case 1: return {true, m::petit_carre, m::petit_carre};
-    case 2: return {true, m::cercle, m::cercle};
-    case 3: return {true, m::croix, m::croix};
-    case 4: return {true, m::grand_carre, m::grand_carre};
-    case 5: return {true, m::petit_carre, m::cercle};
-    case 6: return {true, m::petit_carre, m::croix};
-    case 7: return {true, m::petit_carre, m::grand_carre};
-    case 8: return {true, m::triangle, m::grand_carre};
-    case 9: return {true, m::croix, m::cercle};
-    default: break;
+    case 1:
+        return {true, m::petit_carre, m::petit_carre};
+    case 2:
+        return {true, m::cercle, m::cercle};
+    case 3:
+        return {true, m::croix, m::croix};
+    case 4:
+        return {true, m::grand_carre, m::grand_carre};
+    case 5:
+        return {true, m::petit_carre, m::cercle};
+    case 6:
+        return {true, m::petit_carre, m::croix};
+    case 7:
+        return {true, m::petit_carre, m::grand_carre};
+    case 8:
+        return {true, m::triangle, m::grand_carre};
+    case 9:
+        return {true, m::croix, m::cercle};
+    default:
+        break;
     }
-    static constexpr style_trait motifs[5] = {style_trait::plein, style_trait::tirets, style_trait::points,
-                                              style_trait::tiret_point, style_trait::tiret_point_point};
+    static constexpr style_trait motifs[5] = {style_trait::plein, style_trait::tirets,
+                                              style_trait::points, style_trait::tiret_point,
+                                              style_trait::tiret_point_point};
     style_ligne s;
     s.motif = numero < 0 ? style_trait::plein : motifs[numero % 5];
     return s;
 }
 
-void dessine_marque(canevas& c, point_pixel p, marque_ligne m, couleur teinte, int largeur, mode_melange melange) {
+void dessine_marque(canevas& c, point_pixel p, marque_ligne m, couleur teinte, int largeur,
+                    mode_melange melange) {
     const int w = c.largeur();
     const int stylo_marque = std::max(1, (std::clamp(largeur, 1, 1000) + 1) / 2);
     c.choisit_stylo({teinte, stylo_marque, style_trait::plein, melange});
@@ -80,10 +92,12 @@ std::optional<std::pair<long double, long double>> parametres_dans(point_pixel a
                                                                    const rectangle_pixel& r) {
     // Liang–Barsky: the segment's parameter range inside each pair of edges.
     long double t0 = 0, t1 = 1;
-    const long double dx = static_cast<long double>(b.x) - a.x, dy = static_cast<long double>(b.y) - a.y;
+    const long double dx = static_cast<long double>(b.x) - a.x,
+                      dy = static_cast<long double>(b.y) - a.y;
     const long double p[4] = {-dx, dx, -dy, dy};
-    const long double q[4] = {static_cast<long double>(a.x) - r.gauche, static_cast<long double>(r.droite) - a.x,
-                              static_cast<long double>(a.y) - r.haut, static_cast<long double>(r.bas) - a.y};
+    const long double q[4] = {
+        static_cast<long double>(a.x) - r.gauche, static_cast<long double>(r.droite) - a.x,
+        static_cast<long double>(a.y) - r.haut, static_cast<long double>(r.bas) - a.y};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return std::nullopt;
@@ -112,12 +126,13 @@ void trace_segment_visible(canevas& c, point_pixel a, point_pixel b, int marge) 
     c.trace_vers(vers.x, vers.y);
 }
 
-void dessine_ligne_stylee(canevas& c, point_pixel a, point_pixel b, int numero, int largeur, int espacement,
-                          couleur teinte, mode_melange melange) {
+void dessine_ligne_stylee(canevas& c, point_pixel a, point_pixel b, int numero, int largeur,
+                          int espacement, couleur teinte, mode_melange melange) {
     const style_ligne style = style_de_numero(numero);
     const int w = std::clamp(largeur, 1, 1000);
     const int marge = vers_pixels(2 * taille_marque, c.largeur()) + w + 2;
-    const long double dx = static_cast<long double>(b.x) - a.x, dy = static_cast<long double>(b.y) - a.y;
+    const long double dx = static_cast<long double>(b.x) - a.x,
+                      dy = static_cast<long double>(b.y) - a.y;
     const long double longueur = std::hypot(dx, dy);
 
     if (!style.marques && style.motif == style_trait::plein) {
@@ -130,9 +145,11 @@ void dessine_ligne_stylee(canevas& c, point_pixel a, point_pixel b, int numero, 
         c.choisit_stylo({teinte, 1, style.motif, melange});
         // Unit vector across the segment: with y downward, (−dy, dx) turns a rightward
         // segment's offsets downward, which gives the vertical offsets of a horizontal line.
-        const long double nx = longueur > 0 ? -dy / longueur : 0, ny = longueur > 0 ? dx / longueur : 1;
+        const long double nx = longueur > 0 ? -dy / longueur : 0,
+                          ny = longueur > 0 ? dx / longueur : 1;
         for (int k = -(w / 2); k <= (w - 1) / 2; ++k) {
-            const int ox = static_cast<int>(std::rint(k * nx)), oy = static_cast<int>(std::rint(k * ny));
+            const int ox = static_cast<int>(std::rint(k * nx)),
+                      oy = static_cast<int>(std::rint(k * ny));
             trace_segment_visible(c, {a.x + ox, a.y + oy}, {b.x + ox, b.y + oy}, marge);
         }
         return;

@@ -38,7 +38,8 @@ inline constexpr int taille_marque = 5;
 // canvas width. The small square and the triangle are filled, the circle and the large
 // square open; outlines and the cross use a pen of (largeur + 1) div 2 pixels (at least 1).
 // The pen and brush stay as the marker set them.
-void dessine_marque(canevas& c, point_pixel p, marque_ligne m, couleur teinte, int largeur, mode_melange melange);
+void dessine_marque(canevas& c, point_pixel p, marque_ligne m, couleur teinte, int largeur,
+                    mode_melange melange);
 
 // The part of the segment [a, b] inside the rectangle (edges included), as the parameters
 // (t0, t1), 0 ≤ t0 ≤ t1 ≤ 1, of a + (b − a) × t; none when no part is inside.
@@ -64,7 +65,8 @@ void trace_segment_visible(canevas& c, point_pixel a, point_pixel b, int marge);
 //   back end draws the same dashes; the solid pattern is one line `largeur` pixels wide.
 // Only markers and lines that can show on the canvas are drawn (the same markers as if the
 // whole segment were drawn). The pen and brush are left as the drawing set them.
-void dessine_ligne_stylee(canevas& c, point_pixel a, point_pixel b, int numero, int largeur, int espacement,
-                          couleur teinte, mode_melange melange = mode_melange::copie);
+void dessine_ligne_stylee(canevas& c, point_pixel a, point_pixel b, int numero, int largeur,
+                          int espacement, couleur teinte,
+                          mode_melange melange = mode_melange::copie);
 
 } // namespace ondavia

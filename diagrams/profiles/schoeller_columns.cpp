@@ -14,7 +14,9 @@ constexpr int hauteur_etiquette_graduation = 20;
 // and 1 × 10^-3 computed are the same value).
 constexpr long double tolerance = 1e-9L;
 
-long double puissance_dix(int k) { return std::pow(10.0L, static_cast<long double>(k)); }
+long double puissance_dix(int k) {
+    return std::pow(10.0L, static_cast<long double>(k));
+}
 
 } // namespace
 
@@ -34,12 +36,13 @@ const std::array<colonne_schoeller, nb_colonnes_schoeller>& colonnes_schoeller()
 }
 
 const colonne_schoeller& colonne_espece(int k) {
-    return colonnes_schoeller()[static_cast<std::size_t>(std::clamp(k, 0, nb_colonnes_especes - 1) + 1)];
+    return colonnes_schoeller()[static_cast<std::size_t>(std::clamp(k, 0, nb_colonnes_especes - 1) +
+                                                         1)];
 }
 
 bool echelle_utilisable(long double bas, long double haut) {
-    return std::isfinite(bas) && std::isfinite(haut) && bas >= echelle_minimum && haut <= echelle_maximum &&
-           bas < haut;
+    return std::isfinite(bas) && std::isfinite(haut) && bas >= echelle_minimum &&
+           haut <= echelle_maximum && bas < haut;
 }
 
 int hauteur_schoeller(long double v, long double vmin, long double vmax) {
@@ -56,10 +59,12 @@ int hauteur_schoeller(long double v, long double vmin, long double vmax) {
 std::string texte_graduation(int a, int k, char separateur) {
     const char chiffre = static_cast<char>('0' + std::clamp(a, 0, 9));
     if (k >= 0) return std::string(1, chiffre) + std::string(static_cast<std::size_t>(k), '0');
-    return std::string("0") + separateur + std::string(static_cast<std::size_t>(-k - 1), '0') + chiffre;
+    return std::string("0") + separateur + std::string(static_cast<std::size_t>(-k - 1), '0') +
+           chiffre;
 }
 
-std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long double vmax, char separateur) {
+std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long double vmax,
+                                                        char separateur) {
     std::vector<graduation_schoeller> g;
     if (!(vmin > 0) || !(vmax > vmin) || !std::isfinite(vmax)) return g;
     // The first major: the smallest j × 10^k (j 1 … 9) above the bottom. Ten times 10^k is
@@ -78,7 +83,8 @@ std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long d
     for (; k <= 11; ++k, j0 = 1) {
         const long double m = j0 * puissance_dix(k);
         if (m > vmax * (1 + tolerance)) break;
-        g.push_back({hauteur_schoeller(m, vmin, vmax), true, m, texte_graduation(j0, k, separateur)});
+        g.push_back(
+            {hauteur_schoeller(m, vmin, vmax), true, m, texte_graduation(j0, k, separateur)});
         derniere_majeure = static_cast<std::ptrdiff_t>(g.size()) - 1;
         for (int a = j0 + 1; a <= 9; ++a) {
             const long double v = a * puissance_dix(k);
@@ -92,9 +98,11 @@ std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long d
     // overlap that major's label.
     if (derniere_mineure > derniere_majeure && derniere_majeure >= 0) {
         graduation_schoeller& haut = g[static_cast<std::size_t>(derniere_mineure)];
-        if (g[static_cast<std::size_t>(derniere_majeure)].y - haut.y >= hauteur_etiquette_graduation) {
+        if (g[static_cast<std::size_t>(derniere_majeure)].y - haut.y >=
+            hauteur_etiquette_graduation) {
             const long double p = std::floor(std::log10(haut.valeur) + tolerance);
-            const int a = static_cast<int>(std::rint(haut.valeur / puissance_dix(static_cast<int>(p))));
+            const int a =
+                static_cast<int>(std::rint(haut.valeur / puissance_dix(static_cast<int>(p))));
             haut.texte = texte_graduation(a, static_cast<int>(p), separateur);
         }
     }
@@ -109,7 +117,8 @@ std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long d
                 seconde = static_cast<std::ptrdiff_t>(i);
         }
     if (premiere >= 0 && seconde >= 0 &&
-        g[static_cast<std::size_t>(premiere)].y - g[static_cast<std::size_t>(seconde)].y < hauteur_etiquette_graduation)
+        g[static_cast<std::size_t>(premiere)].y - g[static_cast<std::size_t>(seconde)].y <
+            hauteur_etiquette_graduation)
         g[static_cast<std::size_t>(premiere)].texte.clear();
     return g;
 }

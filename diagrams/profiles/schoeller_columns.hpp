@@ -19,12 +19,13 @@ inline constexpr int longueur_colonnes = 861;
 // One column. The species columns read the sum of the meq/L of their species; their mg/L
 // scale is the meq/L scale multiplied by `facteur` (mg/L per meq/L of the named species).
 struct colonne_schoeller {
-    int x = 0;                          // drawing units
-    std::string_view nom;               // written centred above the column; empty for the meq/L scales
+    int x = 0;            // drawing units
+    std::string_view nom; // written centred above the column; empty for the meq/L scales
     long double facteur = 1;
-    std::string_view unite;             // "mg/L" or "meq/L"
-    bool echelle_meq = false;           // the left and right meq/L scales
-    std::array<std::string_view, 2> especes{}; // the table's columns summed (the second may be empty)
+    std::string_view unite;   // "mg/L" or "meq/L"
+    bool echelle_meq = false; // the left and right meq/L scales
+    std::array<std::string_view, 2>
+        especes{}; // the table's columns summed (the second may be empty)
 };
 
 inline constexpr int nb_colonnes_schoeller = 9;
@@ -63,7 +64,8 @@ struct graduation_schoeller {
 // value above vmin of the form j × 10^k (j 1 … 9), each labelled; minors at 2 … 9 × 10^k
 // (from j + 1 in the first decade) up to the top of the column; the highest minor drawn is
 // labelled too. Labels are the shortest decimal texts with the given decimal separator.
-std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long double vmax, char separateur);
+std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long double vmax,
+                                                        char separateur);
 
 // a × 10^k written as the shortest decimal text ("300", "0,002"), a from 1 to 9.
 std::string texte_graduation(int a, int k, char separateur);

@@ -42,7 +42,8 @@ struct contexte {
 };
 
 // One line of text with its top-left corner at (x, y) drawing units, on a clear background.
-void ecrit(const contexte& x, int ux, int uy, std::string_view texte, int hauteur, bool gras, couleur teinte) {
+void ecrit(const contexte& x, int ux, int uy, std::string_view texte, int hauteur, bool gras,
+           couleur teinte) {
     police f = x.c.police_courante();
     f.hauteur = x.px(hauteur);
     f.gras = gras;
@@ -54,8 +55,8 @@ void ecrit(const contexte& x, int ux, int uy, std::string_view texte, int hauteu
 
 // One line of text centred on x (drawing units), its top at y; a text wider than `largeur_max`
 // units is written smaller, so that it fits.
-void ecrit_centre(const contexte& x, int ux, int uy, std::string_view texte, int hauteur, int largeur_max, bool gras,
-                  couleur teinte) {
+void ecrit_centre(const contexte& x, int ux, int uy, std::string_view texte, int hauteur,
+                  int largeur_max, bool gras, couleur teinte) {
     police f = x.c.police_courante();
     f.hauteur = x.px(hauteur);
     f.gras = gras;
@@ -130,7 +131,8 @@ void dessine_titres(const contexte& x, const std::string& titre) {
         const pinceau pinceau_avant = c.pinceau_courant();
         c.choisit_police({avant.nom, x.px(32), x.r.gras, noir, 0});
         c.pinceau_courant().vide = true;
-        c.ecrit_texte_rectangle({10, x.px(10), x.px(950), x.px(42)}, titre, alignement_horizontal::droite);
+        c.ecrit_texte_rectangle({10, x.px(10), x.px(950), x.px(42)}, titre,
+                                alignement_horizontal::droite);
         c.choisit_police(avant);
         c.choisit_pinceau(pinceau_avant);
     }
@@ -164,7 +166,8 @@ std::string tient_dans(canevas& c, const std::string& texte, long long place) {
     return bas == 0 ? std::string() : texte.substr(0, coupures[bas - 1]) + points;
 }
 
-void dessine_profil(const contexte& x, const profil_schoeller& profil, int p, const trait_place& t) {
+void dessine_profil(const contexte& x, const profil_schoeller& profil, int p,
+                    const trait_place& t) {
     canevas& c = x.c;
     const couleur teinte = applique_mode(t.teinte, x.r.mode);
     const int w = std::max(1, x.px(std::clamp(t.epaisseur, 0, epaisseur_maximum)));
@@ -185,11 +188,14 @@ void dessine_profil(const contexte& x, const profil_schoeller& profil, int p, co
         f.teinte = teinte;
         f.angle = 0;
         c.choisit_police(f);
-        const std::string texte = tient_dans(c, " " + etiquette, x.px(bord_droit_legende) - x.px(gauche));
-        dessine_etiquette(c, x.px(gauche), x.px(y_texte), texte, mode_melange::copie, false, teinte, 0);
+        const std::string texte =
+            tient_dans(c, " " + etiquette, x.px(bord_droit_legende) - x.px(gauche));
+        dessine_etiquette(c, x.px(gauche), x.px(y_texte), texte, mode_melange::copie, false, teinte,
+                          0);
     }
     if (x.r.tirets) {
-        dessine_ligne_stylee(c, {x.px(740), x.px(y_ligne)}, {x.px(780), x.px(y_ligne)}, t.style, w, ecart, teinte);
+        dessine_ligne_stylee(c, {x.px(740), x.px(y_ligne)}, {x.px(780), x.px(y_ligne)}, t.style, w,
+                             ecart, teinte);
     } else {
         c.choisit_stylo(plein);
         c.deplace_vers(x.px(730), x.px(y_ligne));
@@ -227,7 +233,9 @@ void dessine_profil(const contexte& x, const profil_schoeller& profil, int p, co
 }
 
 // A value in a notice, with the table's decimal separator.
-std::string texte_valeur(long double v) { return formate_motif(v, 12); }
+std::string texte_valeur(long double v) {
+    return formate_motif(v, 12);
+}
 
 } // namespace
 
@@ -240,19 +248,22 @@ trait_place trait_de_place(const grille_texte& style, int p) {
     };
     trait_place t;
     long long v = 0;
-    t.teinte = entier(style.cellule(sch_couleur, p), v) && v >= 0 && v <= 0xFFFFFF
-                   ? static_cast<couleur>(v)
-                   : static_cast<couleur>(std::stoll(defaut.cellule(sch_couleur, std::clamp(p, 1, 25))));
-    t.style = entier(style.cellule(sch_tirets, p), v) && v >= 0 && v <= 1000000 ? static_cast<int>(v) : p;
+    t.teinte =
+        entier(style.cellule(sch_couleur, p), v) && v >= 0 && v <= 0xFFFFFF
+            ? static_cast<couleur>(v)
+            : static_cast<couleur>(std::stoll(defaut.cellule(sch_couleur, std::clamp(p, 1, 25))));
+    t.style =
+        entier(style.cellule(sch_tirets, p), v) && v >= 0 && v <= 1000000 ? static_cast<int>(v) : p;
     // A width may be typed with decimals ("2,5"): it is rounded.
     t.epaisseur = 3;
     if (const auto e = nombre_tape_schoeller(style.cellule(sch_epaisseur, p)))
-        t.epaisseur = static_cast<int>(std::rint(std::clamp(*e, 0.0L, static_cast<long double>(epaisseur_maximum))));
+        t.epaisseur = static_cast<int>(
+            std::rint(std::clamp(*e, 0.0L, static_cast<long double>(epaisseur_maximum))));
     return t;
 }
 
-avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, reglages_schoeller& s,
-                             const reglages_fenetre_schoeller& r) {
+avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
+                             reglages_schoeller& s, const reglages_fenetre_schoeller& r) {
     avis_schoeller avis;
     const int W = c.largeur(), H = c.hauteur();
     avis.largeur = W;
@@ -260,12 +271,15 @@ avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils&
     if (!echelle_utilisable(r.echelle_bas, r.echelle_haut)) {
         x.bas = 0.001L;
         x.haut = 300;
-        avis.messages.push_back(message_echelle_inutilisable(texte_valeur(r.echelle_bas), texte_valeur(r.echelle_haut)));
+        avis.messages.push_back(message_echelle_inutilisable(texte_valeur(r.echelle_bas),
+                                                             texte_valeur(r.echelle_haut)));
     }
     const bool cellule_vide = r.cellule_vide && std::isfinite(r.valeur_cellule_vide) &&
-                              r.valeur_cellule_vide >= echelle_minimum && r.valeur_cellule_vide <= echelle_maximum;
+                              r.valeur_cellule_vide >= echelle_minimum &&
+                              r.valeur_cellule_vide <= echelle_maximum;
     if (r.cellule_vide && !cellule_vide)
-        avis.messages.push_back(message_cellule_vide_inutilisable(texte_valeur(r.valeur_cellule_vide)));
+        avis.messages.push_back(
+            message_cellule_vide_inutilisable(texte_valeur(r.valeur_cellule_vide)));
 
     // The slots, from the analyses' Schoeller cells; the style table shows their rows.
     s.places_utilisees = reconstruit_places(d.table, "Schoeller", s.places);
@@ -309,14 +323,16 @@ avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils&
     c.choisit_police({r.police.empty() ? std::string("Arial") : r.police, 16, false, noir, 0});
     dessine_cadre(c, mode);
 
-    for (const colonne_schoeller& col : colonnes_schoeller()) dessine_colonne(x, col);
+    for (const colonne_schoeller& col : colonnes_schoeller())
+        dessine_colonne(x, col);
     dessine_titres(x, s.titre);
     for (int p = 1; p <= 25; ++p) {
         const profil_schoeller& profil = avis.profils[static_cast<std::size_t>(p - 1)];
         if (profil.ligne > 0) dessine_profil(x, profil, p, trait_de_place(s.style, p));
     }
 
-    if (nb_sans_valeur > 0) avis.messages.push_back(message_analyses_sans_valeur(nb_sans_valeur, sans_valeur));
+    if (nb_sans_valeur > 0)
+        avis.messages.push_back(message_analyses_sans_valeur(nb_sans_valeur, sans_valeur));
     return avis;
 }
 

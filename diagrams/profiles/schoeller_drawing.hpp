@@ -20,19 +20,19 @@ namespace ondavia {
 // holds any remaining ones within drawable bounds (an unusable scale is replaced by the
 // default one, with a notice).
 struct reglages_fenetre_schoeller {
-    bool titre = true;             // "Titre": the title line (the document's title)
-    bool titre_2 = true;           // "Schöeller-Berkaloff": the words Schoeller and Berkaloff
-    int taille_legende = 22;       // "Taille": text height of the legend lines
-    bool gras = true;              // "Gras": bold title and legend text
-    long double echelle_haut = 300;    // value at the top of every column, meq/L
-    long double echelle_bas = 0.001L;  // value at the bottom, meq/L
-    bool cellule_vide = false;     // "cellule vide (meq) =": plot missing or zero values at...
-    long double valeur_cellule_vide = 0.001L; // ... this meq/L value
+    bool titre = true;                // "Titre": the title line (the document's title)
+    bool titre_2 = true;              // "Schöeller-Berkaloff": the words Schoeller and Berkaloff
+    int taille_legende = 22;          // "Taille": text height of the legend lines
+    bool gras = true;                 // "Gras": bold title and legend text
+    long double echelle_haut = 300;   // value at the top of every column, meq/L
+    long double echelle_bas = 0.001L; // value at the bottom, meq/L
+    bool cellule_vide = false;        // "cellule vide (meq) =": plot missing or zero values at...
+    long double valeur_cellule_vide = 0.001L;           // ... this meq/L value
     etiquette_profil etiquette = etiquette_profil::nom; // "afficher"
     mode_couleur mode = mode_couleur::couleur;
-    bool tirets = false;           // draw the profiles in their slot's line style
-    int ecart = 15;                // "écart": spacing of the markers of a marker style
-    std::string police = "Arial";  // "Fonte": face of every text
+    bool tirets = false;          // draw the profiles in their slot's line style
+    int ecart = 15;               // "écart": spacing of the markers of a marker style
+    std::string police = "Arial"; // "Fonte": face of every text
     bool operator==(const reglages_fenetre_schoeller&) const = default;
 };
 
@@ -67,8 +67,8 @@ struct avis_schoeller : avis_profil {
 // zero, negative or unreadable adds nothing; a column whose sum is not positive has no point
 // unless "cellule vide" gives one. Points are placed by meq/L on the meq/L scale, which is the
 // same height as the mg/L value on the column's mg/L graduation.
-avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, reglages_schoeller& s,
-                             const reglages_fenetre_schoeller& r);
+avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
+                             reglages_schoeller& s, const reglages_fenetre_schoeller& r);
 
 // The line style, width (drawing units) and colour of slot p (1..25) from the style table; an
 // empty or unreadable cell gives the slot's default (style p, width 3, the default colour).

@@ -29,7 +29,8 @@ std::string cle(std::string_view t) {
         if (c == 0xC3 && i + 1 < t.size()) {
             const unsigned char n = static_cast<unsigned char>(t[i + 1]);
             char lettre = 0;
-            if (n == 0xA9 || n == 0xA8 || n == 0xAA || n == 0x89 || n == 0x88 || n == 0x8A) lettre = 'e';
+            if (n == 0xA9 || n == 0xA8 || n == 0xAA || n == 0x89 || n == 0x88 || n == 0x8A)
+                lettre = 'e';
             if (n == 0xB6 || n == 0x96) lettre = 'o';
             if (lettre) {
                 if (blanc && !s.empty()) s.push_back(' ');
@@ -47,14 +48,16 @@ std::string cle(std::string_view t) {
         blanc = false;
         s.push_back(c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c));
     }
-    while (!s.empty() && (s.back() == '=' || s.back() == ' ')) s.pop_back();
+    while (!s.empty() && (s.back() == '=' || s.back() == ' '))
+        s.pop_back();
     return s;
 }
 
 std::optional<bool> booleen(std::string_view valeur) {
     const std::string v = cle(valeur);
     if (v == "1" || v == "oui" || v == "on" || v == "true" || v == "vrai" || v == "x") return true;
-    if (v == "0" || v == "non" || v == "off" || v == "false" || v == "faux" || v.empty()) return false;
+    if (v == "0" || v == "non" || v == "off" || v == "false" || v == "faux" || v.empty())
+        return false;
     return std::nullopt;
 }
 
@@ -63,23 +66,29 @@ std::optional<int> entier(std::string_view valeur) {
     std::size_t debut = !v.empty() && v.front() == '+' ? 1 : 0;
     int n = 0;
     const auto r = std::from_chars(v.data() + debut, v.data() + v.size(), n);
-    if (v.size() == debut || r.ec != std::errc() || r.ptr != v.data() + v.size()) return std::nullopt;
+    if (v.size() == debut || r.ec != std::errc() || r.ptr != v.data() + v.size())
+        return std::nullopt;
     return n;
 }
 
-std::string texte_valeur(long double v) { return formate_motif(v, 12); }
+std::string texte_valeur(long double v) {
+    return formate_motif(v, 12);
+}
 
 // One caption: how the window writes it, and how it reads a typed value into the settings
 // (the refusal message, or none when the value was taken).
 struct reglage {
     const char* libelle;
-    std::function<std::optional<std::string>(const std::string&, std::string_view, reglages_fenetre_schoeller&)> lit;
+    std::function<std::optional<std::string>(const std::string&, std::string_view,
+                                             reglages_fenetre_schoeller&)>
+        lit;
 };
 
 using lecture = decltype(reglage::lit);
 
 lecture case_a_cocher(bool reglages_fenetre_schoeller::*champ) {
-    return [champ](const std::string& nom, std::string_view v, reglages_fenetre_schoeller& r) -> std::optional<std::string> {
+    return [champ](const std::string& nom, std::string_view v,
+                   reglages_fenetre_schoeller& r) -> std::optional<std::string> {
         const auto b = booleen(v);
         if (!b) return message_pas_booleen(nom, sans_blancs(v));
         r.*champ = *b;
@@ -88,19 +97,23 @@ lecture case_a_cocher(bool reglages_fenetre_schoeller::*champ) {
 }
 
 lecture nombre_entier(int reglages_fenetre_schoeller::*champ, int minimum, int maximum) {
-    return [=](const std::string& nom, std::string_view v, reglages_fenetre_schoeller& r) -> std::optional<std::string> {
+    return [=](const std::string& nom, std::string_view v,
+               reglages_fenetre_schoeller& r) -> std::optional<std::string> {
         const auto n = entier(v);
-        if (!n || *n < minimum || *n > maximum) return message_pas_entier(nom, sans_blancs(v), minimum, maximum);
+        if (!n || *n < minimum || *n > maximum)
+            return message_pas_entier(nom, sans_blancs(v), minimum, maximum);
         r.*champ = *n;
         return std::nullopt;
     };
 }
 
 // A meq/L value of the scale or of the empty cells, within the limits of a scale.
-std::optional<std::string> valeur_meq(const std::string& nom, std::string_view v, long double& sortie) {
+std::optional<std::string> valeur_meq(const std::string& nom, std::string_view v,
+                                      long double& sortie) {
     const auto x = nombre_tape_schoeller(v);
     if (!x || *x < echelle_minimum || *x > echelle_maximum)
-        return message_pas_nombre(nom, sans_blancs(v), texte_valeur(echelle_minimum), texte_valeur(echelle_maximum));
+        return message_pas_nombre(nom, sans_blancs(v), texte_valeur(echelle_minimum),
+                                  texte_valeur(echelle_maximum));
     sortie = *x;
     return std::nullopt;
 }
@@ -117,7 +130,8 @@ const std::vector<reglage>& reglages() {
          [](const std::string& nom, std::string_view v, R& r) -> S {
              long double x = 0;
              if (auto refus = valeur_meq(nom, v, x)) return refus;
-             if (!(x > r.echelle_bas)) return message_haut_pas_sur_bas(nom, texte_valeur(x), texte_valeur(r.echelle_bas));
+             if (!(x > r.echelle_bas))
+                 return message_haut_pas_sur_bas(nom, texte_valeur(x), texte_valeur(r.echelle_bas));
              r.echelle_haut = x;
              return std::nullopt;
          }},
@@ -125,7 +139,9 @@ const std::vector<reglage>& reglages() {
          [](const std::string& nom, std::string_view v, R& r) -> S {
              long double x = 0;
              if (auto refus = valeur_meq(nom, v, x)) return refus;
-             if (!(x < r.echelle_haut)) return message_bas_pas_sous_haut(nom, texte_valeur(x), texte_valeur(r.echelle_haut));
+             if (!(x < r.echelle_haut))
+                 return message_bas_pas_sous_haut(nom, texte_valeur(x),
+                                                  texte_valeur(r.echelle_haut));
              r.echelle_bas = x;
              return std::nullopt;
          }},
@@ -142,21 +158,31 @@ const std::vector<reglage>& reglages() {
         {"afficher",
          [](const std::string& nom, std::string_view v, R& r) -> S {
              const std::string k = cle(v);
-             if (k == "rien") r.etiquette = etiquette_profil::rien;
-             else if (k == "libelle") r.etiquette = etiquette_profil::libelle;
-             else if (k == "nom") r.etiquette = etiquette_profil::nom;
-             else if (k == "n°" || k == "n" || k == "numero") r.etiquette = etiquette_profil::numero;
-             else if (k == "date") r.etiquette = etiquette_profil::date;
-             else return message_pas_etiquette(nom, sans_blancs(v));
+             if (k == "rien")
+                 r.etiquette = etiquette_profil::rien;
+             else if (k == "libelle")
+                 r.etiquette = etiquette_profil::libelle;
+             else if (k == "nom")
+                 r.etiquette = etiquette_profil::nom;
+             else if (k == "n°" || k == "n" || k == "numero")
+                 r.etiquette = etiquette_profil::numero;
+             else if (k == "date")
+                 r.etiquette = etiquette_profil::date;
+             else
+                 return message_pas_etiquette(nom, sans_blancs(v));
              return std::nullopt;
          }},
         {"mode couleur",
          [](const std::string& nom, std::string_view v, R& r) -> S {
              const std::string k = cle(v);
-             if (k == "couleur") r.mode = mode_couleur::couleur;
-             else if (k == "noir et blanc" || k == "n && b" || k == "n & b" || k == "nb") r.mode = mode_couleur::noir_et_blanc;
-             else if (k == "gris") r.mode = mode_couleur::gris;
-             else return message_pas_mode(nom, sans_blancs(v));
+             if (k == "couleur")
+                 r.mode = mode_couleur::couleur;
+             else if (k == "noir et blanc" || k == "n && b" || k == "n & b" || k == "nb")
+                 r.mode = mode_couleur::noir_et_blanc;
+             else if (k == "gris")
+                 r.mode = mode_couleur::gris;
+             else
+                 return message_pas_mode(nom, sans_blancs(v));
              return std::nullopt;
          }},
         {"tirets", case_a_cocher(&R::tirets)},
@@ -178,7 +204,8 @@ const std::vector<reglage>& reglages() {
 
 std::string liste_connus() {
     std::string s;
-    for (const auto& n : reglages_schoeller_connus()) s += (s.empty() ? "" : ", ") + n;
+    for (const auto& n : reglages_schoeller_connus())
+        s += (s.empty() ? "" : ", ") + n;
     return s;
 }
 
@@ -186,7 +213,8 @@ std::string liste_connus() {
 
 std::optional<long double> nombre_tape_schoeller(std::string_view texte) {
     std::string t(sans_blancs(texte));
-    if (std::count(t.begin(), t.end(), ',') + std::count(t.begin(), t.end(), '.') > 1) return std::nullopt;
+    if (std::count(t.begin(), t.end(), ',') + std::count(t.begin(), t.end(), '.') > 1)
+        return std::nullopt;
     std::replace(t.begin(), t.end(), ',', '.');
     std::size_t debut = !t.empty() && t.front() == '+' ? 1 : 0;
     if (t.size() == debut) return std::nullopt;
@@ -194,26 +222,33 @@ std::optional<long double> nombre_tape_schoeller(std::string_view texte) {
     if (t.find_first_not_of("0123456789.eE+-", debut) != std::string::npos) return std::nullopt;
     long double v = 0;
     const auto r = std::from_chars(t.data() + debut, t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
+        return std::nullopt;
     return v;
 }
 
-statut applique_reglage_schoeller(std::string_view caption, std::string_view value, reglages_fenetre_schoeller& r) {
+statut applique_reglage_schoeller(std::string_view caption, std::string_view value,
+                                  reglages_fenetre_schoeller& r) {
     const std::string nom = cle(caption);
     const auto& l = reglages();
-    const auto trouve = std::find_if(l.begin(), l.end(), [&](const reglage& g) { return cle(g.libelle) == nom; });
-    if (trouve == l.end()) return statut::echec(message_reglage_inconnu(sans_blancs(caption), liste_connus()));
+    const auto trouve =
+        std::find_if(l.begin(), l.end(), [&](const reglage& g) { return cle(g.libelle) == nom; });
+    if (trouve == l.end())
+        return statut::echec(message_reglage_inconnu(sans_blancs(caption), liste_connus()));
     reglages_fenetre_schoeller nouveau = r;
     if (auto refus = trouve->lit(trouve->libelle, value, nouveau)) return statut::echec(*refus);
     r = std::move(nouveau);
     return statut::succes();
 }
 
-statut applique_echelle_schoeller(std::string_view bas, std::string_view haut, reglages_fenetre_schoeller& r) {
+statut applique_echelle_schoeller(std::string_view bas, std::string_view haut,
+                                  reglages_fenetre_schoeller& r) {
     long double b = 0, h = 0;
     if (auto refus = valeur_meq("échelle bas", bas, b)) return statut::echec(*refus);
     if (auto refus = valeur_meq("échelle haut", haut, h)) return statut::echec(*refus);
-    if (!(b < h)) return statut::echec(message_bas_pas_sous_haut("échelle bas", texte_valeur(b), texte_valeur(h)));
+    if (!(b < h))
+        return statut::echec(
+            message_bas_pas_sous_haut("échelle bas", texte_valeur(b), texte_valeur(h)));
     r.echelle_bas = b;
     r.echelle_haut = h;
     return statut::succes();
@@ -221,7 +256,8 @@ statut applique_echelle_schoeller(std::string_view bas, std::string_view haut, r
 
 std::vector<std::string> reglages_schoeller_connus() {
     std::vector<std::string> n;
-    for (const reglage& g : reglages()) n.emplace_back(g.libelle);
+    for (const reglage& g : reglages())
+        n.emplace_back(g.libelle);
     return n;
 }
 

@@ -19,11 +19,13 @@ namespace ondavia {
 // and the value: an unknown caption, a yes/no that is not one, an integer out of its range,
 // a scale value that is not a finite number from 0.000001 to 1000000 meq/L or that would put
 // the bottom at or above the top, an unknown label kind or colour mode, an empty font name.
-statut applique_reglage_schoeller(std::string_view caption, std::string_view value, reglages_fenetre_schoeller& r);
+statut applique_reglage_schoeller(std::string_view caption, std::string_view value,
+                                  reglages_fenetre_schoeller& r);
 
 // Both scale boxes at once (the window's "Valider"): the pair is checked together, so a scale
 // can move past its former bounds in one step. `r` is unchanged on refusal.
-statut applique_echelle_schoeller(std::string_view bas, std::string_view haut, reglages_fenetre_schoeller& r);
+statut applique_echelle_schoeller(std::string_view bas, std::string_view haut,
+                                  reglages_fenetre_schoeller& r);
 
 // The captions applique_reglage_schoeller knows, as the window writes them.
 std::vector<std::string> reglages_schoeller_connus();

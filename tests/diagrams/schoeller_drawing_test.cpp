@@ -6,6 +6,7 @@
 #include "diagrams/profiles/schoeller_picking.hpp"
 #include "diagrams/profiles/schoeller_typed_settings.hpp"
 #include "draw/recording_canvas.hpp"
+#include "draw/units.hpp"
 #include "groups/group_tables.hpp"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,42 @@ TEST(schoeller, cas_limites) {
         canevas_enregistreur c(1000, 1000);
         const avis_schoeller avis = b.dessine(c);
         k.verifie(avis, c, b.schoeller);
+    }
+}
+
+// The column names stand centred over their axes without running into each other (from fixed
+// offsets, "HCO3+CO3" ran into "NO3"), on one baseline; a label too long for the legend ends
+// with "…" before the right edge.
+TEST(schoeller, noms_des_colonnes_et_legende_dans_le_dessin) {
+    banc b({{"1", source_karstique}});
+    b.table.ecrit(b.table.cherche_colonne("Libellé"), 1, "Résurgence du Verneau, Nans-sous-Sainte-Anne");
+    reglages_fenetre_schoeller r;
+    r.etiquette = etiquette_profil::libelle;
+    for (const int W : {1000, 1502}) {
+        canevas_enregistreur c(W, W);
+        b.dessine(c, r);
+        std::vector<rectangle_pixel> noms;
+        for (const auto& a : c.appels())
+            for (const char* nom : {"Ca", "Mg", "Na+K", "Cl", "SO4", "HCO3+CO3", "NO3"})
+                if (a.operation == "ecrit_texte_rectangle" && a.texte == nom) noms.push_back(a.rect);
+        ASSERT_EQ(noms.size(), 7u);
+        for (std::size_t k = 0; k < noms.size(); ++k) {
+            const int axe = vers_pixels(140 + 80 * static_cast<int>(k), W);
+            EXPECT_LE(std::abs((noms[k].gauche + noms[k].droite) / 2 - axe), 1) << k;
+            // One baseline (four fifths down a line of Arial), within a pixel of rounding.
+            const auto ligne_de_base = [](const rectangle_pixel& t) { return t.haut + (t.bas - t.haut) * 4 / 5; };
+            EXPECT_LE(std::abs(ligne_de_base(noms[k]) - ligne_de_base(noms[0])), 1) << k;
+            if (k > 0) {
+                EXPECT_LE(noms[k - 1].droite, noms[k].gauche) << k;
+            }
+        }
+        const auto legende = std::find_if(c.appels().begin(), c.appels().end(), [](const appel_canevas& a) {
+            return a.operation == "ecrit_texte_rectangle" && a.texte.rfind(" Résurgence", 0) == 0;
+        });
+        ASSERT_NE(legende, c.appels().end());
+        EXPECT_EQ(legende->texte.substr(legende->texte.size() - 3), "\xE2\x80\xA6") << legende->texte;
+        EXPECT_LE(legende->rect.droite, vers_pixels(995, W));
+        EXPECT_GT(legende->texte.size(), 10u);
     }
 }
 
