@@ -35,28 +35,29 @@ const std::array<colonne_schoeller, nb_colonnes_schoeller>& colonnes_schoeller()
     return c;
 }
 
-const colonne_schoeller& colonne_espece(int k) {
-    return colonnes_schoeller()[static_cast<std::size_t>(std::clamp(k, 0, nb_colonnes_especes - 1) +
-                                                         1)];
+const colonne_schoeller& colonne_espece_schoeller(int k) {
+    return colonnes_schoeller()[static_cast<std::size_t>(
+        std::clamp(k, 0, nb_colonnes_especes_schoeller - 1) + 1)];
 }
 
-bool echelle_utilisable(long double bas, long double haut) {
-    return std::isfinite(bas) && std::isfinite(haut) && bas >= echelle_minimum &&
-           haut <= echelle_maximum && bas < haut;
+bool echelle_schoeller_utilisable(long double bas, long double haut) {
+    return std::isfinite(bas) && std::isfinite(haut) && bas >= echelle_minimum_schoeller &&
+           haut <= echelle_maximum_schoeller && bas < haut;
 }
 
 int hauteur_schoeller(long double v, long double vmin, long double vmax) {
-    if (!(v > 0) || !(vmin > 0) || !(vmax > vmin) || !std::isfinite(vmax)) return bas_colonnes;
+    if (!(v > 0) || !(vmin > 0) || !(vmax > vmin) || !std::isfinite(vmax))
+        return bas_colonnes_schoeller;
     // Differences of logarithms: a huge value over a tiny bottom would overflow the ratio.
     const long double etendue = std::log10(vmax) - std::log10(vmin);
     const long double f = (std::log10(v) - std::log10(vmin)) / etendue;
-    const long double y = bas_colonnes - std::rint(f * longueur_colonnes);
+    const long double y = bas_colonnes_schoeller - std::rint(f * longueur_colonnes_schoeller);
     if (!(y > -1e6L)) return -1000000;
-    if (!(y < 1e6L + bas_colonnes)) return 1000000 + bas_colonnes;
+    if (!(y < 1e6L + bas_colonnes_schoeller)) return 1000000 + bas_colonnes_schoeller;
     return static_cast<int>(y);
 }
 
-std::string texte_graduation(int a, int k, char separateur) {
+std::string texte_graduation_schoeller(int a, int k, char separateur) {
     const char chiffre = static_cast<char>('0' + std::clamp(a, 0, 9));
     if (k >= 0) return std::string(1, chiffre) + std::string(static_cast<std::size_t>(k), '0');
     return std::string("0") + separateur + std::string(static_cast<std::size_t>(-k - 1), '0') +
@@ -78,13 +79,13 @@ std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long d
             }
     if (j0 == 0) return g;
     --k;
-    const int sommet = bas_colonnes - longueur_colonnes;
+    const int sommet = bas_colonnes_schoeller - longueur_colonnes_schoeller;
     std::ptrdiff_t derniere_majeure = -1, derniere_mineure = -1;
     for (; k <= 11; ++k, j0 = 1) {
         const long double m = j0 * puissance_dix(k);
         if (m > vmax * (1 + tolerance)) break;
-        g.push_back(
-            {hauteur_schoeller(m, vmin, vmax), true, m, texte_graduation(j0, k, separateur)});
+        g.push_back({hauteur_schoeller(m, vmin, vmax), true, m,
+                     texte_graduation_schoeller(j0, k, separateur)});
         derniere_majeure = static_cast<std::ptrdiff_t>(g.size()) - 1;
         for (int a = j0 + 1; a <= 9; ++a) {
             const long double v = a * puissance_dix(k);
@@ -103,7 +104,7 @@ std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long d
             const long double p = std::floor(std::log10(haut.valeur) + tolerance);
             const int a =
                 static_cast<int>(std::rint(haut.valeur / puissance_dix(static_cast<int>(p))));
-            haut.texte = texte_graduation(a, static_cast<int>(p), separateur);
+            haut.texte = texte_graduation_schoeller(a, static_cast<int>(p), separateur);
         }
     }
     // The first major, when it is not a power of ten and the next one lies within a label's

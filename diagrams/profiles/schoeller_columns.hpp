@@ -11,10 +11,10 @@ namespace ondavia {
 
 // Vertical extent of every column, in drawing units: the axis runs from the top to the
 // bottom; the scale's lowest value lies at the bottom and its highest at
-// bas_colonnes − longueur_colonnes (one unit above the top of the axis line).
-inline constexpr int haut_colonnes = 120;
-inline constexpr int bas_colonnes = 980;
-inline constexpr int longueur_colonnes = 861;
+// bas_colonnes_schoeller − longueur_colonnes_schoeller (one unit above the top of the axis line).
+inline constexpr int haut_colonnes_schoeller = 120;
+inline constexpr int bas_colonnes_schoeller = 980;
+inline constexpr int longueur_colonnes_schoeller = 861;
 
 // One column. The species columns read the sum of the meq/L of their species; their mg/L
 // scale is the meq/L scale multiplied by `facteur` (mg/L per meq/L of the named species).
@@ -29,20 +29,20 @@ struct colonne_schoeller {
 };
 
 inline constexpr int nb_colonnes_schoeller = 9;
-inline constexpr int nb_colonnes_especes = 7;
+inline constexpr int nb_colonnes_especes_schoeller = 7;
 
 // The nine columns from left to right: the left meq/L scale (x 60), Ca, Mg, Na + K, Cl, SO4,
 // HCO3 + CO3, NO3 (x 140 to 620, 80 apart) and the right meq/L scale (x 700).
 const std::array<colonne_schoeller, nb_colonnes_schoeller>& colonnes_schoeller();
 // The species column k (0 … 6: Ca, Mg, Na + K, Cl, SO4, HCO3 + CO3, NO3).
-const colonne_schoeller& colonne_espece(int k);
+const colonne_schoeller& colonne_espece_schoeller(int k);
 
 // The limits of a typed meq/L scale: 0 < bottom < top, both within these.
-inline constexpr long double echelle_minimum = 1e-6L;
-inline constexpr long double echelle_maximum = 1e6L;
+inline constexpr long double echelle_minimum_schoeller = 1e-6L;
+inline constexpr long double echelle_maximum_schoeller = 1e6L;
 // True when the meq/L scale from `bas` to `haut` can be drawn: both finite, within the limits
 // above, and bas < haut.
-bool echelle_utilisable(long double bas, long double haut);
+bool echelle_schoeller_utilisable(long double bas, long double haut);
 
 // Height in drawing units of the value v on a scale from vmin (bottom) to vmax (top):
 // 980 − round(log10(v / vmin) / log10(vmax / vmin) × 861), halves to even. A value far beyond
@@ -68,6 +68,6 @@ std::vector<graduation_schoeller> graduations_schoeller(long double vmin, long d
                                                         char separateur);
 
 // a × 10^k written as the shortest decimal text ("300", "0,002"), a from 1 to 9.
-std::string texte_graduation(int a, int k, char separateur);
+std::string texte_graduation_schoeller(int a, int k, char separateur);
 
 } // namespace ondavia

@@ -92,8 +92,8 @@ void dessine_colonne(const contexte& x, const colonne_schoeller& col) {
     // The axis reaches the height of the scale's top value, one unit above 120.
     const stylo trait{axe, 1, style_trait::plein, mode_melange::masque};
     c.choisit_stylo(trait);
-    c.deplace_vers(x.px(col.x), x.px(bas_colonnes - longueur_colonnes));
-    c.trace_vers(x.px(col.x), x.px(bas_colonnes));
+    c.deplace_vers(x.px(col.x), x.px(bas_colonnes_schoeller - longueur_colonnes_schoeller));
+    c.trace_vers(x.px(col.x), x.px(bas_colonnes_schoeller));
     for (const graduation_schoeller& g :
          graduations_schoeller(x.bas * col.facteur, x.haut * col.facteur, separateur_decimal())) {
         c.choisit_stylo(trait);
@@ -107,9 +107,9 @@ void dessine_colonne(const contexte& x, const colonne_schoeller& col) {
 struct lecteur_colonnes {
     std::vector<std::vector<colonne_meq>> especes;
     lecteur_colonnes(const table_analyses& table, const table_especes& e) {
-        for (int k = 0; k < nb_colonnes_especes; ++k) {
+        for (int k = 0; k < nb_colonnes_especes_schoeller; ++k) {
             especes.emplace_back();
-            for (const std::string_view nom : colonne_espece(k).especes)
+            for (const std::string_view nom : colonne_espece_schoeller(k).especes)
                 if (!nom.empty()) especes.back().emplace_back(table, e, nom);
         }
     }
@@ -167,7 +167,7 @@ std::string tient_dans(canevas& c, const std::string& texte, long long place) {
 }
 
 void dessine_profil(const contexte& x, const profil_schoeller& profil, int p,
-                    const trait_place& t) {
+                    const trait_schoeller& t) {
     canevas& c = x.c;
     const couleur teinte = applique_mode(t.teinte, x.r.mode);
     const int w = std::max(1, x.px(std::clamp(t.epaisseur, 0, epaisseur_maximum)));
@@ -206,7 +206,7 @@ void dessine_profil(const contexte& x, const profil_schoeller& profil, int p,
     // a point dotted.
     const point_pixel* precedent = nullptr;
     int k_precedent = -1;
-    for (int k = 0; k < nb_colonnes_especes; ++k) {
+    for (int k = 0; k < nb_colonnes_especes_schoeller; ++k) {
         const auto& point = profil.points[static_cast<std::size_t>(k)];
         if (!point) continue;
         if (precedent) {
@@ -239,14 +239,14 @@ std::string texte_valeur(long double v) {
 
 } // namespace
 
-trait_place trait_de_place(const grille_texte& style, int p) {
+trait_schoeller trait_de_place_schoeller(const grille_texte& style, int p) {
     const grille_texte defaut = table_style_schoeller_par_defaut();
     const auto entier = [](const std::string& cellule, long long& v) {
         const std::string t = coupe_espaces(cellule);
         const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
         return !t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size();
     };
-    trait_place t;
+    trait_schoeller t;
     long long v = 0;
     t.teinte =
         entier(style.cellule(sch_couleur, p), v) && v >= 0 && v <= 0xFFFFFF
@@ -268,18 +268,18 @@ avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils&
     const int W = c.largeur(), H = c.hauteur();
     avis.largeur = W;
     contexte x{c, d, r, W, r.echelle_bas, r.echelle_haut};
-    if (!echelle_utilisable(r.echelle_bas, r.echelle_haut)) {
+    if (!echelle_schoeller_utilisable(r.echelle_bas, r.echelle_haut)) {
         x.bas = 0.001L;
         x.haut = 300;
-        avis.messages.push_back(message_echelle_inutilisable(texte_valeur(r.echelle_bas),
-                                                             texte_valeur(r.echelle_haut)));
+        avis.messages.push_back(message_echelle_inutilisable_schoeller(
+            texte_valeur(r.echelle_bas), texte_valeur(r.echelle_haut)));
     }
     const bool cellule_vide = r.cellule_vide && std::isfinite(r.valeur_cellule_vide) &&
-                              r.valeur_cellule_vide >= echelle_minimum &&
-                              r.valeur_cellule_vide <= echelle_maximum;
+                              r.valeur_cellule_vide >= echelle_minimum_schoeller &&
+                              r.valeur_cellule_vide <= echelle_maximum_schoeller;
     if (r.cellule_vide && !cellule_vide)
         avis.messages.push_back(
-            message_cellule_vide_inutilisable(texte_valeur(r.valeur_cellule_vide)));
+            message_cellule_vide_inutilisable_schoeller(texte_valeur(r.valeur_cellule_vide)));
 
     // The slots, from the analyses' Schoeller cells; the style table shows their rows.
     s.places_utilisees = reconstruit_places(d.table, "Schoeller", s.places);
@@ -297,15 +297,15 @@ avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils&
         profil.ligne = s.places[static_cast<std::size_t>(p - 1)].ligne;
         if (profil.ligne <= 0) continue;
         bool un_point = false;
-        for (int k = 0; k < nb_colonnes_especes; ++k) {
+        for (int k = 0; k < nb_colonnes_especes_schoeller; ++k) {
             long double v = lecteur.somme(k, profil.ligne);
             if (!(v > 0) || !std::isfinite(v)) {
                 if (!cellule_vide) continue;
                 v = r.valeur_cellule_vide;
             }
             un_point = true;
-            profil.points[static_cast<std::size_t>(k)] =
-                point_pixel{x.px(colonne_espece(k).x), x.px(hauteur_schoeller(v, x.bas, x.haut))};
+            profil.points[static_cast<std::size_t>(k)] = point_pixel{
+                x.px(colonne_espece_schoeller(k).x), x.px(hauteur_schoeller(v, x.bas, x.haut))};
             avis.maximum_lu = avis.valeurs_lues ? std::max(avis.maximum_lu, v) : v;
             avis.minimum_lu = avis.valeurs_lues ? std::min(avis.minimum_lu, v) : v;
             avis.valeurs_lues = true;
@@ -328,11 +328,12 @@ avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils&
     dessine_titres(x, s.titre);
     for (int p = 1; p <= 25; ++p) {
         const profil_schoeller& profil = avis.profils[static_cast<std::size_t>(p - 1)];
-        if (profil.ligne > 0) dessine_profil(x, profil, p, trait_de_place(s.style, p));
+        if (profil.ligne > 0) dessine_profil(x, profil, p, trait_de_place_schoeller(s.style, p));
     }
 
     if (nb_sans_valeur > 0)
-        avis.messages.push_back(message_analyses_sans_valeur(nb_sans_valeur, sans_valeur));
+        avis.messages.push_back(
+            message_analyses_sans_valeur_schoeller(nb_sans_valeur, sans_valeur));
     return avis;
 }
 

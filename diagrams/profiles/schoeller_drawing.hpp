@@ -46,7 +46,7 @@ inline constexpr int gauche_legende_schoeller = 730;
 // species column (pixels; none where the analysis has no value).
 struct profil_schoeller {
     int ligne = 0;
-    std::array<std::optional<point_pixel>, nb_colonnes_especes> points{};
+    std::array<std::optional<point_pixel>, nb_colonnes_especes_schoeller> points{};
 };
 
 // What a pass returns: its notices, the values read for the "Max." and "Min." boxes (the
@@ -72,11 +72,11 @@ avis_schoeller traite_canvas(mode_passe mode, canevas& c, const donnees_profils&
 
 // The line style, width (drawing units) and colour of slot p (1..25) from the style table; an
 // empty or unreadable cell gives the slot's default (style p, width 3, the default colour).
-struct trait_place {
+struct trait_schoeller {
     couleur teinte = 0;
     int style = 1;
     int epaisseur = 3;
 };
-trait_place trait_de_place(const grille_texte& style, int p);
+trait_schoeller trait_de_place_schoeller(const grille_texte& style, int p);
 
 } // namespace ondavia

@@ -90,7 +90,7 @@ lecture case_a_cocher(bool reglages_fenetre_schoeller::*champ) {
     return [champ](const std::string& nom, std::string_view v,
                    reglages_fenetre_schoeller& r) -> std::optional<std::string> {
         const auto b = booleen(v);
-        if (!b) return message_pas_booleen(nom, sans_blancs(v));
+        if (!b) return message_pas_booleen_schoeller(nom, sans_blancs(v));
         r.*champ = *b;
         return std::nullopt;
     };
@@ -101,7 +101,7 @@ lecture nombre_entier(int reglages_fenetre_schoeller::*champ, int minimum, int m
                reglages_fenetre_schoeller& r) -> std::optional<std::string> {
         const auto n = entier(v);
         if (!n || *n < minimum || *n > maximum)
-            return message_pas_entier(nom, sans_blancs(v), minimum, maximum);
+            return message_pas_entier_schoeller(nom, sans_blancs(v), minimum, maximum);
         r.*champ = *n;
         return std::nullopt;
     };
@@ -111,9 +111,10 @@ lecture nombre_entier(int reglages_fenetre_schoeller::*champ, int minimum, int m
 std::optional<std::string> valeur_meq(const std::string& nom, std::string_view v,
                                       long double& sortie) {
     const auto x = nombre_tape_schoeller(v);
-    if (!x || *x < echelle_minimum || *x > echelle_maximum)
-        return message_pas_nombre(nom, sans_blancs(v), texte_valeur(echelle_minimum),
-                                  texte_valeur(echelle_maximum));
+    if (!x || *x < echelle_minimum_schoeller || *x > echelle_maximum_schoeller)
+        return message_pas_nombre_schoeller(nom, sans_blancs(v),
+                                            texte_valeur(echelle_minimum_schoeller),
+                                            texte_valeur(echelle_maximum_schoeller));
     sortie = *x;
     return std::nullopt;
 }
@@ -131,7 +132,8 @@ const std::vector<reglage>& reglages() {
              long double x = 0;
              if (auto refus = valeur_meq(nom, v, x)) return refus;
              if (!(x > r.echelle_bas))
-                 return message_haut_pas_sur_bas(nom, texte_valeur(x), texte_valeur(r.echelle_bas));
+                 return message_haut_pas_sur_bas_schoeller(nom, texte_valeur(x),
+                                                           texte_valeur(r.echelle_bas));
              r.echelle_haut = x;
              return std::nullopt;
          }},
@@ -140,8 +142,8 @@ const std::vector<reglage>& reglages() {
              long double x = 0;
              if (auto refus = valeur_meq(nom, v, x)) return refus;
              if (!(x < r.echelle_haut))
-                 return message_bas_pas_sous_haut(nom, texte_valeur(x),
-                                                  texte_valeur(r.echelle_haut));
+                 return message_bas_pas_sous_haut_schoeller(nom, texte_valeur(x),
+                                                            texte_valeur(r.echelle_haut));
              r.echelle_bas = x;
              return std::nullopt;
          }},
@@ -169,7 +171,7 @@ const std::vector<reglage>& reglages() {
              else if (k == "date")
                  r.etiquette = etiquette_profil::date;
              else
-                 return message_pas_etiquette(nom, sans_blancs(v));
+                 return message_pas_etiquette_schoeller(nom, sans_blancs(v));
              return std::nullopt;
          }},
         {"mode couleur",
@@ -182,7 +184,7 @@ const std::vector<reglage>& reglages() {
              else if (k == "gris")
                  r.mode = mode_couleur::gris;
              else
-                 return message_pas_mode(nom, sans_blancs(v));
+                 return message_pas_mode_schoeller(nom, sans_blancs(v));
              return std::nullopt;
          }},
         {"tirets", case_a_cocher(&R::tirets)},
@@ -194,7 +196,7 @@ const std::vector<reglage>& reglages() {
              const auto caracteres = std::count_if(f.begin(), f.end(), [](char c) {
                  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
              });
-             if (f.empty() || caracteres > 31) return message_police(nom);
+             if (f.empty() || caracteres > 31) return message_police_schoeller(nom);
              r.police = std::string(f);
              return std::nullopt;
          }},
@@ -234,7 +236,8 @@ statut applique_reglage_schoeller(std::string_view caption, std::string_view val
     const auto trouve =
         std::find_if(l.begin(), l.end(), [&](const reglage& g) { return cle(g.libelle) == nom; });
     if (trouve == l.end())
-        return statut::echec(message_reglage_inconnu(sans_blancs(caption), liste_connus()));
+        return statut::echec(
+            message_reglage_inconnu_schoeller(sans_blancs(caption), liste_connus()));
     reglages_fenetre_schoeller nouveau = r;
     if (auto refus = trouve->lit(trouve->libelle, value, nouveau)) return statut::echec(*refus);
     r = std::move(nouveau);
@@ -248,7 +251,7 @@ statut applique_echelle_schoeller(std::string_view bas, std::string_view haut,
     if (auto refus = valeur_meq("échelle haut", haut, h)) return statut::echec(*refus);
     if (!(b < h))
         return statut::echec(
-            message_bas_pas_sous_haut("échelle bas", texte_valeur(b), texte_valeur(h)));
+            message_bas_pas_sous_haut_schoeller("échelle bas", texte_valeur(b), texte_valeur(h)));
     r.echelle_bas = b;
     r.echelle_haut = h;
     return statut::succes();

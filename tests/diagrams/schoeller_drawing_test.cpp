@@ -575,9 +575,9 @@ TEST(schoeller, graduations_d_autres_echelles) {
     // The top label is left out when it would overlap the last power of ten: 100 to 110.
     const auto haut = graduations_schoeller(0.001L, 110, '.');
     EXPECT_EQ(haut.back().texte, "100");
-    EXPECT_EQ(texte_graduation(3, 2, ','), "300");
-    EXPECT_EQ(texte_graduation(2, -3, ','), "0,002");
-    EXPECT_EQ(texte_graduation(1, 0, '.'), "1");
+    EXPECT_EQ(texte_graduation_schoeller(3, 2, ','), "300");
+    EXPECT_EQ(texte_graduation_schoeller(2, -3, ','), "0,002");
+    EXPECT_EQ(texte_graduation_schoeller(1, 0, '.'), "1");
     // The species columns: Ca from 0,02005 to 6015 mg/L.
     const auto ca = graduations_schoeller(0.001L * 40.1L / 2, 300 * 40.1L / 2, ',');
     EXPECT_EQ(ca.front().texte, "0,03");
