@@ -138,7 +138,7 @@ void dessine_titres(const contexte& x, const std::string& titre) {
     }
     if (x.r.titre_2) {
         const couleur g = applique_mode(gris_titre, x.r.mode);
-        ecrit(x, 830, 70, "Schoeller", 32, true, g);
+        ecrit(x, 830, 70, "Schöeller", 32, true, g);
         ecrit(x, 830, 100, "Berkaloff", 32, true, g);
     }
 }

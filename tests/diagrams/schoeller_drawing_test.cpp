@@ -306,13 +306,13 @@ TEST(schoeller, titres_et_cadre) {
     EXPECT_EQ(titre->rect, (rectangle_pixel{10, 10, 950, 42}));
     EXPECT_EQ(titre->alignement_rectangle, alignement_horizontal::droite);
     EXPECT_TRUE(titre->police_active.gras);
-    EXPECT_EQ(textes_a(c, 830), (std::vector<std::pair<std::string, int>>{{"Schoeller", 70}, {"Berkaloff", 100}}));
+    EXPECT_EQ(textes_a(c, 830), (std::vector<std::pair<std::string, int>>{{"Schöeller", 70}, {"Berkaloff", 100}}));
     // Without the boxes, neither title; no frame in a file.
     r.titre = r.titre_2 = false;
     canevas_enregistreur sans(1000, 1000);
     b.dessine(sans, r);
     EXPECT_FALSE(texte_present(sans, "Jura, mars 2024"));
-    EXPECT_FALSE(texte_present(sans, "Schoeller"));
+    EXPECT_FALSE(texte_present(sans, "Schöeller"));
     EXPECT_FALSE(std::any_of(sans.appels().begin(), sans.appels().end(),
                              [](const appel_canevas& a) { return a.operation == "rectangle"; }));
 }
