@@ -58,9 +58,12 @@ std::string texte_usage() {
            "              du diagramme ternaire où tombe son point ; 30 hors des zones)\n"
            "  ondavia-cli draw KEY INPUT -o IMAGE [--size PERCENT] [--view global|cations|anions|ternaire]\n"
            "              [--zones FILE.ternaire.txt] [--mode couleur|nb|gris] [--set RÉGLAGE=VALEUR ...]\n"
-           "              (KEY : Piper ; IMAGE en .emf, .wmf, .bmp, .jpg, .png, .svg, .pdf, ou .json pour les\n"
-           "              appels de dessin ; --set nomme les cases de la fenêtre, par exemple\n"
-           "              --set \"sans NO3-=1\" --set \"Cercles : D,A=1\" --set \"TDS x=5\")\n"
+           "              (KEY : Piper, Schoeller, Stiff, Stadler (Stabler) ; IMAGE en .emf, .wmf, .bmp, .jpg,\n"
+           "              .png, .svg, .pdf, ou .json pour les appels de dessin ; --view et --zones pour\n"
+           "              Piper ; --set nomme les cases de la fenêtre, par exemple --set \"sans NO3-=1\"\n"
+           "              --set \"Cercles : D,A=1\" --set \"échelle bas=0,01\" --set \"Max (meq)=4\")\n"
+           "  ondavia-cli draw Stiff INPUT --each -o DOSSIER [--format svg|png|pdf|emf|wmf]\n"
+           "              (un polygone par image, fond transparent, à l'échelle commune « Max (meq) »)\n"
            "  options communes : --decimal . | , ; --lang fr|en|de|es (langue des messages, par défaut\n"
            "              celle du fichier de réglages) ; pour un INPUT classeur ou texte :\n"
            "              --sheet N|NAME et --unit mg|meq|mmol\n"
@@ -178,6 +181,12 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--set" && o.commande == "draw") {
             if (!valeur(v) || v.find('=') == std::string::npos) return R::echec("--set demande RÉGLAGE=VALEUR");
             o.reglages.push_back(v);
+        } else if (a == "--each" && o.commande == "draw") {
+            o.chaque = true;
+        } else if (a == "--format" && o.commande == "draw") {
+            if (!valeur(v) || (v != "svg" && v != "png" && v != "pdf" && v != "emf" && v != "wmf"))
+                return R::echec("--format demande svg, png, pdf, emf ou wmf");
+            o.format_images = v;
         } else if (a == "--zones" && o.commande == "draw") {
             if (!valeur(v) || v.empty()) return R::echec("--zones demande un fichier de zones .ternaire.txt");
             o.zones = v;
@@ -196,7 +205,8 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
     }
     if (o.commande == "draw" && o.cle.empty()) return R::echec("draw demande une clé (Piper, ...)");
     if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
-    if (o.commande == "draw" && !o.sortie) return R::echec("draw demande -o IMAGE");
+    if (o.commande == "draw" && !o.sortie) return R::echec("draw demande -o IMAGE (-o DOSSIER avec --each)");
+    if (o.format_images && !o.chaque) return R::echec("--format ne sert qu'avec --each");
     if (o.commande == "convert" && !o.sortie) return R::echec("convert demande -o OUTPUT");
     if (o.commande == "import" && !o.sortie) return R::echec("import demande -o OUTPUT.ond");
     if (o.commande == "classify" && !o.zones) return R::echec("classify demande --zones FILE.ternaire.txt");

@@ -4,6 +4,7 @@
 #include "core/species_table.hpp"
 #include "diagrams/piper/piper_axes.hpp"
 #include "diagrams/piper/piper_window_settings.hpp"
+#include "cli/profile_drawing.hpp"
 #include "draw/colour_mode.hpp"
 #include "groups/group_tables.hpp"
 #include "draw/export_size.hpp"
@@ -74,12 +75,20 @@ resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli
 std::string verifie_dessin(const options_cli& o) {
     const auto cle = cle_export(o.cle);
     if (!cle) return cle.message();
-    if (*cle != "Piper") return "ondavia-cli draw ne dessine encore que le diagramme de Piper (clé Piper)";
-    const fs::path image = fs::u8path(*o.sortie);
-    std::string ext = image.extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext != ".json" && !format_depuis_nom(image))
-        return "extension d'image inconnue (.png, .bmp, .jpg, .svg, .pdf, .emf, .wmf ou .json) : " + *o.sortie;
+    if (*cle != "Piper" && *cle != "Schoeller" && *cle != "Stiff" && *cle != "Stadler")
+        return "ondavia-cli draw ne dessine encore que les diagrammes Piper, Schoeller, Stiff et Stadler (Stabler)";
+    if (o.chaque && *cle != "Stiff") return "--each ne sert qu'au diagramme de Stiff (un polygone par image)";
+    if (!o.chaque) {
+        const fs::path image = fs::u8path(*o.sortie);
+        std::string ext = image.extension().string();
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext != ".json" && !format_depuis_nom(image))
+            return "extension d'image inconnue (.png, .bmp, .jpg, .svg, .pdf, .emf, .wmf ou .json) : " + *o.sortie;
+    }
+    if (*cle != "Piper") {
+        if (o.vue || o.zones) return "--view et --zones ne servent qu'au diagramme de Piper";
+        return verifie_dessin_profil(*cle, o);
+    }
     auto r = reglages_piper_depuis_options(o);
     if (!r) return r.message();
     if (r->vue == vue_piper::ternaire && !o.zones) return "--view ternaire demande --zones FILE.ternaire.txt";
@@ -88,6 +97,11 @@ std::string verifie_dessin(const options_cli& o) {
 }
 
 int lance_dessin(document_ondavia& doc, const options_cli& o, const fs::path& donnees, std::ostream& erreurs) {
+    const std::string cle = *cle_export(o.cle);
+    if (cle != "Piper") {
+        application_graphique();
+        return lance_dessin_profil(cle, doc, o, erreurs);
+    }
     auto r = reglages_piper_depuis_options(o);
     if (!r) {
         erreurs << "ondavia-cli : " << r.message() << "\n";
