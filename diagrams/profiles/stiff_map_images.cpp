@@ -25,7 +25,10 @@ bool caractere_sur(unsigned char c) {
 // The length of the valid UTF-8 sequence at t[i], or 0 when the bytes are no character.
 std::size_t longueur_utf8(std::string_view t, std::size_t i) {
     const unsigned char c = static_cast<unsigned char>(t[i]);
-    std::size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+    const std::size_t n = c >= 0xF0 && c <= 0xF4   ? 4
+                          : c >= 0xE0 && c <= 0xEF ? 3
+                          : c >= 0xC2 && c <= 0xDF ? 2
+                                                   : 0;
     if (n == 0 || i + n > t.size()) return 0;
     for (std::size_t k = 1; k < n; ++k)
         if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return 0;
