@@ -48,8 +48,12 @@ struct banc_stiff {
         zoom_tout(stiff_sur(c).valeurs_lues, r);
     }
     donnees_profils donnees() const { return {table, especes, legendes, couleurs}; }
-    avis_stiff stiff_sur(canevas& c) { return traite_canvas(mode_passe::ecran, c, donnees(), stiff, r); }
-    avis_profil stabler_sur(canevas& c) { return traite_canvas(mode_passe::ecran, c, donnees(), stiff, s); }
+    avis_stiff stiff_sur(canevas& c) {
+        return traite_canvas(mode_passe::ecran, c, donnees(), stiff, r);
+    }
+    avis_profil stabler_sur(canevas& c) {
+        return traite_canvas(mode_passe::ecran, c, donnees(), stiff, s);
+    }
 };
 
 void ecran_stiff(benchmark::State& etat, bool compact) {
@@ -57,17 +61,23 @@ void ecran_stiff(benchmark::State& etat, bool compact) {
     b.r.compact = compact;
     b.r.eaux_premiere_colonne = 20;
     for (auto _ : etat) {
-        const QImage image = dessine_image(ecran.largeur, ecran.hauteur, [&](canevas& c) { b.stiff_sur(c); });
+        const QImage image =
+            dessine_image(ecran.largeur, ecran.hauteur, [&](canevas& c) { b.stiff_sur(c); });
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-void stiff_40_ecran(benchmark::State& etat) { ecran_stiff(etat, false); }
-void stiff_40_compact_ecran(benchmark::State& etat) { ecran_stiff(etat, true); }
+void stiff_40_ecran(benchmark::State& etat) {
+    ecran_stiff(etat, false);
+}
+void stiff_40_compact_ecran(benchmark::State& etat) {
+    ecran_stiff(etat, true);
+}
 
 void stabler_40_ecran(benchmark::State& etat) {
     banc_stiff b;
     for (auto _ : etat) {
-        const QImage image = dessine_image(ecran.largeur, ecran.hauteur, [&](canevas& c) { b.stabler_sur(c); });
+        const QImage image =
+            dessine_image(ecran.largeur, ecran.hauteur, [&](canevas& c) { b.stabler_sur(c); });
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -79,7 +89,8 @@ void fichier(benchmark::State& etat, const char* cle, const char* nom, int pourc
     const taille_dessin t = taille_export(cle, pourcentage, ecran);
     const auto chemin = std::filesystem::temp_directory_path() / nom;
     for (auto _ : etat) {
-        const statut s = ecrit_dessin(chemin, t.largeur, t.hauteur, [&](canevas& c) { dessin(b, c); });
+        const statut s =
+            ecrit_dessin(chemin, t.largeur, t.hauteur, [&](canevas& c) { dessin(b, c); });
         if (!s) etat.SkipWithError(s.message().c_str());
     }
     etat.counters["octets"] = static_cast<double>(std::filesystem::file_size(chemin));
@@ -87,14 +98,17 @@ void fichier(benchmark::State& etat, const char* cle, const char* nom, int pourc
 }
 
 void stiff_40_png_100(benchmark::State& etat) {
-    fichier(etat, "Stiff", "ondavia-banc-stiff.png", 100, [](banc_stiff& b, canevas& c) { b.stiff_sur(c); });
+    fichier(etat, "Stiff", "ondavia-banc-stiff.png", 100,
+            [](banc_stiff& b, canevas& c) { b.stiff_sur(c); });
 }
 void stabler_40_png_100(benchmark::State& etat) {
-    fichier(etat, "Stadler", "ondavia-banc-stabler.png", 100, [](banc_stiff& b, canevas& c) { b.stabler_sur(c); });
+    fichier(etat, "Stadler", "ondavia-banc-stabler.png", 100,
+            [](banc_stiff& b, canevas& c) { b.stabler_sur(c); });
 }
 void grille_quadrillee_png_200(benchmark::State& etat) {
     fichier(
-        etat, "Stiff", "ondavia-banc-grille.png", 200, [](banc_stiff& b, canevas& c) { b.stiff_sur(c); }, true);
+        etat, "Stiff", "ondavia-banc-grille.png", 200,
+        [](banc_stiff& b, canevas& c) { b.stiff_sur(c); }, true);
 }
 void grille_axono_png_200(benchmark::State& etat) {
     fichier(
@@ -107,11 +121,13 @@ void grille_axono_png_200(benchmark::State& etat) {
 }
 void grille_quadrillee_svg_200(benchmark::State& etat) {
     fichier(
-        etat, "Stiff", "ondavia-banc-grille.svg", 200, [](banc_stiff& b, canevas& c) { b.stiff_sur(c); }, true);
+        etat, "Stiff", "ondavia-banc-grille.svg", 200,
+        [](banc_stiff& b, canevas& c) { b.stiff_sur(c); }, true);
 }
 
 // The drawing alone at an export size, without the file's encoding.
-void image(benchmark::State& etat, const char* cle, int pourcentage, bool grilles, motif_grille motif) {
+void image(benchmark::State& etat, const char* cle, int pourcentage, bool grilles,
+           motif_grille motif) {
     banc_stiff b;
     b.r.grilles = grilles;
     b.r.motif = motif;
@@ -129,14 +145,19 @@ void image_vide_200(benchmark::State& etat) {
         benchmark::DoNotOptimize(i.constBits());
     }
 }
-void stiff_40_image_100(benchmark::State& etat) { image(etat, "Stiff", 100, false, motif_grille::quadrille); }
-void grille_quadrillee_image_200(benchmark::State& etat) { image(etat, "Stiff", 200, true, motif_grille::quadrille); }
+void stiff_40_image_100(benchmark::State& etat) {
+    image(etat, "Stiff", 100, false, motif_grille::quadrille);
+}
+void grille_quadrillee_image_200(benchmark::State& etat) {
+    image(etat, "Stiff", 200, true, motif_grille::quadrille);
+}
 void grille_axono_image_200(benchmark::State& etat) {
     image(etat, "Stiff", 200, true, motif_grille::axono_horizontale);
 }
 void grille_quadrillee_emf_200(benchmark::State& etat) {
     fichier(
-        etat, "Stiff", "ondavia-banc-grille.emf", 200, [](banc_stiff& b, canevas& c) { b.stiff_sur(c); }, true);
+        etat, "Stiff", "ondavia-banc-grille.emf", 200,
+        [](banc_stiff& b, canevas& c) { b.stiff_sur(c); }, true);
 }
 
 void enregistreur(benchmark::State& etat, bool stabler) {
@@ -150,8 +171,12 @@ void enregistreur(benchmark::State& etat, bool stabler) {
         benchmark::DoNotOptimize(c.appels().size());
     }
 }
-void stiff_40_enregistreur(benchmark::State& etat) { enregistreur(etat, false); }
-void stabler_40_enregistreur(benchmark::State& etat) { enregistreur(etat, true); }
+void stiff_40_enregistreur(benchmark::State& etat) {
+    enregistreur(etat, false);
+}
+void stabler_40_enregistreur(benchmark::State& etat) {
+    enregistreur(etat, true);
+}
 
 BENCHMARK(stiff_40_ecran)->Unit(benchmark::kMillisecond);
 BENCHMARK(stiff_40_compact_ecran)->Unit(benchmark::kMillisecond);

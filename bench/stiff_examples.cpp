@@ -30,8 +30,10 @@ struct exemple {
     // Marks the given rows in the Stiff column, slots 1, 2, ... in order; clears the others.
     void marque(const std::vector<int>& lignes) {
         const int c = doc.table.indice_colonne("Stiff");
-        for (int l = 1; l <= doc.table.nb_analyses(); ++l) doc.table.ecrit(c, l, "");
-        for (std::size_t i = 0; i < lignes.size(); ++i) doc.table.ecrit(c, lignes[i], std::to_string(i + 1));
+        for (int l = 1; l <= doc.table.nb_analyses(); ++l)
+            doc.table.ecrit(c, l, "");
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            doc.table.ecrit(c, lignes[i], std::to_string(i + 1));
     }
     donnees_profils donnees() const { return {doc.table, especes, doc.legendes, doc.couleurs}; }
 
@@ -39,7 +41,8 @@ struct exemple {
                fond_dessin fond = fond_dessin::blanc) {
         const fs::path chemin = dossier / nom;
         const statut s = ecrit_dessin(chemin, t.largeur, t.hauteur, dessin, fond);
-        std::printf("%s %s (%d × %d)\n", s ? "écrit" : "ÉCHEC", chemin.string().c_str(), t.largeur, t.hauteur);
+        std::printf("%s %s (%d × %d)\n", s ? "écrit" : "ÉCHEC", chemin.string().c_str(), t.largeur,
+                    t.hauteur);
         if (!s) {
             std::printf("  %s\n", s.message().c_str());
             ++erreurs;
@@ -50,15 +53,18 @@ struct exemple {
         for (const char* extension : {".png", ".svg"})
             ecrit(nom + extension, t, [&](canevas& c) {
                 const avis_stiff a = traite_canvas(mode_passe::fichier, c, donnees(), doc.stiff, r);
-                for (const auto& m : a.messages) std::printf("  avis : %s\n", m.c_str());
+                for (const auto& m : a.messages)
+                    std::printf("  avis : %s\n", m.c_str());
             });
     }
     void stabler(const std::string& nom, const reglages_fenetre_stabler& r, taille_dessin ecran) {
         const taille_dessin t = taille_export("Stadler", 100, taille_selon_format(r.format, ecran));
         for (const char* extension : {".png", ".svg"})
             ecrit(nom + extension, t, [&](canevas& c) {
-                const avis_profil a = traite_canvas(mode_passe::fichier, c, donnees(), doc.stiff, r);
-                for (const auto& m : a.messages) std::printf("  avis : %s\n", m.c_str());
+                const avis_profil a =
+                    traite_canvas(mode_passe::fichier, c, donnees(), doc.stiff, r);
+                for (const auto& m : a.messages)
+                    std::printf("  avis : %s\n", m.c_str());
             });
     }
     // "valeurs lues" of a pass, for "Zoom tout".
@@ -142,14 +148,20 @@ int main(int argc, char** argv) {
     const int n = e.doc.table.indice_colonne("n"), nom = e.doc.table.indice_colonne("Nom");
     for (const int ligne : analyses_stiff(e.doc.table, e.doc.stiff)) {
         const ions_stiff ions = lecteur.lit(ligne);
-        const taille_dessin t = taille_polygone_seul(ions, carte.max_meq, pixels_max_carte_par_defaut);
-        const teintes_polygone teintes = teintes_polygone_stiff(e.donnees(), ligne, e.doc.stiff, carte);
+        const taille_dessin t =
+            taille_polygone_seul(ions, carte.max_meq, pixels_max_carte_par_defaut);
+        const teintes_polygone teintes =
+            teintes_polygone_stiff(e.donnees(), ligne, e.doc.stiff, carte);
         const std::string fichier_carte =
-            "carte_" + nom_fichier_analyse(e.doc.table.cellule(n, ligne), e.doc.table.cellule(nom, ligne));
+            "carte_" +
+            nom_fichier_analyse(e.doc.table.cellule(n, ligne), e.doc.table.cellule(nom, ligne));
         for (const char* extension : {".png", ".svg"})
             e.ecrit(
                 fichier_carte + extension, t,
-                [&](canevas& c) { dessine_polygone_seul(c, ions, carte.max_meq, pixels_max_carte_par_defaut, teintes); },
+                [&](canevas& c) {
+                    dessine_polygone_seul(c, ions, carte.max_meq, pixels_max_carte_par_defaut,
+                                          teintes);
+                },
                 fond_dessin::transparent);
     }
     return e.erreurs == 0 ? 0 : 1;

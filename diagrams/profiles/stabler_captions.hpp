@@ -17,7 +17,8 @@ namespace ondavia {
 // élément" below 1, sizes out of range, an empty alkalinity column, a colour that is neither
 // "#rrggbb" nor "r,g,b"...). A segment's caption ("Ca", "Alcalinité", "H+", ...) sets its fill
 // colour; followed by " texte" ("Ca texte"), its text colour.
-statut applique_reglage_stabler(std::string_view legende, std::string_view valeur, reglages_fenetre_stabler& r);
+statut applique_reglage_stabler(std::string_view legende, std::string_view valeur,
+                                reglages_fenetre_stabler& r);
 
 // The captions applique_reglage_stabler knows, as the window writes them.
 std::vector<std::string> reglages_stabler_connus();

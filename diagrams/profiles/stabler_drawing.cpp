@@ -18,7 +18,8 @@ constexpr couleur noir = rgb(0, 0, 0);
 constexpr couleur blanc = rgb(255, 255, 255);
 constexpr couleur gris_titre = rgb(128, 128, 128);
 
-void ecrit(canevas& c, int x, int y, std::string_view texte, alignement_horizontal h, alignement_vertical v) {
+void ecrit(canevas& c, int x, int y, std::string_view texte, alignement_horizontal h,
+           alignement_vertical v) {
     c.choisit_alignement({h, v});
     c.ecrit_texte(x, y, texte);
 }
@@ -51,21 +52,24 @@ void dessine_titres(passe_stabler& p, int t) {
     const auto& r = p.r;
     p.police(r.taille_titre, r.gras, r.couleur_textes);
     if (r.titre) {
-        const alignement_horizontal a = r.alignement == alignement_titre::centre   ? alignement_horizontal::centre
-                                        : r.alignement == alignement_titre::gauche ? alignement_horizontal::gauche
-                                                                                   : alignement_horizontal::droite;
-        p.c.ecrit_texte_rectangle({10, p.px(t - 80), p.px(950), p.px(t - 80 + r.taille_titre)}, r.texte_titre, a);
+        const alignement_horizontal a =
+            r.alignement == alignement_titre::centre   ? alignement_horizontal::centre
+            : r.alignement == alignement_titre::gauche ? alignement_horizontal::gauche
+                                                       : alignement_horizontal::droite;
+        p.c.ecrit_texte_rectangle({10, p.px(t - 80), p.px(950), p.px(t - 80 + r.taille_titre)},
+                                  r.texte_titre, a);
     }
     if (r.titre_2) {
         // In the title's font, grey.
         p.c.police_courante().teinte = gris_titre;
-        ecrit(p.c, p.px(30), p.px(t), "Stabler", alignement_horizontal::gauche, alignement_vertical::bas);
+        ecrit(p.c, p.px(30), p.px(t), "Stabler", alignement_horizontal::gauche,
+              alignement_vertical::bas);
     }
 }
 
 // One bar from y to y + 20 and its names.
-void dessine_barre(passe_stabler& p, const std::vector<segment_barre>& segments, int x0, int E, int y,
-                   bool cations) {
+void dessine_barre(passe_stabler& p, const std::vector<segment_barre>& segments, int x0, int E,
+                   int y, bool cations) {
     canevas& c = p.c;
     const auto& r = p.r;
     // Each segment ends at the share of the percentages so far, so that the bar ends at
@@ -86,18 +90,22 @@ void dessine_barre(passe_stabler& p, const std::vector<segment_barre>& segments,
         const segment_barre& s = segments[i];
         if (s.pourcentage <= 0 || s.nom.empty()) continue;
         const auto [debut, fin] = bornes[i];
-        const couleur teinte = r.ecriture_exterieure ? r.couleur_textes : r.segments[s.segment].texte;
+        const couleur teinte =
+            r.ecriture_exterieure ? r.couleur_textes : r.segments[s.segment].texte;
         p.police(15, false, teinte);
         const int largeur = p.largeur_unites(s.nom);
         const int gauche = std::max({(debut + fin) / 2 - largeur / 2, debut, fin_precedente});
         // A blank between two names pushed against each other ("SO4 NO3 Cl", not "SO4NO3Cl").
         fin_precedente = gauche + largeur + p.largeur_unites(" ");
         if (!r.ecriture_exterieure)
-            ecrit(c, p.px(gauche), p.px(y + 5), s.nom, alignement_horizontal::gauche, alignement_vertical::haut);
+            ecrit(c, p.px(gauche), p.px(y + 5), s.nom, alignement_horizontal::gauche,
+                  alignement_vertical::haut);
         else if (cations)
-            ecrit(c, p.px(gauche), p.px(y), s.nom, alignement_horizontal::gauche, alignement_vertical::bas);
+            ecrit(c, p.px(gauche), p.px(y), s.nom, alignement_horizontal::gauche,
+                  alignement_vertical::bas);
         else
-            ecrit(c, p.px(gauche), p.px(y + 20), s.nom, alignement_horizontal::gauche, alignement_vertical::haut);
+            ecrit(c, p.px(gauche), p.px(y + 20), s.nom, alignement_horizontal::gauche,
+                  alignement_vertical::haut);
     }
 }
 
@@ -126,7 +134,8 @@ std::array<int, 5> pourcentages_stabler(const std::array<long double, 5>& valeur
     std::array<int, 5> p{};
     const long double somme = std::accumulate(valeurs.begin(), valeurs.end(), 0.0L);
     if (!(somme > 1e-5L) || !std::isfinite(somme)) return p;
-    for (std::size_t i = 0; i < 5; ++i) p[i] = static_cast<int>(std::rint(valeurs[i] / somme * 100));
+    for (std::size_t i = 0; i < 5; ++i)
+        p[i] = static_cast<int>(std::rint(valeurs[i] / somme * 100));
     for (std::size_t i = 0; i < 5; ++i) {
         if (p[i] != *std::max_element(p.begin(), p.end())) continue;
         p[i] = 100 - (std::accumulate(p.begin(), p.end(), 0) - p[i]);
@@ -152,8 +161,8 @@ disposition_stabler dispose_stabler(int n, int R, int V) {
     return L;
 }
 
-avis_profil traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, reglages_stiff& stiff,
-                          const reglages_fenetre_stabler& reglages) {
+avis_profil traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
+                          reglages_stiff& stiff, const reglages_fenetre_stabler& reglages) {
     avis_profil avis;
     // Sizes held where the drawing stays drawable (the window refuses the others).
     reglages_fenetre_stabler r = reglages;
@@ -173,14 +182,16 @@ avis_profil traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
     c.choisit_pinceau({blanc, true});
 
     passe_stabler p{c, r, W};
-    const disposition_stabler L = dispose_stabler(N, hauteur_page(r.format, W, H), r.hauteur_element);
+    const disposition_stabler L =
+        dispose_stabler(N, hauteur_page(r.format, W, H), r.hauteur_element);
     dessine_titres(p, L.t);
     if (N == 0) return avis;
 
-    const colonne_meq na(d.table, d.especes, "Na"), k(d.table, d.especes, "K"), ca(d.table, d.especes, "Ca"),
-        mg(d.table, d.especes, "Mg"), h3o(d.table, d.especes, "H3O+"), cl(d.table, d.especes, "Cl"),
-        alcalinite(d.table, d.especes, r.colonne_alcalinite), so4(d.table, d.especes, "SO4"),
-        no3(d.table, d.especes, "NO3"), oh(d.table, d.especes, "OH-");
+    const colonne_meq na(d.table, d.especes, "Na"), k(d.table, d.especes, "K"),
+        ca(d.table, d.especes, "Ca"), mg(d.table, d.especes, "Mg"), h3o(d.table, d.especes, "H3O+"),
+        cl(d.table, d.especes, "Cl"), alcalinite(d.table, d.especes, r.colonne_alcalinite),
+        so4(d.table, d.especes, "SO4"), no3(d.table, d.especes, "NO3"),
+        oh(d.table, d.especes, "OH-");
     int illisibles = 0;
     std::size_t suivante = 0;
     for (int colonne = 0; colonne < L.colonnes; ++colonne) {
@@ -191,18 +202,20 @@ avis_profil traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
             const std::string etiquette = texte_etiquette(d.table, ligne, r.etiquette);
             if (!etiquette.empty()) {
                 p.police(r.taille_etiquette, false, r.couleur_textes);
-                ecrit(c, p.px(x0), p.px(y), etiquette + " ", alignement_horizontal::droite, alignement_vertical::haut);
+                ecrit(c, p.px(x0), p.px(y), etiquette + " ", alignement_horizontal::droite,
+                      alignement_vertical::haut);
             }
 
             bool x = false;
             // In the order in which the largest share takes up the rounding.
-            const auto cations = pourcentages_stabler({utilisable(ca.meq(ligne), x), utilisable(mg.meq(ligne), x),
-                                                       utilisable(na.meq(ligne), x), utilisable(k.meq(ligne), x),
-                                                       utilisable(h3o.meq(ligne), x)});
-            const auto anions =
-                pourcentages_stabler({utilisable(cl.meq(ligne), x), utilisable(alcalinite.meq(ligne), x),
-                                      utilisable(so4.meq(ligne), x), utilisable(no3.meq(ligne), x),
-                                      utilisable(oh.meq(ligne), x)});
+            const auto cations =
+                pourcentages_stabler({utilisable(ca.meq(ligne), x), utilisable(mg.meq(ligne), x),
+                                      utilisable(na.meq(ligne), x), utilisable(k.meq(ligne), x),
+                                      utilisable(h3o.meq(ligne), x)});
+            const auto anions = pourcentages_stabler(
+                {utilisable(cl.meq(ligne), x), utilisable(alcalinite.meq(ligne), x),
+                 utilisable(so4.meq(ligne), x), utilisable(no3.meq(ligne), x),
+                 utilisable(oh.meq(ligne), x)});
             if (x) ++illisibles;
             dessine_barre(p,
                           {{seg_ca, "Ca", cations[0]},
@@ -221,13 +234,15 @@ avis_profil traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
         }
     }
     if (illisibles > 0)
-        avis.messages.push_back(texte_message_ou(
-            1462, "%1 analyse(s) avec une concentration négative ou illisible, comptée 0 dans les pourcentages",
-            {std::to_string(illisibles)}));
+        avis.messages.push_back(texte_message_ou(1462,
+                                                 "%1 analyse(s) avec une concentration négative ou "
+                                                 "illisible, comptée 0 dans les pourcentages",
+                                                 {std::to_string(illisibles)}));
     if (d.table.cherche_colonne(r.colonne_alcalinite) < 0)
-        avis.messages.push_back(texte_message_ou(
-            1463, "La colonne d'alcalinité « %1 » n'existe pas dans le tableau : l'alcalinité est comptée 0",
-            {r.colonne_alcalinite}));
+        avis.messages.push_back(texte_message_ou(1463,
+                                                 "La colonne d'alcalinité « %1 » n'existe pas dans "
+                                                 "le tableau : l'alcalinité est comptée 0",
+                                                 {r.colonne_alcalinite}));
     return avis;
 }
 

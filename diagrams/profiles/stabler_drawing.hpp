@@ -17,7 +17,16 @@ namespace ondavia {
 
 // The ten segments, in the order of the window's colour swatches.
 enum segment_stabler {
-    seg_ca, seg_mg, seg_na, seg_k, seg_alcalinite, seg_so4, seg_cl, seg_no3, seg_h3o, seg_oh,
+    seg_ca,
+    seg_mg,
+    seg_na,
+    seg_k,
+    seg_alcalinite,
+    seg_so4,
+    seg_cl,
+    seg_no3,
+    seg_h3o,
+    seg_oh,
     nb_segments_stabler
 };
 
@@ -62,11 +71,11 @@ std::array<int, 5> pourcentages_stabler(const std::array<long double, 5>& valeur
 // Where the bars go, in drawing units.
 struct disposition_stabler {
     int colonnes = 1;
-    std::array<int, 2> analyses{};    // the second column gets N div 2
-    int V = 100;                      // from one analysis to the next
-    int h = 0, t = 0;                 // column height, top
-    std::array<int, 2> x0{350, 0};    // left end of the bars of each column
-    int E = 300;                      // bar length
+    std::array<int, 2> analyses{}; // the second column gets N div 2
+    int V = 100;                   // from one analysis to the next
+    int h = 0, t = 0;              // column height, top
+    std::array<int, 2> x0{350, 0}; // left end of the bars of each column
+    int E = 300;                   // bar length
 };
 
 // The layout of n analyses on a page R units high (A4: the drawing's height in units; square:
@@ -80,7 +89,7 @@ disposition_stabler dispose_stabler(int n, int R, int V);
 // analysis (while the table holds analyses) only the titles are drawn and message 816 is
 // returned as a notice; negative or unreadable concentrations count 0 (a notice counts the
 // analyses) and an alkalinity column that the table lacks counts 0 (a notice names it).
-avis_profil traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, reglages_stiff& stiff,
-                          const reglages_fenetre_stabler& r);
+avis_profil traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
+                          reglages_stiff& stiff, const reglages_fenetre_stabler& r);
 
 } // namespace ondavia

@@ -23,12 +23,15 @@ lecture booleen(const char* legende, bool R::*champ) {
     return [=](std::string_view v, R& r) { return lit_booleen_profil(legende, v, r.*champ); };
 }
 lecture entier(const char* legende, int R::*champ, int bas, int haut) {
-    return [=](std::string_view v, R& r) { return lit_entier_profil(legende, v, bas, haut, r.*champ); };
+    return [=](std::string_view v, R& r) {
+        return lit_entier_profil(legende, v, bas, haut, r.*champ);
+    };
 }
 lecture teinte(const char* legende, couleur R::*champ) {
     return [=](std::string_view v, R& r) { return lit_couleur_profil(legende, v, r.*champ); };
 }
-template <class T> lecture choix(const char* legende, T R::*champ, std::vector<std::pair<std::string, T>> liste) {
+template <class T>
+lecture choix(const char* legende, T R::*champ, std::vector<std::pair<std::string, T>> liste) {
     return [=](std::string_view v, R& r) { return lit_choix_profil(legende, v, liste, r.*champ); };
 }
 
@@ -58,9 +61,9 @@ const std::vector<std::pair<std::string, alignement_titre>> alignements = {
 const std::vector<std::pair<std::string, format_profil>> formats = {
     {"carré", format_profil::carre}, {"A4", format_profil::a4}, {"carre", format_profil::carre}};
 const std::vector<std::pair<std::string, etiquette_profil>> etiquettes = {
-    {"rien", etiquette_profil::rien},       {"libellé", etiquette_profil::libelle},
-    {"nom", etiquette_profil::nom},         {"n°", etiquette_profil::numero},
-    {"Date", etiquette_profil::date},       {"libelle", etiquette_profil::libelle},
+    {"rien", etiquette_profil::rien}, {"libellé", etiquette_profil::libelle},
+    {"nom", etiquette_profil::nom},   {"n°", etiquette_profil::numero},
+    {"Date", etiquette_profil::date}, {"libelle", etiquette_profil::libelle},
     {"n", etiquette_profil::numero}};
 
 const std::vector<reglage_profil<R>>& table() {
@@ -84,7 +87,8 @@ const std::vector<reglage_profil<R>>& table() {
                                                {"couleur groupe", mode_stiff::couleur_groupe},
                                                {"nb", mode_stiff::noir_et_blanc}})},
         {"Transparent", booleen("Transparent", &R::transparent)},
-        {"N'afficher que les polygones", booleen("N'afficher que les polygones", &R::polygones_seuls)},
+        {"N'afficher que les polygones",
+         booleen("N'afficher que les polygones", &R::polygones_seuls)},
         {"Stiff compact", booleen("Stiff compact", &R::compact)},
         {"épaisseur du trait", entier("épaisseur du trait", &R::epaisseur_compact, 1, 100)},
         {"interligne des noms", entier("interligne des noms", &R::interligne_noms, 1, 1000)},
@@ -103,8 +107,10 @@ const std::vector<reglage_profil<R>>& table() {
         {"Épaisseur grille", entier("Épaisseur grille", &R::epaisseur_grille, 1, 100)},
         {"interligne", entier("interligne", &R::interligne, interligne_grille_minimum, 10000)},
         {"multiple (pour 1 mm)", entier("multiple (pour 1 mm)", &R::multiple, 1, 100000)},
-        {"diviseur (selon l'imprimante)", entier("diviseur (selon l'imprimante)", &R::diviseur, 1, 100000)},
-        {"Fonte", [](std::string_view v, R& r) { return lit_texte_profil("Fonte", v, false, r.police); }},
+        {"diviseur (selon l'imprimante)",
+         entier("diviseur (selon l'imprimante)", &R::diviseur, 1, 100000)},
+        {"Fonte",
+         [](std::string_view v, R& r) { return lit_texte_profil("Fonte", v, false, r.police); }},
     };
     return t;
 }
@@ -113,7 +119,8 @@ constexpr const char* inconnu = "Réglage inconnu du diagramme de Stiff : %1";
 
 } // namespace
 
-statut applique_reglage_stiff(std::string_view legende, std::string_view valeur, reglages_fenetre_stiff& r) {
+statut applique_reglage_stiff(std::string_view legende, std::string_view valeur,
+                              reglages_fenetre_stiff& r) {
     return applique_reglage_profil(table(), 1450, inconnu, legende, valeur, r);
 }
 
@@ -125,8 +132,9 @@ statut applique_reglages_stiff(const std::vector<std::pair<std::string, std::str
         // The scale is checked once both of its values are in.
         const bool est_max = cle == cle_reglage_profil(legende_max);
         if (est_max || cle == cle_reglage_profil(legende_pas)) {
-            const statut s = lit_positif_profil(est_max ? legende_max : legende_pas, valeur, max_meq_maximum,
-                                                est_max ? copie.max_meq : copie.pas_meq);
+            const statut s =
+                lit_positif_profil(est_max ? legende_max : legende_pas, valeur, max_meq_maximum,
+                                   est_max ? copie.max_meq : copie.pas_meq);
             if (!s) return s;
             continue;
         }
@@ -141,7 +149,8 @@ statut applique_reglages_stiff(const std::vector<std::pair<std::string, std::str
 
 std::vector<std::string> reglages_stiff_connus() {
     std::vector<std::string> noms;
-    for (const auto& reglage : table()) noms.push_back(reglage.legende);
+    for (const auto& reglage : table())
+        noms.push_back(reglage.legende);
     return noms;
 }
 

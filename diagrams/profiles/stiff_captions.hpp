@@ -20,7 +20,8 @@ inline constexpr double max_meq_maximum = 1e6;
 // r unchanged, an unknown caption, a value the window would refuse (not a number, "Max (meq)"
 // or "Pas (meq)" not above 0, sizes out of range, an interline below 10 units...) and a
 // "Max (meq)" or "Pas (meq)" that would give more than 500 scale steps with the other one.
-statut applique_reglage_stiff(std::string_view legende, std::string_view valeur, reglages_fenetre_stiff& r);
+statut applique_reglage_stiff(std::string_view legende, std::string_view valeur,
+                              reglages_fenetre_stiff& r);
 
 // Several settings at once (a window's "Valider", the --set options of a command): each is
 // read as applique_reglage_stiff reads it, the number of scale steps is checked once all are

@@ -41,7 +41,8 @@ std::string texte_nombre(long double v) {
     return s;
 }
 
-void ecrit(canevas& c, int x, int y, std::string_view texte, alignement_horizontal h, alignement_vertical v) {
+void ecrit(canevas& c, int x, int y, std::string_view texte, alignement_horizontal h,
+           alignement_vertical v) {
     c.choisit_alignement({h, v});
     c.ecrit_texte(x, y, texte);
 }
@@ -73,17 +74,19 @@ void dessine_titres(passe_stiff& p) {
     const auto& r = p.r;
     if (r.titre) {
         p.police(r.taille_titre, r.gras, noir);
-        const alignement_horizontal a = r.alignement == alignement_titre::centre   ? alignement_horizontal::centre
-                                        : r.alignement == alignement_titre::gauche ? alignement_horizontal::gauche
-                                                                                   : alignement_horizontal::droite;
+        const alignement_horizontal a =
+            r.alignement == alignement_titre::centre   ? alignement_horizontal::centre
+            : r.alignement == alignement_titre::gauche ? alignement_horizontal::gauche
+                                                       : alignement_horizontal::droite;
         const int haut = p.L.t - p.L.H;
-        c.ecrit_texte_rectangle({10, p.px(haut), p.px(950), p.px(haut + r.taille_titre)}, p.stiff.titre, a);
+        c.ecrit_texte_rectangle({10, p.px(haut), p.px(950), p.px(haut + r.taille_titre)},
+                                p.stiff.titre, a);
     }
     if (r.titre_2) {
         // Above the row of scale numbers, which reaches the page's left side in two columns.
         p.police(32, true, applique_mode(gris_titre, p.mode));
-        ecrit(c, p.px(30), p.px(p.L.t - r.taille_echelle - 5), "Stiff", alignement_horizontal::gauche,
-              alignement_vertical::bas);
+        ecrit(c, p.px(30), p.px(p.L.t - r.taille_echelle - 5), "Stiff",
+              alignement_horizontal::gauche, alignement_vertical::bas);
     }
 }
 
@@ -140,18 +143,22 @@ void dessine_cadre_colonne(passe_stiff& p, int colonne) {
     }
     const int pas_entiers = static_cast<int>(n);
     std::vector<std::string> textes;
-    for (int i = 0; i <= pas_entiers; ++i) textes.push_back(texte_nombre(i * pas));
+    for (int i = 0; i <= pas_entiers; ++i)
+        textes.push_back(texte_nombre(i * pas));
     const int tous = pas_etiquettes(p, textes, pas);
     for (int i = 0; i <= pas_entiers; ++i) {
         const long double valeur = i * pas;
         const long long dv = distance_stiff(valeur, L.E, p.max_meq);
         const bool zero = std::fabs(valeur) < 1e-5L;
-        c.choisit_stylo({teinte, zero ? std::max(1, p.px(2)) : 1, style_trait::plein, mode_melange::copie});
+        c.choisit_stylo(
+            {teinte, zero ? std::max(1, p.px(2)) : 1, style_trait::plein, mode_melange::copie});
         for (const long long x : {x0 + dv, x0 - dv}) {
             p.trait(static_cast<int>(x), L.t, static_cast<int>(x), L.b);
             if (i % tous == 0) {
-                ecrit(c, p.px(x), p.px(L.t - 1), textes[static_cast<std::size_t>(i)], h::centre, v::bas);
-                ecrit(c, p.px(x), p.px(L.b + 1), textes[static_cast<std::size_t>(i)], h::centre, v::haut);
+                ecrit(c, p.px(x), p.px(L.t - 1), textes[static_cast<std::size_t>(i)], h::centre,
+                      v::bas);
+                ecrit(c, p.px(x), p.px(L.b + 1), textes[static_cast<std::size_t>(i)], h::centre,
+                      v::haut);
             }
             if (dv == 0) break; // both sides are the same line
         }
@@ -166,7 +173,8 @@ void dessine_noms_ions(passe_stiff& p, int colonne, int y) {
     const int s = vers_unites(p.c.hauteur_texte("Na+K"), p.W);
     for (std::size_t rang = 0; rang < 3; ++rang) {
         const int base = p.px(y + (static_cast<int>(rang) + 1) * L.G + s / 2);
-        ecrit(p.c, p.px(cx - 6), base, noms_cations[rang], alignement_horizontal::droite, alignement_vertical::bas);
+        ecrit(p.c, p.px(cx - 6), base, noms_cations[rang], alignement_horizontal::droite,
+              alignement_vertical::bas);
         ecrit(p.c, p.px(cx + L.E + 6), base, noms_anions[rang], alignement_horizontal::gauche,
               alignement_vertical::bas);
     }
@@ -179,7 +187,8 @@ int largeur_unites(passe_stiff& p, std::string_view texte) {
 int plus_large(passe_stiff& p, const char* const (&noms)[3]) {
     p.police(p.r.taille_echelle, false, noir);
     int l = 0;
-    for (const char* nom : noms) l = std::max(l, largeur_unites(p, nom));
+    for (const char* nom : noms)
+        l = std::max(l, largeur_unites(p, nom));
     return l + largeur_unites(p, " ");
 }
 
@@ -194,7 +203,8 @@ void dessine_etiquette_bande(passe_stiff& p, int colonne, int y, const std::stri
     p.police(taille, true, applique_mode(p.stiff.noms, p.mode));
     const int largeur = largeur_unites(p, etiquette);
     if (largeur > fin - debut && fin > debut) {
-        taille = std::max(1, static_cast<int>(static_cast<long long>(taille) * (fin - debut) / largeur));
+        taille =
+            std::max(1, static_cast<int>(static_cast<long long>(taille) * (fin - debut) / largeur));
         p.police(taille, true, applique_mode(p.stiff.noms, p.mode));
     }
     const int s = vers_unites(p.c.hauteur_texte(etiquette), p.W);
@@ -205,7 +215,8 @@ void dessine_etiquette_bande(passe_stiff& p, int colonne, int y, const std::stri
 // The settings with every size, count and scale value held where the drawing stays drawable
 // (the window refuses such values; a struct built otherwise may still hold them).
 reglages_fenetre_stiff reglages_tenus(reglages_fenetre_stiff r) {
-    for (int* taille : {&r.taille_titre, &r.taille_etiquette, &r.taille_echelle, &r.interligne_noms})
+    for (int* taille :
+         {&r.taille_titre, &r.taille_etiquette, &r.taille_echelle, &r.interligne_noms})
         *taille = std::clamp(*taille, 1, 1000);
     r.distance = std::clamp(r.distance, 1, 10000);
     r.epaisseur_compact = std::clamp(r.epaisseur_compact, 1, 100);
@@ -220,7 +231,8 @@ reglages_fenetre_stiff reglages_tenus(reglages_fenetre_stiff r) {
 
 couleur teinte_compacte(const passe_stiff& p, int ligne) {
     static const std::string sans_groupe;
-    const std::string& groupe = p.colonne_groupe < 0 ? sans_groupe : p.d.table.cellule(p.colonne_groupe, ligne);
+    const std::string& groupe =
+        p.colonne_groupe < 0 ? sans_groupe : p.d.table.cellule(p.colonne_groupe, ligne);
     const couleurs_groupe g = couleurs_de_groupe(groupe, p.d.legendes, p.d.couleurs);
     // The colours of analyses without a group fill in white: their outline would not show.
     const couleur teinte = (g.fond & 0xFFFFFF) == blanc ? g.bord : g.fond;
@@ -235,12 +247,14 @@ mode_couleur mode_couleur_stiff(mode_stiff m) {
     return mode_couleur::couleur;
 }
 
-long double ions_stiff::plus_grand() const { return std::max({na_k, ca, mg, cl, hco3_co3, so4_no3}); }
+long double ions_stiff::plus_grand() const {
+    return std::max({na_k, ca, mg, cl, hco3_co3, so4_no3});
+}
 
 lecteur_ions_stiff::lecteur_ions_stiff(const table_analyses& table, const table_especes& especes)
-    : na_(table, especes, "Na"), k_(table, especes, "K"), ca_(table, especes, "Ca"), mg_(table, especes, "Mg"),
-      cl_(table, especes, "Cl"), hco3_(table, especes, "HCO3"), co3_(table, especes, "CO3"),
-      so4_(table, especes, "SO4"), no3_(table, especes, "NO3") {}
+    : na_(table, especes, "Na"), k_(table, especes, "K"), ca_(table, especes, "Ca"),
+      mg_(table, especes, "Mg"), cl_(table, especes, "Cl"), hco3_(table, especes, "HCO3"),
+      co3_(table, especes, "CO3"), so4_(table, especes, "SO4"), no3_(table, especes, "NO3") {}
 
 ions_stiff lecteur_ions_stiff::lit(int ligne) const {
     ions_stiff i;
@@ -252,7 +266,8 @@ ions_stiff lecteur_ions_stiff::lit(int ligne) const {
     i.hco3_co3 = utilisable(hco3_.meq(ligne), x) + utilisable(co3_.meq(ligne), x);
     i.so4_no3 = utilisable(so4_.meq(ligne), x) + utilisable(no3_.meq(ligne), x);
     // Two finite values may still add up to infinity.
-    for (long double* v : {&i.na_k, &i.hco3_co3, &i.so4_no3}) *v = utilisable(*v, x);
+    for (long double* v : {&i.na_k, &i.hco3_co3, &i.so4_no3})
+        *v = utilisable(*v, x);
     return i;
 }
 
@@ -296,7 +311,8 @@ int hauteur_page(format_profil format, int largeur, int hauteur) {
 
 taille_dessin taille_selon_format(format_profil format, taille_dessin initiale) {
     if (format == format_profil::carre) return initiale;
-    return {static_cast<int>(static_cast<long long>(initiale.hauteur) * 210 / 297), initiale.hauteur};
+    return {static_cast<int>(static_cast<long long>(initiale.hauteur) * 210 / 297),
+            initiale.hauteur};
 }
 
 long long distance_stiff(long double v, int E, long double max_meq) {
@@ -307,7 +323,8 @@ long long distance_stiff(long double v, int E, long double max_meq) {
     return static_cast<long long>(std::rint(d));
 }
 
-std::array<point_pixel, 6> sommets_stiff(const ions_stiff& ions, int x0, int y1, int G, int E, long double max_meq) {
+std::array<point_pixel, 6> sommets_stiff(const ions_stiff& ions, int x0, int y1, int G, int E,
+                                         long double max_meq) {
     const auto x = [&](long double v, int signe) {
         return static_cast<int>(x0 + signe * distance_stiff(v, E, max_meq));
     };
@@ -326,10 +343,12 @@ long double nombre_de_pas(double max_meq, double pas_meq) {
     return std::floor(static_cast<long double>(max_meq) / pas_meq + 1e-9L);
 }
 
-teintes_polygone teintes_polygone_stiff(const donnees_profils& d, int ligne, const reglages_stiff& stiff,
+teintes_polygone teintes_polygone_stiff(const donnees_profils& d, int ligne,
+                                        const reglages_stiff& stiff,
                                         const reglages_fenetre_stiff& r) {
     const mode_couleur mode = mode_couleur_stiff(r.mode);
-    teintes_polygone t{applique_mode(stiff.bord_polygone, mode), applique_mode(stiff.fond_polygone, mode)};
+    teintes_polygone t{applique_mode(stiff.bord_polygone, mode),
+                       applique_mode(stiff.fond_polygone, mode)};
     if (r.mode == mode_stiff::couleur_groupe) {
         const int c = d.table.cherche_colonne("Groupe");
         const std::string groupe = c < 0 ? std::string() : d.table.cellule(c, ligne);
@@ -356,7 +375,8 @@ bool zoom_tout(double valeurs_lues, reglages_fenetre_stiff& r) {
     const char* e = std::strchr(t, 'e');
     int exposant = std::atoi(e + 1);
     bool reste = false;
-    for (const char* q = t + 2; q < e; ++q) reste = reste || *q != '0';
+    for (const char* q = t + 2; q < e; ++q)
+        reste = reste || *q != '0';
     if (reste) ++chiffre;
     if (chiffre == 10) {
         chiffre = 1;
@@ -370,8 +390,8 @@ bool zoom_tout(double valeurs_lues, reglages_fenetre_stiff& r) {
     return true;
 }
 
-avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, reglages_stiff& stiff,
-                         const reglages_fenetre_stiff& reglages) {
+avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
+                         reglages_stiff& stiff, const reglages_fenetre_stiff& reglages) {
     avis_stiff avis;
     const reglages_fenetre_stiff r = reglages_tenus(reglages);
     const int W = c.largeur(), H = c.hauteur();
@@ -390,12 +410,20 @@ avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, 
         return avis;
     }
     if (N == 0 && d.table.nb_analyses() > 0)
-        avis.messages.push_back(texte_message_ou(
-            819, "Aucune analyse n'est choisie : numérotez de 1 à 40 les analyses dans la colonne Stiff."));
+        avis.messages.push_back(
+            texte_message_ou(819, "Aucune analyse n'est choisie : numérotez de 1 à 40 les analyses "
+                                  "dans la colonne Stiff."));
 
     const long double max_meq = r.max_meq;
-    passe_stiff p{c, d, stiff, r, W, mode_couleur_stiff(r.mode), dispose_stiff(N, hauteur_page(r.format, W, H), r),
-                  max_meq, d.table.cherche_colonne("Groupe")};
+    passe_stiff p{c,
+                  d,
+                  stiff,
+                  r,
+                  W,
+                  mode_couleur_stiff(r.mode),
+                  dispose_stiff(N, hauteur_page(r.format, W, H), r),
+                  max_meq,
+                  d.table.cherche_colonne("Groupe")};
     const disposition_stiff& L = p.L;
     if (!r.polygones_seuls) dessine_titres(p);
     if (N == 0) return avis;
@@ -413,7 +441,8 @@ avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, 
         for (int k = 1; k <= compte; ++k) {
             const int ligne = lignes[suivante++];
             const int y = r.compact ? L.t + L.K - L.F : L.t + (k - 1) * L.F;
-            if (!r.polygones_seuls && (!r.compact || (colonne == 0 && k == 1))) dessine_noms_ions(p, colonne, y);
+            if (!r.polygones_seuls && (!r.compact || (colonne == 0 && k == 1)))
+                dessine_noms_ions(p, colonne, y);
             const std::string etiquette = texte_etiquette(d.table, ligne, r.etiquette);
             if (!r.polygones_seuls && !r.compact && !etiquette.empty())
                 dessine_etiquette_bande(p, colonne, y, etiquette);
@@ -424,7 +453,8 @@ avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, 
             const mode_melange melange = r.transparent ? mode_melange::masque : mode_melange::copie;
             if (r.compact) {
                 const couleur teinte = teinte_compacte(p, ligne);
-                c.choisit_stylo({teinte, std::max(1, p.px(r.epaisseur_compact)), style_trait::plein, melange});
+                c.choisit_stylo(
+                    {teinte, std::max(1, p.px(r.epaisseur_compact)), style_trait::plein, melange});
                 c.choisit_pinceau({blanc, true});
             } else {
                 const teintes_polygone t = teintes_polygone_stiff(d, ligne, stiff, r);
@@ -443,8 +473,8 @@ avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, 
                 const int a = L.colonnes == 1 ? 200 : 100;
                 const int xl = cx - 30 + a + colonne * (L.E / 2);
                 const int yl = L.t - r.interligne_noms * (compte - k + 2);
-                c.choisit_stylo({c.stylo_courant().teinte, c.stylo_courant().largeur, style_trait::plein,
-                                 mode_melange::copie});
+                c.choisit_stylo({c.stylo_courant().teinte, c.stylo_courant().largeur,
+                                 style_trait::plein, mode_melange::copie});
                 p.trait(xl, yl - 10, xl + 60, yl - 10);
                 p.police(r.taille_etiquette, true, applique_mode(stiff.noms, p.mode));
                 ecrit(c, p.px(xl + 60), p.px(yl), " " + etiquette, alignement_horizontal::gauche,
@@ -454,9 +484,10 @@ avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, 
     }
     avis.valeurs_lues = static_cast<double>(valeurs_lues);
     if (illisibles > 0)
-        avis.messages.push_back(texte_message_ou(
-            1461, "%1 analyse(s) avec une concentration négative ou illisible, comptée 0 dans le polygone",
-            {std::to_string(illisibles)}));
+        avis.messages.push_back(texte_message_ou(1461,
+                                                 "%1 analyse(s) avec une concentration négative ou "
+                                                 "illisible, comptée 0 dans le polygone",
+                                                 {std::to_string(illisibles)}));
     return avis;
 }
 

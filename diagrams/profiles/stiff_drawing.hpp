@@ -33,7 +33,13 @@ enum class mode_stiff { couleur, noir_et_blanc, gris, couleur_groupe };
 mode_couleur mode_couleur_stiff(mode_stiff m);
 
 // The graph paper patterns ("Grilles").
-enum class motif_grille { axono_horizontale, axono_verticale, a_90_135_135, a_90_120_150, quadrille };
+enum class motif_grille {
+    axono_horizontale,
+    axono_verticale,
+    a_90_135_135,
+    a_90_120_150,
+    quadrille
+};
 
 // The settings of the Stiff window that the data file does not keep (the title text, the
 // four colours and the slots are in reglages_stiff). Sizes and distances are drawing units
@@ -53,21 +59,21 @@ struct reglages_fenetre_stiff {
     int taille_etiquette = 25;
     int taille_echelle = 20; // "Taille (Na+..": scale numbers, "Meq/L" and ion names
     mode_stiff mode = mode_stiff::couleur;
-    bool transparent = true; // no white background; polygons combined by mask
-    bool polygones_seuls = false; // "N'afficher que les polygones"
-    bool compact = false;         // "Stiff compact"
-    int epaisseur_compact = 6;    // "épaisseur du trait"
-    int interligne_noms = 36;     // "interligne des noms"
+    bool transparent = true;        // no white background; polygons combined by mask
+    bool polygones_seuls = false;   // "N'afficher que les polygones"
+    bool compact = false;           // "Stiff compact"
+    int epaisseur_compact = 6;      // "épaisseur du trait"
+    int interligne_noms = 36;       // "interligne des noms"
     int eaux_premiere_colonne = 12; // "eaux maximum pour la 1ère colonne"
     // Graph paper ("Grilles"): only the paper is drawn.
     bool grilles = false;
     motif_grille motif = motif_grille::quadrille;
     couleur couleur_grille = rgb(128, 128, 128);
     couleur couleur_traits_gras = rgb(0, 0, 128);
-    int epaisseur_grille = 1;  // pixels
-    int interligne = 25;       // drawing units
-    int multiple = 1;          // "multiple (pour 1 mm)" (settings key f_mul)
-    int diviseur = 1;          // "diviseur (selon l'imprimante)" (settings key f_div)
+    int epaisseur_grille = 1; // pixels
+    int interligne = 25;      // drawing units
+    int multiple = 1;         // "multiple (pour 1 mm)" (settings key f_mul)
+    int diviseur = 1;         // "diviseur (selon l'imprimante)" (settings key f_div)
     std::string police = "Arial";
     bool operator==(const reglages_fenetre_stiff&) const = default;
 };
@@ -80,7 +86,7 @@ struct avis_stiff : avis_profil {
 
 // The six values of a Stiff polygon in meq/L, never negative nor infinite.
 struct ions_stiff {
-    long double na_k = 0, ca = 0, mg = 0;      // cations, left of the centre line
+    long double na_k = 0, ca = 0, mg = 0;          // cations, left of the centre line
     long double cl = 0, hco3_co3 = 0, so4_no3 = 0; // anions, right
     bool illisible = false; // a negative or unreadable concentration was counted 0
     long double plus_grand() const;
@@ -99,16 +105,16 @@ class lecteur_ions_stiff {
 
 // Where the frames and bands go. Units throughout.
 struct disposition_stiff {
-    int colonnes = 1;               // 1 or 2
-    std::array<int, 2> analyses{};  // analyses of each column (the second gets N div 2)
-    int F = 100;                    // band height ("distance entre polygone"; compact: 3F div 2)
-    int G = 30;                     // row spacing inside a band
-    int E = 300;                    // frame width
-    std::array<int, 2> c{350, 0};   // left edge of each column's frame
-    int H = 80;                     // top of the title above the frame top
-    int K = 0;                      // compact: offset of the one band
-    int h = 0;                      // frame height
-    int t = 0, b = 0;               // frame top and bottom
+    int colonnes = 1;              // 1 or 2
+    std::array<int, 2> analyses{}; // analyses of each column (the second gets N div 2)
+    int F = 100;                   // band height ("distance entre polygone"; compact: 3F div 2)
+    int G = 30;                    // row spacing inside a band
+    int E = 300;                   // frame width
+    std::array<int, 2> c{350, 0};  // left edge of each column's frame
+    int H = 80;                    // top of the title above the frame top
+    int K = 0;                     // compact: offset of the one band
+    int h = 0;                     // frame height
+    int t = 0, b = 0;              // frame top and bottom
     int x0(int colonne) const { return c[static_cast<std::size_t>(colonne)] + E / 2; }
 };
 
@@ -154,7 +160,8 @@ struct teintes_polygone {
     couleur bord = 0;
     couleur fond = 0;
 };
-teintes_polygone teintes_polygone_stiff(const donnees_profils& d, int ligne, const reglages_stiff& stiff,
+teintes_polygone teintes_polygone_stiff(const donnees_profils& d, int ligne,
+                                        const reglages_stiff& stiff,
                                         const reglages_fenetre_stiff& r);
 
 // The analyses of the filled Stiff slots in slot order, after rebuilding the slot table of
@@ -171,7 +178,7 @@ bool zoom_tout(double valeurs_lues, reglages_fenetre_stiff& r);
 // titles are drawn and message 819 is returned as a notice. With "Grilles" only the graph
 // paper is drawn. Negative or unreadable concentrations count 0 (a notice counts the
 // analyses). No message box is opened.
-avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d, reglages_stiff& stiff,
-                         const reglages_fenetre_stiff& r);
+avis_stiff traite_canvas(mode_passe mode, canevas& c, const donnees_profils& d,
+                         reglages_stiff& stiff, const reglages_fenetre_stiff& r);
 
 } // namespace ondavia

@@ -66,7 +66,8 @@ void a_90_120_150(papier& p, int s) {
 }
 
 // The millimetre grid, in pixels: every tenth line bold.
-void quadrille(canevas& c, const reglages_fenetre_stiff& r, int s, const stylo& fin, const stylo& gras) {
+void quadrille(canevas& c, const reglages_fenetre_stiff& r, int s, const stylo& fin,
+               const stylo& gras) {
     const long long W = c.largeur(), H = c.hauteur();
     const long long g = vers_pixels(s, static_cast<int>(W));
     const long long m = std::max(1LL, g / 3);
@@ -105,7 +106,8 @@ void dessine_papier_graphique(canevas& c, const reglages_fenetre_stiff& r) {
     const int W = c.largeur();
     const mode_couleur mode = mode_couleur_stiff(r.mode);
     const int largeur = std::clamp(r.epaisseur_grille, 1, 100);
-    const stylo fin{applique_mode(r.couleur_grille, mode), largeur, style_trait::plein, mode_melange::masque};
+    const stylo fin{applique_mode(r.couleur_grille, mode), largeur, style_trait::plein,
+                    mode_melange::masque};
     const stylo gras{applique_mode(r.couleur_traits_gras, mode), 2 * largeur, style_trait::plein,
                      mode_melange::masque};
     c.choisit_stylo(fin);
@@ -117,11 +119,20 @@ void dessine_papier_graphique(canevas& c, const reglages_fenetre_stiff& r) {
     if (r.polygones_seuls) return;
     papier p{c, W};
     switch (r.motif) {
-    case motif_grille::axono_horizontale: axono_horizontale(p, s); break;
-    case motif_grille::axono_verticale: verticales_et_obliques(p, s, 3464); break;
-    case motif_grille::a_90_135_135: verticales_et_obliques(p, s, 2000); break;
-    case motif_grille::a_90_120_150: a_90_120_150(p, s); break;
-    case motif_grille::quadrille: break;
+    case motif_grille::axono_horizontale:
+        axono_horizontale(p, s);
+        break;
+    case motif_grille::axono_verticale:
+        verticales_et_obliques(p, s, 3464);
+        break;
+    case motif_grille::a_90_135_135:
+        verticales_et_obliques(p, s, 2000);
+        break;
+    case motif_grille::a_90_120_150:
+        a_90_120_150(p, s);
+        break;
+    case motif_grille::quadrille:
+        break;
     }
 }
 

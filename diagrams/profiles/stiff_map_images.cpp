@@ -13,8 +13,12 @@ namespace {
 
 constexpr long long demi_largeur_maximum = 16000;
 
-int ecart_rangees(int pixels_max) { return std::max(1, pixels_max / 5); }
-int marge(int pixels_max) { return epaisseur_polygone_seul(pixels_max) / 2 + 2; }
+int ecart_rangees(int pixels_max) {
+    return std::max(1, pixels_max / 5);
+}
+int marge(int pixels_max) {
+    return epaisseur_polygone_seul(pixels_max) / 2 + 2;
+}
 
 bool caractere_sur(unsigned char c) {
     if (c >= 0x80) return true; // part of an accented letter (UTF-8), checked separately
@@ -63,18 +67,22 @@ std::string partie_sure(std::string_view t) {
 
 bool nom_reserve(const std::string& s) {
     std::string base = s.substr(0, s.find('.'));
-    for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    while (!base.empty() && base.back() == ' ') base.pop_back();
+    for (char& c : base)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
     static const std::array<const char*, 4> simples = {"CON", "PRN", "AUX", "NUL"};
     for (const char* r : simples)
         if (base == r) return true;
-    return base.size() == 4 && (base.rfind("COM", 0) == 0 || base.rfind("LPT", 0) == 0) && base[3] >= '1' &&
-           base[3] <= '9';
+    return base.size() == 4 && (base.rfind("COM", 0) == 0 || base.rfind("LPT", 0) == 0) &&
+           base[3] >= '1' && base[3] <= '9';
 }
 
 } // namespace
 
-int epaisseur_polygone_seul(int pixels_max) { return std::max(1, std::clamp(pixels_max, 1, pixels_max_carte_maximum) * 2 / 150); }
+int epaisseur_polygone_seul(int pixels_max) {
+    return std::max(1, std::clamp(pixels_max, 1, pixels_max_carte_maximum) * 2 / 150);
+}
 
 taille_dessin taille_polygone_seul(const ions_stiff& ions, double max_meq, int pixels_max) {
     pixels_max = std::clamp(pixels_max, 1, pixels_max_carte_maximum);
@@ -89,7 +97,8 @@ void dessine_polygone_seul(canevas& c, const ions_stiff& ions, double max_meq, i
     pixels_max = std::clamp(pixels_max, 1, pixels_max_carte_maximum);
     const int G = ecart_rangees(pixels_max);
     const int x0 = c.largeur() / 2, y2 = c.hauteur() / 2;
-    c.choisit_stylo({teintes.bord, epaisseur_polygone_seul(pixels_max), style_trait::plein, mode_melange::copie});
+    c.choisit_stylo({teintes.bord, epaisseur_polygone_seul(pixels_max), style_trait::plein,
+                     mode_melange::copie});
     c.choisit_pinceau({teintes.fond, false});
     const auto s = sommets_stiff(ions, x0, y2 - G, G, 2 * pixels_max, max_meq);
     c.polygone(std::vector<point_pixel>(s.begin(), s.end()));
@@ -105,9 +114,11 @@ std::string nom_fichier_analyse(std::string_view n, std::string_view nom) {
     constexpr std::size_t longueur_maximum = 100;
     if (s.size() > longueur_maximum) {
         std::size_t fin = longueur_maximum;
-        while (fin > 0 && (static_cast<unsigned char>(s[fin]) & 0xC0) == 0x80) --fin;
+        while (fin > 0 && (static_cast<unsigned char>(s[fin]) & 0xC0) == 0x80)
+            --fin;
         s.resize(fin);
-        while (!s.empty() && (s.back() == ' ' || s.back() == '_')) s.pop_back();
+        while (!s.empty() && (s.back() == ' ' || s.back() == '_'))
+            s.pop_back();
     }
     return s;
 }

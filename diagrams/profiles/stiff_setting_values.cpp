@@ -28,7 +28,8 @@ std::string nombre_texte(double v) {
 
 std::string cle_reglage_profil(std::string_view texte) {
     std::string_view t = sans_blancs(texte);
-    while (!t.empty() && t.back() == '=') t = sans_blancs(t.substr(0, t.size() - 1));
+    while (!t.empty() && t.back() == '=')
+        t = sans_blancs(t.substr(0, t.size() - 1));
     std::string s(t);
     for (std::size_t i = 0; i < s.size(); ++i) {
         unsigned char& c = reinterpret_cast<unsigned char&>(s[i]);
@@ -37,7 +38,8 @@ std::string cle_reglage_profil(std::string_view texte) {
         } else if (c == 0xC3 && i + 1 < s.size()) {
             // Latin capitals À..Þ (but ×) are C3 80..9E in UTF-8; their small letters are 0x20 on.
             unsigned char& suite = reinterpret_cast<unsigned char&>(s[i + 1]);
-            if (suite >= 0x80 && suite <= 0x9E && suite != 0x97) suite = static_cast<unsigned char>(suite + 0x20);
+            if (suite >= 0x80 && suite <= 0x9E && suite != 0x97)
+                suite = static_cast<unsigned char>(suite + 0x20);
             ++i;
         }
     }
@@ -50,22 +52,26 @@ statut lit_booleen_profil(std::string_view legende, std::string_view valeur, boo
         if (s == oui) return v = true, statut::succes();
     for (const char* non : {"0", "non", "off", "false", "faux"})
         if (s == non) return v = false, statut::succes();
-    return statut::echec(texte_message_ou(1455, "%1 attend oui ou non (1 ou 0) : %2", {legende, valeur}));
+    return statut::echec(
+        texte_message_ou(1455, "%1 attend oui ou non (1 ou 0) : %2", {legende, valeur}));
 }
 
-statut lit_entier_profil(std::string_view legende, std::string_view valeur, int bas, int haut, int& v) {
+statut lit_entier_profil(std::string_view legende, std::string_view valeur, int bas, int haut,
+                         int& v) {
     std::string_view s = sans_blancs(valeur);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     int lu = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), lu);
     if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || lu < bas || lu > haut)
-        return statut::echec(texte_message_ou(1454, "%1 doit être un nombre entier de %2 à %3 : %4",
-                                              {legende, std::to_string(bas), std::to_string(haut), valeur}));
+        return statut::echec(
+            texte_message_ou(1454, "%1 doit être un nombre entier de %2 à %3 : %4",
+                             {legende, std::to_string(bas), std::to_string(haut), valeur}));
     v = lu;
     return statut::succes();
 }
 
-statut lit_positif_profil(std::string_view legende, std::string_view valeur, double haut, double& v) {
+statut lit_positif_profil(std::string_view legende, std::string_view valeur, double haut,
+                          double& v) {
     std::string s(sans_blancs(valeur));
     if (!s.empty() && s.front() == '+') s.erase(0, 1);
     for (char& c : s)
@@ -75,12 +81,14 @@ statut lit_positif_profil(std::string_view legende, std::string_view valeur, dou
     const bool chiffres = !s.empty() && s.find_first_not_of("0123456789.eE-+") == std::string::npos;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), lu);
     if (!chiffres || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(lu))
-        return statut::echec(texte_message_ou(1452, "%1 : « %2 » n'est pas un nombre", {legende, valeur}));
-    if (!(lu > 0))
-        return statut::echec(texte_message_ou(1453, "%1 doit être un nombre supérieur à 0 : %2", {legende, valeur}));
-    if (lu > haut)
         return statut::echec(
-            texte_message_ou(1460, "%1 doit valoir au plus %2 : %3", {legende, nombre_texte(haut), valeur}));
+            texte_message_ou(1452, "%1 : « %2 » n'est pas un nombre", {legende, valeur}));
+    if (!(lu > 0))
+        return statut::echec(
+            texte_message_ou(1453, "%1 doit être un nombre supérieur à 0 : %2", {legende, valeur}));
+    if (lu > haut)
+        return statut::echec(texte_message_ou(1460, "%1 doit valoir au plus %2 : %3",
+                                              {legende, nombre_texte(haut), valeur}));
     v = lu;
     return statut::succes();
 }
@@ -108,18 +116,20 @@ statut lit_couleur_profil(std::string_view legende, std::string_view valeur, cou
         for (std::size_t i = 0; bon && i < 3; ++i) {
             const std::string_view partie = sans_blancs(parties[i]);
             const auto r = std::from_chars(partie.data(), partie.data() + partie.size(), canaux[i]);
-            bon = !partie.empty() && r.ec == std::errc() && r.ptr == partie.data() + partie.size() &&
-                  canaux[i] >= 0 && canaux[i] <= 255;
+            bon = !partie.empty() && r.ec == std::errc() &&
+                  r.ptr == partie.data() + partie.size() && canaux[i] >= 0 && canaux[i] <= 255;
         }
         if (bon) {
             v = rgb(canaux[0], canaux[1], canaux[2]);
             return statut::succes();
         }
     }
-    return statut::echec(texte_message_ou(1457, "%1 attend une couleur #rrggbb ou r,g,b : %2", {legende, valeur}));
+    return statut::echec(
+        texte_message_ou(1457, "%1 attend une couleur #rrggbb ou r,g,b : %2", {legende, valeur}));
 }
 
-statut lit_texte_profil(std::string_view legende, std::string_view valeur, bool vide_permis, std::string& v) {
+statut lit_texte_profil(std::string_view legende, std::string_view valeur, bool vide_permis,
+                        std::string& v) {
     const std::string_view s = sans_blancs(valeur);
     if (s.empty() && !vide_permis)
         return statut::echec(texte_message_ou(1458, "%1 ne peut pas être vide", {legende}));
@@ -127,8 +137,10 @@ statut lit_texte_profil(std::string_view legende, std::string_view valeur, bool 
     return statut::succes();
 }
 
-std::string refus_choix_profil(std::string_view legende, std::string_view valeur, const std::string& valeurs) {
-    return texte_message_ou(1456, "%1 attend l'une des valeurs %2 : %3", {legende, valeurs, valeur});
+std::string refus_choix_profil(std::string_view legende, std::string_view valeur,
+                               const std::string& valeurs) {
+    return texte_message_ou(1456, "%1 attend l'une des valeurs %2 : %3",
+                            {legende, valeurs, valeur});
 }
 
 std::string refus_legende_profil(int n, std::string_view francais, std::string_view legende) {

@@ -21,13 +21,16 @@ std::string cle_reglage_profil(std::string_view texte);
 // 1, oui, on, true, vrai, x / 0, non, off, false, faux (case ignored).
 statut lit_booleen_profil(std::string_view legende, std::string_view valeur, bool& v);
 // An integer from bas to haut.
-statut lit_entier_profil(std::string_view legende, std::string_view valeur, int bas, int haut, int& v);
+statut lit_entier_profil(std::string_view legende, std::string_view valeur, int bas, int haut,
+                         int& v);
 // A finite number above 0 and at most haut; "." or "," as the decimal separator.
-statut lit_positif_profil(std::string_view legende, std::string_view valeur, double haut, double& v);
+statut lit_positif_profil(std::string_view legende, std::string_view valeur, double haut,
+                          double& v);
 // "#rrggbb" or "r,g,b".
 statut lit_couleur_profil(std::string_view legende, std::string_view valeur, couleur& v);
 // The text as typed, blanks around it dropped; refused when empty unless `vide_permis`.
-statut lit_texte_profil(std::string_view legende, std::string_view valeur, bool vide_permis, std::string& v);
+statut lit_texte_profil(std::string_view legende, std::string_view valeur, bool vide_permis,
+                        std::string& v);
 
 // One of the choices, compared through cle_reglage_profil; the first name of each choice is
 // the one the refusal lists.
@@ -43,7 +46,8 @@ template <class R> struct reglage_profil {
 };
 
 // The message refusing a choice: "%1 attend l'une des valeurs %2 : %3".
-std::string refus_choix_profil(std::string_view legende, std::string_view valeur, const std::string& valeurs);
+std::string refus_choix_profil(std::string_view legende, std::string_view valeur,
+                               const std::string& valeurs);
 // The message refusing an unknown caption (message n, "%1" the caption).
 std::string refus_legende_profil(int n, std::string_view francais, std::string_view legende);
 
@@ -75,7 +79,8 @@ statut lit_choix_profil(std::string_view legende, std::string_view valeur,
             return statut::succes();
         }
         bool deja = false;
-        for (const T& t : vus) deja = deja || t == valeur_choix;
+        for (const T& t : vus)
+            deja = deja || t == valeur_choix;
         if (deja) continue;
         vus.push_back(valeur_choix);
         liste += (liste.empty() ? "" : ", ") + nom;

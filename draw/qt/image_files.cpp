@@ -47,8 +47,9 @@ QImage image_transparente(int largeur, int hauteur, const operation_dessin& dess
 resultat<std::string> image_raster(int largeur, int hauteur, const operation_dessin& dessin,
                                    const char* format, const std::filesystem::path& chemin,
                                    fond_dessin fond = fond_dessin::blanc) {
-    const QImage image = fond == fond_dessin::transparent ? image_transparente(largeur, hauteur, dessin)
-                                                          : dessine_image(largeur, hauteur, dessin);
+    const QImage image = fond == fond_dessin::transparent
+                             ? image_transparente(largeur, hauteur, dessin)
+                             : dessine_image(largeur, hauteur, dessin);
     if (image.isNull())
         return resultat<std::string>::echec("Image trop grande pour la mémoire : <" + nom(chemin) +
                                             ">");

@@ -46,7 +46,8 @@ struct banc {
         }
     }
     avis_profil dessine(canevas& c, const reglages_fenetre_stabler& r) {
-        return traite_canvas(mode_passe::fichier, c, {table, especes, legendes, couleurs}, stiff, r);
+        return traite_canvas(mode_passe::fichier, c, {table, especes, legendes, couleurs}, stiff,
+                             r);
     }
 };
 
@@ -66,7 +67,8 @@ std::vector<appel_canevas> appels(const canevas_enregistreur& c, const std::stri
 std::vector<std::string> textes(const canevas_enregistreur& c) {
     std::vector<std::string> t;
     for (const auto& a : c.appels())
-        if (a.operation == "ecrit_texte" || a.operation == "ecrit_texte_rectangle") t.push_back(a.texte);
+        if (a.operation == "ecrit_texte" || a.operation == "ecrit_texte_rectangle")
+            t.push_back(a.texte);
     return t;
 }
 
@@ -83,16 +85,18 @@ TEST(stabler_pourcentages, somme_de_100) {
         // 16.7 × 4 and 33.3 round to 17 × 4 + 33 = 101: the largest gives one back.
         {{1, 1, 1, 1, 2}, {17, 17, 17, 17, 32}},
         {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
-        {{1e-6L, 1e-6L, 0, 0, 0}, {0, 0, 0, 0, 0}},  // a sum not above 1e-5
+        {{1e-6L, 1e-6L, 0, 0, 0}, {0, 0, 0, 0, 0}}, // a sum not above 1e-5
         {{0, 0, 0, 0, 5}, {0, 0, 0, 0, 100}},
     };
-    for (const auto& k : cas) EXPECT_EQ(pourcentages_stabler(k.valeurs), k.attendus);
+    for (const auto& k : cas)
+        EXPECT_EQ(pourcentages_stabler(k.valeurs), k.attendus);
     // Whatever the values, whole percentages from 0 to 100 that add up to 100.
     std::mt19937 alea(12);
     std::uniform_real_distribution<double> u(0, 1);
     for (int essai = 0; essai < 2000; ++essai) {
         std::array<long double, 5> v;
-        for (auto& x : v) x = u(alea) < 0.3 ? 0 : std::pow(10.0, 4 * u(alea) - 2);
+        for (auto& x : v)
+            x = u(alea) < 0.3 ? 0 : std::pow(10.0, 4 * u(alea) - 2);
         if (std::accumulate(v.begin(), v.end(), 0.0L) <= 1e-5L) continue;
         const auto p = pourcentages_stabler(v);
         EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0), 100);
@@ -166,17 +170,19 @@ TEST(stabler_passe, barres_de_meme_longueur) {
     b.dessine(c, carre());
     std::map<int, int> fin_par_barre;
     for (const auto& a : appels(c, "remplit_rectangle"))
-        fin_par_barre[a.rect.haut * 10000 + (a.rect.gauche < 500 ? 0 : 1)] =
-            std::max(fin_par_barre[a.rect.haut * 10000 + (a.rect.gauche < 500 ? 0 : 1)], a.rect.droite);
+        fin_par_barre[a.rect.haut * 10000 + (a.rect.gauche < 500 ? 0 : 1)] = std::max(
+            fin_par_barre[a.rect.haut * 10000 + (a.rect.gauche < 500 ? 0 : 1)], a.rect.droite);
     ASSERT_EQ(fin_par_barre.size(), 18u);
-    for (const auto& [barre, fin] : fin_par_barre) EXPECT_EQ(fin, barre % 10 == 0 ? 410 : 910) << barre;
+    for (const auto& [barre, fin] : fin_par_barre)
+        EXPECT_EQ(fin, barre % 10 == 0 ? 410 : 910) << barre;
 }
 
 TEST(stabler_passe, sans_anions_et_sans_selection) {
     banc b({{{"Ca", 2}, {"Na", 1}}});
     canevas_enregistreur c(1000, 1000);
     EXPECT_TRUE(b.dessine(c, carre()).messages.empty());
-    for (const auto& a : appels(c, "remplit_rectangle")) EXPECT_EQ(a.rect.haut, 450); // cation bar only
+    for (const auto& a : appels(c, "remplit_rectangle"))
+        EXPECT_EQ(a.rect.haut, 450); // cation bar only
     const auto t = textes(c);
     EXPECT_EQ(std::count(t.begin(), t.end(), "Alcalinité"), 0);
     EXPECT_EQ(std::count(t.begin(), t.end(), "Cl"), 0);
@@ -184,7 +190,8 @@ TEST(stabler_passe, sans_anions_et_sans_selection) {
     banc sans({{{"Ca", 2}}}, false);
     canevas_enregistreur c2(1000, 1000);
     const avis_profil a = sans.dessine(c2, carre());
-    EXPECT_EQ(a.messages, (std::vector<std::string>{"Aucune analyse n'est choisie pour le diagramme de Stabler."}));
+    EXPECT_EQ(a.messages, (std::vector<std::string>{
+                              "Aucune analyse n'est choisie pour le diagramme de Stabler."}));
     EXPECT_EQ(textes(c2), (std::vector<std::string>{"Lieu", "Stabler"}));
     EXPECT_TRUE(appels(c2, "remplit_rectangle").empty());
 }
@@ -245,9 +252,10 @@ TEST(stabler_passe, avis) {
     canevas_enregistreur c(1000, 1000);
     const avis_profil a = b.dessine(c, r);
     EXPECT_EQ(a.messages,
-              (std::vector<std::string>{
-                  "1 analyse(s) avec une concentration négative ou illisible, comptée 0 dans les pourcentages",
-                  "La colonne d'alcalinité « Alcalinité totale » n'existe pas dans le tableau : l'alcalinité est comptée 0"}));
+              (std::vector<std::string>{"1 analyse(s) avec une concentration négative ou "
+                                        "illisible, comptée 0 dans les pourcentages",
+                                        "La colonne d'alcalinité « Alcalinité totale » n'existe "
+                                        "pas dans le tableau : l'alcalinité est comptée 0"}));
 }
 
 TEST(stabler_reglages, valeurs_acceptees_et_refusees) {
@@ -255,11 +263,14 @@ TEST(stabler_reglages, valeurs_acceptees_et_refusees) {
     const struct {
         const char* legende;
         const char* valeur;
-    } bons[] = {{"Hauteur d'un élément", "60"}, {"HAUTEUR D'UN ÉLÉMENT", "70"}, {"données alcalinité", " TAC "},
-                {"Ca", "#010203"},              {"ca texte", "4,5,6"},          {"OH-", "7,8,9"},
-                {"Alcalinité", "#ffffff"},     {"Texte alcalinité", ""},        {"écriture extérieure", "non"},
-                {"Format", "carré"},           {"Texte du titre", "Jura"},      {"Couleur du titre et des noms", "#000000"}};
-    for (const auto& k : bons) EXPECT_TRUE(applique_reglage_stabler(k.legende, k.valeur, r).ok()) << k.legende;
+    } bons[] = {{"Hauteur d'un élément", "60"},  {"HAUTEUR D'UN ÉLÉMENT", "70"},
+                {"données alcalinité", " TAC "}, {"Ca", "#010203"},
+                {"ca texte", "4,5,6"},           {"OH-", "7,8,9"},
+                {"Alcalinité", "#ffffff"},       {"Texte alcalinité", ""},
+                {"écriture extérieure", "non"},  {"Format", "carré"},
+                {"Texte du titre", "Jura"},      {"Couleur du titre et des noms", "#000000"}};
+    for (const auto& k : bons)
+        EXPECT_TRUE(applique_reglage_stabler(k.legende, k.valeur, r).ok()) << k.legende;
     EXPECT_EQ(r.hauteur_element, 70);
     EXPECT_EQ(r.colonne_alcalinite, "TAC");
     EXPECT_EQ(r.segments[seg_ca].fond, rgb(1, 2, 3));
@@ -273,10 +284,18 @@ TEST(stabler_reglages, valeurs_acceptees_et_refusees) {
     const struct {
         const char* legende;
         const char* valeur;
-    } mauvais[] = {{"Hauteur d'un élément", "0"}, {"Hauteur d'un élément", "-100"}, {"Hauteur d'un élément", "1e9"},
-                   {"données alcalinité", "  "}, {"Ca", "rouge"},                    {"Taille", "0"},
-                   {"Taille titre", "5000"},     {"Format", "A3"},                   {"Stabler", "2"},
-                   {"Max (meq)", "3"},           {"Fonte", ""},                      {"afficher", "?"}};
+    } mauvais[] = {{"Hauteur d'un élément", "0"},
+                   {"Hauteur d'un élément", "-100"},
+                   {"Hauteur d'un élément", "1e9"},
+                   {"données alcalinité", "  "},
+                   {"Ca", "rouge"},
+                   {"Taille", "0"},
+                   {"Taille titre", "5000"},
+                   {"Format", "A3"},
+                   {"Stabler", "2"},
+                   {"Max (meq)", "3"},
+                   {"Fonte", ""},
+                   {"afficher", "?"}};
     for (const auto& k : mauvais) {
         reglages_fenetre_stabler avant;
         const statut s = applique_reglage_stabler(k.legende, k.valeur, avant);
@@ -286,7 +305,8 @@ TEST(stabler_reglages, valeurs_acceptees_et_refusees) {
     }
     for (const std::string& legende : reglages_stabler_connus()) {
         reglages_fenetre_stabler essai;
-        EXPECT_EQ(applique_reglage_stabler(legende, "?", essai).message().find("Réglage inconnu"), std::string::npos)
+        EXPECT_EQ(applique_reglage_stabler(legende, "?", essai).message().find("Réglage inconnu"),
+                  std::string::npos)
             << legende;
     }
 }
@@ -304,7 +324,8 @@ TEST(stabler_passe, valeurs_hostiles) {
         b.dessine(c, r);
         EXPECT_LT(c.appels().size(), 2000u);
         for (const auto& a : c.appels()) {
-            for (const point_pixel& p : a.points) EXPECT_LT(std::abs(static_cast<long long>(p.y)), 100000000LL);
+            for (const point_pixel& p : a.points)
+                EXPECT_LT(std::abs(static_cast<long long>(p.y)), 100000000LL);
             EXPECT_LE(a.police_active.hauteur, 1000);
         }
     }

@@ -89,7 +89,8 @@ std::vector<appel_canevas> appels(const canevas_enregistreur& c, const std::stri
 std::vector<std::string> textes(const canevas_enregistreur& c) {
     std::vector<std::string> t;
     for (const auto& a : c.appels())
-        if (a.operation == "ecrit_texte" || a.operation == "ecrit_texte_rectangle") t.push_back(a.texte);
+        if (a.operation == "ecrit_texte" || a.operation == "ecrit_texte_rectangle")
+            t.push_back(a.texte);
     return t;
 }
 
@@ -97,12 +98,14 @@ std::vector<std::string> textes(const canevas_enregistreur& c) {
 std::vector<int> verticales(const canevas_enregistreur& c) {
     std::vector<int> x;
     for (const auto& a : appels(c, "ligne"))
-        if (a.points[0].x == a.points[1].x && a.points[0].y != a.points[1].y) x.push_back(a.points[0].x);
+        if (a.points[0].x == a.points[1].x && a.points[0].y != a.points[1].y)
+            x.push_back(a.points[0].x);
     std::sort(x.begin(), x.end());
     return x;
 }
 
-const eau eau_type = {{"Na", 1}, {"Ca", 2}, {"Mg", 0.5}, {"Cl", 1.5}, {"HCO3", 2}, {"CO3", 0.5}, {"SO4", 1}, {"NO3", 0.3}};
+const eau eau_type = {{"Na", 1},   {"Ca", 2},    {"Mg", 0.5}, {"Cl", 1.5},
+                      {"HCO3", 2}, {"CO3", 0.5}, {"SO4", 1},  {"NO3", 0.3}};
 
 TEST(stiff_disposition, colonnes_et_hauteurs) {
     reglages_fenetre_stiff compact;
@@ -117,7 +120,17 @@ TEST(stiff_disposition, colonnes_et_hauteurs) {
         {"13 analyses, page de 1000 : 7 et 6", 13, 1000, {}, 2, 7, 6, 240, 160, 660, 150},
         {"8 analyses tiennent avec la place du titre", 8, 1000, {}, 1, 8, 0, 300, 350, 0, 100},
         // (1000 − 80) div 100 = 9 would draw one column with its title at −30, off the page.
-        {"9 analyses : deux colonnes, le titre reste sur la page", 9, 1000, {}, 2, 5, 4, 240, 160, 660, 250},
+        {"9 analyses : deux colonnes, le titre reste sur la page",
+         9,
+         1000,
+         {},
+         2,
+         5,
+         4,
+         240,
+         160,
+         660,
+         250},
         {"A4 de 1414 : 12 analyses sur une colonne", 12, 1414, {}, 1, 12, 0, 300, 350, 0, 107},
         {"A4 de 1414 : 13 analyses sur deux", 13, 1414, {}, 2, 7, 6, 240, 160, 660, 357},
         {"aucune analyse", 0, 1000, {}, 1, 0, 0, 300, 350, 0, 500},
@@ -171,7 +184,8 @@ TEST(stiff_polygone, sommets_pour_des_meq_donnes) {
     const auto p = polygones(c);
     ASSERT_EQ(p.size(), 1u);
     // Na+K 1 → 50, Ca 2 → 100, Mg 0.5 → 25; SO4+NO3 1.3 → 65, HCO3+CO3 2.5 → 125, Cl 1.5 → 75.
-    const std::vector<point_pixel> attendus = {{450, 480}, {400, 510}, {475, 540}, {565, 540}, {625, 510}, {575, 480}};
+    const std::vector<point_pixel> attendus = {{450, 480}, {400, 510}, {475, 540},
+                                               {565, 540}, {625, 510}, {575, 480}};
     EXPECT_EQ(p[0], attendus);
     EXPECT_NEAR(a.valeurs_lues, 2.5, 1e-9);
     EXPECT_TRUE(a.messages.empty());
@@ -202,10 +216,16 @@ TEST(stiff_polygone, cas_limites) {
         std::vector<point_pixel> sommets;
     } cas[] = {
         // Na+K = 3 meq/L with Max 3: on the frame's left edge (c = 350).
-        {"Na+K = Max sur le bord du cadre", {{"Na", 2}, {"K", 1}}, {{350, 480}, {500, 510}, {500, 540}, {500, 540}, {500, 510}, {500, 480}}},
-        {"eau sans donnée : polygone dégénéré sur l'axe", {}, {{500, 480}, {500, 510}, {500, 540}, {500, 540}, {500, 510}, {500, 480}}},
+        {"Na+K = Max sur le bord du cadre",
+         {{"Na", 2}, {"K", 1}},
+         {{350, 480}, {500, 510}, {500, 540}, {500, 540}, {500, 510}, {500, 480}}},
+        {"eau sans donnée : polygone dégénéré sur l'axe",
+         {},
+         {{500, 480}, {500, 510}, {500, 540}, {500, 540}, {500, 510}, {500, 480}}},
         // 6 meq/L is twice Max: the polygon leaves its frame, drawn where the scale puts it.
-        {"au-delà de Max", {{"Cl", 6}}, {{500, 480}, {500, 510}, {500, 540}, {500, 540}, {500, 510}, {800, 480}}},
+        {"au-delà de Max",
+         {{"Cl", 6}},
+         {{500, 480}, {500, 510}, {500, 540}, {500, 540}, {500, 510}, {800, 480}}},
     };
     for (const auto& k : cas) {
         banc b({k.e});
@@ -235,7 +255,8 @@ TEST(stiff_passe, treize_analyses_en_deux_colonnes) {
     }
     // Two frames: their top and bottom lines.
     int horizontales = 0;
-    for (const auto& a : appels(c, "ligne")) horizontales += a.points[0].y == a.points[1].y ? 1 : 0;
+    for (const auto& a : appels(c, "ligne"))
+        horizontales += a.points[0].y == a.points[1].y ? 1 : 0;
     EXPECT_EQ(horizontales, 4);
 }
 
@@ -246,7 +267,9 @@ TEST(stiff_passe, sans_selection_titres_et_message_819) {
     r.titre = true;
     const avis_stiff a = b.dessine(c, r);
     ASSERT_EQ(a.messages.size(), 1u);
-    EXPECT_EQ(a.messages[0], "Aucune analyse n'est choisie : numérotez de 1 à 40 les analyses dans la colonne Stiff.");
+    EXPECT_EQ(
+        a.messages[0],
+        "Aucune analyse n'est choisie : numérotez de 1 à 40 les analyses dans la colonne Stiff.");
     EXPECT_EQ(textes(c), (std::vector<std::string>{"Lieu", "Stiff"}));
     EXPECT_TRUE(polygones(c).empty());
     EXPECT_TRUE(appels(c, "ligne").empty());
@@ -264,7 +287,8 @@ TEST(stiff_passe, lignes_d_echelle) {
     } cas[] = {
         {3, 0.5, {350, 375, 400, 425, 450, 475, 500, 525, 550, 575, 600, 625, 650}},
         // 3 ÷ 0.3 is 9.999...: the last step still reaches the frame.
-        {3, 0.3, {350, 365, 380, 395, 410, 425, 440, 455, 470, 485, 500, 515, 530, 545, 560, 575, 590, 605, 620, 635, 650}},
+        {3, 0.3, {350, 365, 380, 395, 410, 425, 440, 455, 470, 485, 500,
+                  515, 530, 545, 560, 575, 590, 605, 620, 635, 650}},
         {3, 5, {500}},
     };
     for (const auto& k : cas) {
@@ -299,7 +323,8 @@ TEST(stiff_passe, nombres_d_echelle_sans_chevauchement) {
             vus.push_back(a.texte);
         }
         std::sort(haut.begin(), haut.end());
-        for (std::size_t i = 1; i < haut.size(); ++i) EXPECT_LT(haut[i - 1].second, haut[i].first) << pas;
+        for (std::size_t i = 1; i < haut.size(); ++i)
+            EXPECT_LT(haut[i - 1].second, haut[i].first) << pas;
         char max[16];
         std::snprintf(max, sizeof max, "%g", r.max_meq);
         EXPECT_EQ(std::count(vus.begin(), vus.end(), std::string(max)), 2) << pas;
@@ -311,8 +336,9 @@ TEST(stiff_zoom_tout, pas_suivant_au_dessus_de_la_plus_grande_valeur) {
     const struct {
         double lue, max, pas;
     } cas[] = {
-        {3.7, 4, 0.4}, {3, 3, 0.3}, {0.037, 0.04, 0.004}, {9.5, 10, 1}, {12, 20, 2},
-        {0.3, 0.3, 0.03}, {1000, 1000, 100}, {999.01, 1000, 100}, {1e-7, 1e-7, 1e-8}, {41.2, 50, 5},
+        {3.7, 4, 0.4},      {3, 3, 0.3},      {0.037, 0.04, 0.004}, {9.5, 10, 1},
+        {12, 20, 2},        {0.3, 0.3, 0.03}, {1000, 1000, 100},    {999.01, 1000, 100},
+        {1e-7, 1e-7, 1e-8}, {41.2, 50, 5},
     };
     for (const auto& k : cas) {
         reglages_fenetre_stiff r;
@@ -391,8 +417,9 @@ TEST(stiff_passe, mode_compact) {
     std::vector<int> y_moitie;
     for (const auto& a : appels(moitie, "ecrit_texte"))
         if (a.texte.rfind(" E", 0) == 0) y_moitie.push_back(a.points[0].y);
-    EXPECT_EQ(y_moitie, (std::vector<int>{vers_pixels(L.t - 36 * 4, 500), vers_pixels(L.t - 36 * 3, 500),
-                                           vers_pixels(L.t - 36 * 2, 500)}));
+    EXPECT_EQ(y_moitie,
+              (std::vector<int>{vers_pixels(L.t - 36 * 4, 500), vers_pixels(L.t - 36 * 3, 500),
+                                vers_pixels(L.t - 36 * 2, 500)}));
 }
 
 TEST(stiff_passe, polygones_seuls_et_couleurs) {
@@ -433,7 +460,9 @@ TEST(stiff_passe, concentrations_illisibles_comptees_zero) {
     canevas_enregistreur c(1000, 1000);
     const avis_stiff a = b.dessine(c, carre());
     ASSERT_EQ(a.messages.size(), 1u);
-    EXPECT_EQ(a.messages[0], "1 analyse(s) avec une concentration négative ou illisible, comptée 0 dans le polygone");
+    EXPECT_EQ(
+        a.messages[0],
+        "1 analyse(s) avec une concentration négative ou illisible, comptée 0 dans le polygone");
     const auto p = polygones(c);
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0][0].x, 500); // Na −4 counts 0
@@ -478,7 +507,8 @@ TEST(stiff_grilles, nombre_de_lignes) {
         std::size_t grasses = 0;
         for (const auto& a2 : l) {
             EXPECT_EQ(a2.stylo_actif.melange, mode_melange::masque) << k.nom;
-            grasses += a2.stylo_actif.teinte == rgb(0, 0, 128) && a2.stylo_actif.largeur == 2 ? 1 : 0;
+            grasses +=
+                a2.stylo_actif.teinte == rgb(0, 0, 128) && a2.stylo_actif.largeur == 2 ? 1 : 0;
         }
         EXPECT_EQ(grasses, k.grasses) << k.nom;
         EXPECT_TRUE(polygones(c).empty()) << k.nom;
@@ -515,7 +545,8 @@ TEST(stiff_carte, polygone_seul_a_l_echelle_commune) {
     ASSERT_EQ(c.appels().size(), 1u);
     const auto& a = c.appels()[0];
     EXPECT_EQ(a.operation, "polygone");
-    EXPECT_EQ(a.points, (std::vector<point_pixel>{{52, 2}, {102, 22}, {102, 42}, {102, 42}, {127, 22}, {202, 2}}));
+    EXPECT_EQ(a.points, (std::vector<point_pixel>{
+                            {52, 2}, {102, 22}, {102, 42}, {102, 42}, {127, 22}, {202, 2}}));
     EXPECT_EQ(a.stylo_actif.melange, mode_melange::copie);
     EXPECT_EQ(a.pinceau_actif.teinte, rgb(4, 5, 6));
     // Beyond Max the image grows, still centred on the centre line.
@@ -546,13 +577,21 @@ TEST(stiff_carte, noms_de_fichiers_surs) {
         {"", "", "analyse"},
         {"  ", "///", "analyse"},
         {"9", "tab\there\nnew", "9_tab_here_new"},
-        {"10", "a\xC2\xA0" "b", "10_a_b"},    // no-break space
-        {"11", "bad\xFF" "byte", "11_bad_byte"},
+        {"10",
+         "a\xC2\xA0"
+         "b",
+         "10_a_b"}, // no-break space
+        {"11",
+         "bad\xFF"
+         "byte",
+         "11_bad_byte"},
     };
-    for (const auto& k : cas) EXPECT_EQ(nom_fichier_analyse(k.n, k.nom), k.attendu) << k.nom;
+    for (const auto& k : cas)
+        EXPECT_EQ(nom_fichier_analyse(k.n, k.nom), k.attendu) << k.nom;
     EXPECT_LE(nom_fichier_analyse("1", std::string(300, 'x')).size(), 100u);
     std::string accents;
-    for (int i = 0; i < 80; ++i) accents += "é";
+    for (int i = 0; i < 80; ++i)
+        accents += "é";
     const std::string coupe = nom_fichier_analyse("1", accents);
     EXPECT_LE(coupe.size(), 100u);
     EXPECT_EQ(coupe.size() % 2, 0u); // "1_" then whole "é" (two bytes each)
@@ -564,13 +603,23 @@ TEST(stiff_reglages, valeurs_acceptees) {
         const char* legende;
         const char* valeur;
     } cas[] = {
-        {" max (MEQ) ", " 2,5 "}, {"Pas (meq)=", "0.25"},          {"FORMAT", "carré"},
-        {"Épaisseur grille", "3"}, {"mode de couleur", "couleur groupe"}, {"Motif", "90°,120°,150°"},
-        {"Alignement du titre", "centré"}, {"Transparent", "non"},  {"Couleur grille", "#102030"},
-        {"Couleur traits gras", "1, 2, 3"}, {"afficher", "n°"},       {"interligne", "10"},
-        {"eaux maximum pour la 1ère colonne", "0"}, {"Taille (Na+..", "18"},
+        {" max (MEQ) ", " 2,5 "},
+        {"Pas (meq)=", "0.25"},
+        {"FORMAT", "carré"},
+        {"Épaisseur grille", "3"},
+        {"mode de couleur", "couleur groupe"},
+        {"Motif", "90°,120°,150°"},
+        {"Alignement du titre", "centré"},
+        {"Transparent", "non"},
+        {"Couleur grille", "#102030"},
+        {"Couleur traits gras", "1, 2, 3"},
+        {"afficher", "n°"},
+        {"interligne", "10"},
+        {"eaux maximum pour la 1ère colonne", "0"},
+        {"Taille (Na+..", "18"},
     };
-    for (const auto& k : cas) EXPECT_TRUE(applique_reglage_stiff(k.legende, k.valeur, r).ok()) << k.legende;
+    for (const auto& k : cas)
+        EXPECT_TRUE(applique_reglage_stiff(k.legende, k.valeur, r).ok()) << k.legende;
     EXPECT_EQ(r.max_meq, 2.5);
     EXPECT_EQ(r.pas_meq, 0.25);
     EXPECT_EQ(r.format, format_profil::carre);
@@ -597,18 +646,39 @@ TEST(stiff_reglages, valeurs_refusees) {
         const char* legende;
         const char* valeur;
     } cas[] = {
-        {"Max (meq)", "0"},   {"Max (meq)", "-1"},  {"Max (meq)", "nan"}, {"Max (meq)", "inf"},
-        {"Max (meq)", "1e400"}, {"Max (meq)", "abc"}, {"Max (meq)", "2e6"}, {"Max (meq)", ""},
-        {"Max (meq)", "0x10"}, {"Max (meq)", "1000"}, // 2000 steps of 0.5
-        {"Pas (meq)", "0"},   {"Pas (meq)", "-0.5"}, {"Pas (meq)", "0.001"},
-        {"distance entre polygone", "0"}, {"distance entre polygone", "2.5"},
-        {"interligne", "5"},  {"interligne", "0"},
-        {"multiple (pour 1 mm)", "0"}, {"diviseur (selon l'imprimante)", "-3"},
-        {"Taille", "0"},      {"Taille titre", "100000"}, {"épaisseur du trait", "0"},
-        {"Format", "A5"},     {"afficher", "tout"}, {"Transparent", "peut-être"},
-        {"Couleur grille", "#12345"}, {"Couleur grille", "300,0,0"}, {"Couleur grille", "1,2"},
-        {"Inconnu", "1"},     {"Fonte", "  "}, {"Épaisseur grille", "0"},
-        {"eaux maximum pour la 1ère colonne", "41"}, {"Motif", "hexagones"},
+        {"Max (meq)", "0"},
+        {"Max (meq)", "-1"},
+        {"Max (meq)", "nan"},
+        {"Max (meq)", "inf"},
+        {"Max (meq)", "1e400"},
+        {"Max (meq)", "abc"},
+        {"Max (meq)", "2e6"},
+        {"Max (meq)", ""},
+        {"Max (meq)", "0x10"},
+        {"Max (meq)", "1000"}, // 2000 steps of 0.5
+        {"Pas (meq)", "0"},
+        {"Pas (meq)", "-0.5"},
+        {"Pas (meq)", "0.001"},
+        {"distance entre polygone", "0"},
+        {"distance entre polygone", "2.5"},
+        {"interligne", "5"},
+        {"interligne", "0"},
+        {"multiple (pour 1 mm)", "0"},
+        {"diviseur (selon l'imprimante)", "-3"},
+        {"Taille", "0"},
+        {"Taille titre", "100000"},
+        {"épaisseur du trait", "0"},
+        {"Format", "A5"},
+        {"afficher", "tout"},
+        {"Transparent", "peut-être"},
+        {"Couleur grille", "#12345"},
+        {"Couleur grille", "300,0,0"},
+        {"Couleur grille", "1,2"},
+        {"Inconnu", "1"},
+        {"Fonte", "  "},
+        {"Épaisseur grille", "0"},
+        {"eaux maximum pour la 1ère colonne", "41"},
+        {"Motif", "hexagones"},
     };
     for (const auto& k : cas) {
         reglages_fenetre_stiff r;
@@ -629,7 +699,8 @@ TEST(stiff_reglages, echelle_max_et_pas_ensemble) {
     EXPECT_EQ(r.pas_meq, 50);
     reglages_fenetre_stiff seul;
     const statut s = applique_reglage_stiff("Max (meq)", "300", seul);
-    EXPECT_EQ(s.message(), "Max (meq) ÷ Pas (meq) donnerait 600 pas d'échelle, 500 au plus : augmentez le pas");
+    EXPECT_EQ(s.message(),
+              "Max (meq) ÷ Pas (meq) donnerait 600 pas d'échelle, 500 au plus : augmentez le pas");
     reglages_fenetre_stiff ensemble;
     EXPECT_FALSE(applique_reglages_stiff({{"Pas (meq)", "0.001"}, {"Titre", "1"}}, ensemble).ok());
     EXPECT_EQ(ensemble, reglages_fenetre_stiff{});
@@ -646,16 +717,55 @@ TEST(stiff_passe, valeurs_hostiles) {
         change(r);
         hostiles.push_back(r);
     };
-    ajoute([](auto& r) { r.max_meq = 1e-300; r.pas_meq = 1e-300; });
-    ajoute([](auto& r) { r.max_meq = std::nan(""); r.pas_meq = 0; });
-    ajoute([](auto& r) { r.max_meq = INFINITY; r.pas_meq = -1; });
-    ajoute([](auto& r) { r.max_meq = 1e300; r.pas_meq = 1e-300; });
-    ajoute([](auto& r) { r.distance = 0; r.taille_titre = -5; r.taille_etiquette = 1 << 30; r.titre = true; });
-    ajoute([](auto& r) { r.compact = true; r.distance = -100; r.interligne_noms = -1; r.eaux_premiere_colonne = -1; });
-    ajoute([](auto& r) { r.grilles = true; r.interligne = 0; r.multiple = 0; r.diviseur = 0; });
-    ajoute([](auto& r) { r.grilles = true; r.interligne = -7; r.multiple = 1 << 30; r.diviseur = 1 << 30; });
-    ajoute([](auto& r) { r.grilles = true; r.motif = motif_grille::a_90_120_150; r.interligne = 0; });
-    ajoute([](auto& r) { r.grilles = true; r.epaisseur_grille = -3; });
+    ajoute([](auto& r) {
+        r.max_meq = 1e-300;
+        r.pas_meq = 1e-300;
+    });
+    ajoute([](auto& r) {
+        r.max_meq = std::nan("");
+        r.pas_meq = 0;
+    });
+    ajoute([](auto& r) {
+        r.max_meq = INFINITY;
+        r.pas_meq = -1;
+    });
+    ajoute([](auto& r) {
+        r.max_meq = 1e300;
+        r.pas_meq = 1e-300;
+    });
+    ajoute([](auto& r) {
+        r.distance = 0;
+        r.taille_titre = -5;
+        r.taille_etiquette = 1 << 30;
+        r.titre = true;
+    });
+    ajoute([](auto& r) {
+        r.compact = true;
+        r.distance = -100;
+        r.interligne_noms = -1;
+        r.eaux_premiere_colonne = -1;
+    });
+    ajoute([](auto& r) {
+        r.grilles = true;
+        r.interligne = 0;
+        r.multiple = 0;
+        r.diviseur = 0;
+    });
+    ajoute([](auto& r) {
+        r.grilles = true;
+        r.interligne = -7;
+        r.multiple = 1 << 30;
+        r.diviseur = 1 << 30;
+    });
+    ajoute([](auto& r) {
+        r.grilles = true;
+        r.motif = motif_grille::a_90_120_150;
+        r.interligne = 0;
+    });
+    ajoute([](auto& r) {
+        r.grilles = true;
+        r.epaisseur_grille = -3;
+    });
     banc b({eau_type, {{"Na", 1e300}, {"Cl", -1e300}, {"Ca", std::nan("")}}, {{"SO4", 1e-300}}});
     for (const int W : {1, 150, 1000}) {
         for (const auto& r : hostiles) {
@@ -679,9 +789,17 @@ TEST(stiff_passe, valeurs_hostiles) {
 TEST(stiff_textes, fichier_francais) {
     reglages_fenetre_stiff r;
     std::vector<std::string> sans;
-    for (const auto& [l, v] : std::vector<std::pair<const char*, const char*>>{
-             {"Inconnu", "1"}, {"Max (meq)", "x"}, {"Max (meq)", "0"}, {"Taille", "0"}, {"Gras", "?"},
-             {"Format", "?"}, {"Couleur grille", "?"}, {"Fonte", ""}, {"Max (meq)", "900"}, {"Max (meq)", "3e6"}})
+    for (const auto& [l, v] :
+         std::vector<std::pair<const char*, const char*>>{{"Inconnu", "1"},
+                                                          {"Max (meq)", "x"},
+                                                          {"Max (meq)", "0"},
+                                                          {"Taille", "0"},
+                                                          {"Gras", "?"},
+                                                          {"Format", "?"},
+                                                          {"Couleur grille", "?"},
+                                                          {"Fonte", ""},
+                                                          {"Max (meq)", "900"},
+                                                          {"Max (meq)", "3e6"}})
         sans.push_back(applique_reglage_stiff(l, v, r).message());
     banc b({{{"Na", -1}}});
     canevas_enregistreur c(100, 100);
@@ -690,12 +808,21 @@ TEST(stiff_textes, fichier_francais) {
     sans.push_back(vide.dessine(c, r).messages.at(0));
 
     std::vector<std::string> catalogue;
-    ASSERT_TRUE(charge_langue(std::filesystem::path(ONDAVIA_SOURCE_DIR) / "data", "Ondavia_lng.fr.txt", false, catalogue));
+    ASSERT_TRUE(charge_langue(std::filesystem::path(ONDAVIA_SOURCE_DIR) / "data",
+                              "Ondavia_lng.fr.txt", false, catalogue));
     definit_catalogue(std::move(catalogue));
     std::size_t i = 0;
-    for (const auto& [l, v] : std::vector<std::pair<const char*, const char*>>{
-             {"Inconnu", "1"}, {"Max (meq)", "x"}, {"Max (meq)", "0"}, {"Taille", "0"}, {"Gras", "?"},
-             {"Format", "?"}, {"Couleur grille", "?"}, {"Fonte", ""}, {"Max (meq)", "900"}, {"Max (meq)", "3e6"}})
+    for (const auto& [l, v] :
+         std::vector<std::pair<const char*, const char*>>{{"Inconnu", "1"},
+                                                          {"Max (meq)", "x"},
+                                                          {"Max (meq)", "0"},
+                                                          {"Taille", "0"},
+                                                          {"Gras", "?"},
+                                                          {"Format", "?"},
+                                                          {"Couleur grille", "?"},
+                                                          {"Fonte", ""},
+                                                          {"Max (meq)", "900"},
+                                                          {"Max (meq)", "3e6"}})
         EXPECT_EQ(applique_reglage_stiff(l, v, r).message(), sans[i++]);
     EXPECT_EQ(b.dessine(c, r).messages.at(0), sans[i++]);
     EXPECT_EQ(vide.dessine(c, r).messages.at(0), sans[i++]);
