@@ -28,9 +28,28 @@ std::string nom(const std::filesystem::path& chemin) {
     return texte_chemin(chemin);
 }
 
+// A PNG with an alpha channel, transparent where nothing is drawn. Only the copy mode makes
+// sense on it (a mask ANDs with "nothing"), which is what such drawings use.
+QImage image_transparente(int largeur, int hauteur, const operation_dessin& dessin) {
+    QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    image.setDotsPerMeterX(points_par_metre_96);
+    image.setDotsPerMeterY(points_par_metre_96);
+    image.fill(Qt::transparent);
+    {
+        QPainter peintre(&image);
+        canevas_qt c(peintre, largeur, hauteur, &image);
+        dessin(c);
+    }
+    return image;
+}
+
 resultat<std::string> image_raster(int largeur, int hauteur, const operation_dessin& dessin,
-                                   const char* format, const std::filesystem::path& chemin) {
-    const QImage image = dessine_image(largeur, hauteur, dessin);
+                                   const char* format, const std::filesystem::path& chemin,
+                                   fond_dessin fond = fond_dessin::blanc) {
+    const QImage image = fond == fond_dessin::transparent
+                             ? image_transparente(largeur, hauteur, dessin)
+                             : dessine_image(largeur, hauteur, dessin);
     if (image.isNull())
         return resultat<std::string>::echec("Image trop grande pour la mémoire : <" + nom(chemin) +
                                             ">");
@@ -46,7 +65,7 @@ resultat<std::string> image_raster(int largeur, int hauteur, const operation_des
     return octets.toStdString();
 }
 
-std::string image_svg(int largeur, int hauteur, const operation_dessin& dessin) {
+std::string image_svg(int largeur, int hauteur, const operation_dessin& dessin, fond_dessin fond) {
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
@@ -59,7 +78,7 @@ std::string image_svg(int largeur, int hauteur, const operation_dessin& dessin) 
     svg.setDescription(QStringLiteral("Diagramme dessiné par Ondavia"));
     {
         QPainter peintre(&svg);
-        peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
+        if (fond == fond_dessin::blanc) peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
         canevas_qt c(peintre, largeur, hauteur);
         dessin(c);
     }
@@ -68,7 +87,7 @@ std::string image_svg(int largeur, int hauteur, const operation_dessin& dessin) 
     return texte;
 }
 
-std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin) {
+std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin, fond_dessin fond) {
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
@@ -82,7 +101,7 @@ std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin) 
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     {
         QPainter peintre(&pdf);
-        peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
+        if (fond == fond_dessin::blanc) peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
         canevas_qt c(peintre, largeur, hauteur);
         dessin(c);
     }
@@ -108,7 +127,7 @@ QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin) {
 }
 
 statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteur,
-                    const operation_dessin& dessin) {
+                    const operation_dessin& dessin, fond_dessin fond) {
     if (largeur <= 0 || hauteur <= 0)
         return statut::echec("Taille d'image impossible (" + std::to_string(largeur) + " × " +
                              std::to_string(hauteur) + ") pour <" + nom(chemin) + ">");
@@ -128,7 +147,7 @@ statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteu
     resultat<std::string> octets = std::string();
     switch (*format) {
     case format_image::png:
-        octets = image_raster(largeur, hauteur, dessin, "png", chemin);
+        octets = image_raster(largeur, hauteur, dessin, "png", chemin, fond);
         break;
     case format_image::bmp:
         octets = image_raster(largeur, hauteur, dessin, "bmp", chemin);
@@ -137,10 +156,10 @@ statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteu
         octets = image_raster(largeur, hauteur, dessin, "jpeg", chemin);
         break;
     case format_image::svg:
-        octets = image_svg(largeur, hauteur, dessin);
+        octets = image_svg(largeur, hauteur, dessin, fond);
         break;
     case format_image::pdf:
-        octets = image_pdf(largeur, hauteur, dessin);
+        octets = image_pdf(largeur, hauteur, dessin, fond);
         break;
     case format_image::emf:
     case format_image::wmf: {

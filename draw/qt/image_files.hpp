@@ -20,6 +20,11 @@ using operation_dessin = std::function<void(canevas&)>;
 // surface. A null image when the size is not positive or the memory cannot be had.
 QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin);
 
+// What a file's surface holds before the drawing: white (every diagram), or nothing, for
+// images laid over other material (the Stiff polygons of a map). BMP and JPEG have no
+// transparency and stay white; EMF and WMF never paint a background.
+enum class fond_dessin { blanc, transparent };
+
 // Draws into a file of largeur × hauteur pixels; the format follows the file name's
 // extension (.png, .bmp, .jpg/.jpeg, .svg, .pdf, and .emf/.wmf through the GDI record writers;
 // case ignored). ".json" writes the drawing's calls as the recording canvas saw them, text
@@ -28,6 +33,6 @@ QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin);
 // that is not positive (or a WMF beyond 16-bit coordinates), an encoder failure, or an
 // unwritable folder.
 statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteur,
-                    const operation_dessin& dessin);
+                    const operation_dessin& dessin, fond_dessin fond = fond_dessin::blanc);
 
 } // namespace ondavia

@@ -60,6 +60,34 @@ TEST(fichiers_image, signatures_et_relecture) {
     }
 }
 
+// Images for maps leave the surface transparent where nothing is drawn: PNG with an alpha
+// channel, SVG and PDF without the white rectangle; BMP and JPEG stay white.
+TEST(fichiers_image, fond_transparent) {
+    test::application_qt();
+    test::dossier_temporaire d;
+    for (const fond_dessin fond : {fond_dessin::blanc, fond_dessin::transparent}) {
+        const bool transparent = fond == fond_dessin::transparent;
+        const std::string suffixe = transparent ? "_t" : "_b";
+        const auto png = d / ("a" + suffixe + ".png");
+        ASSERT_TRUE(ecrit_dessin(png, 320, 200, carre_rouge, fond).ok());
+        const QImage image = QImageReader(QString::fromStdString(png.string())).read();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(qAlpha(image.pixel(300, 190)), transparent ? 0 : 255);
+        EXPECT_EQ(qAlpha(image.pixel(10, 10)), 255);
+        EXPECT_NEAR(qRed(image.pixel(10, 10)), 255, 2);
+
+        const auto svg = d / ("a" + suffixe + ".svg");
+        ASSERT_TRUE(ecrit_dessin(svg, 320, 200, carre_rouge, fond).ok());
+        EXPECT_EQ(test::lit_octets(svg).find("#ffffff") == std::string::npos, transparent);
+        EXPECT_NE(test::lit_octets(svg).find("#ff0000"), std::string::npos);
+
+        const auto bmp = d / ("a" + suffixe + ".bmp");
+        ASSERT_TRUE(ecrit_dessin(bmp, 320, 200, carre_rouge, fond).ok());
+        const QImage opaque = QImageReader(QString::fromStdString(bmp.string())).read();
+        EXPECT_EQ(opaque.pixel(300, 190) & 0xFFFFFF, 0xFFFFFFu);
+    }
+}
+
 TEST(fichiers_image, tailles_d_export) {
     test::application_qt();
     test::dossier_temporaire d;
