@@ -66,6 +66,53 @@ TEST(cli_draw_profils, schoeller_dessine_ses_profils) {
     EXPECT_EQ(contenu(d / "schoeller.png").substr(0, 4), "\x89PNG");
 }
 
+TEST(cli_draw_profils, stiff_et_stabler_dessinent_les_analyses_marquees) {
+    test::dossier_temporaire d;
+    const std::string entree = texte_chemin(exemple_marque(d, 13));
+    // Thirteen analyses on an A4 page: two columns of polygons.
+    const fs::path json = d / "stiff.json";
+    auto r = lance({"draw", "STIFF", entree, "-o", texte_chemin(json), "--set", "Pas (meq)=2", "--set",
+                    "Max (meq) = 10", "--mode", "couleur groupe"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    std::string appels = contenu(json);
+    EXPECT_NE(appels.find("\"HCO3+CO3\""), std::string::npos);
+    EXPECT_NE(appels.find("\"S01\""), std::string::npos);
+    EXPECT_EQ(appels.find("nan"), std::string::npos);
+    r = lance({"draw", "Stadler", entree, "-o", texte_chemin(d / "stabler.json"), "--set", "Texte alcalinité=HCO3-"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    appels = contenu(d / "stabler.json");
+    EXPECT_NE(appels.find("\"HCO3-\""), std::string::npos);
+    EXPECT_NE(appels.find("\"Stabler\""), std::string::npos);
+    // No analysis marked: the notice on standard error, the image written all the same.
+    r = lance({"draw", "Stiff", texte_chemin(source / "data" / "examples" / "exemple.ond"), "-o",
+               texte_chemin(d / "vide.png")});
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_TRUE(fs::exists(d / "vide.png"));
+    EXPECT_NE(r.erreurs.find("ondavia-cli : "), std::string::npos);
+}
+
+// For maps: one image per marked analysis, named by n and Nom, polygon alone on a
+// transparent background; SVG by default.
+TEST(cli_draw_profils, stiff_une_image_par_analyse) {
+    test::dossier_temporaire d;
+    const std::string entree = texte_chemin(exemple_marque(d, 3));
+    const fs::path cartes = d / "cartes";
+    auto r = lance({"draw", "Stiff", entree, "--each", "-o", texte_chemin(cartes)});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_TRUE(fs::exists(cartes / "1_S01.svg"));
+    EXPECT_TRUE(fs::exists(cartes / "3_S03.svg"));
+    int images = 0;
+    for (const auto& e : fs::directory_iterator(cartes)) images += e.path().extension() == ".svg" ? 1 : 0;
+    EXPECT_EQ(images, 3);
+    const std::string svg = contenu(cartes / "1_S01.svg");
+    EXPECT_NE(svg.find("<path"), std::string::npos);
+    EXPECT_EQ(svg.find("Na+K"), std::string::npos); // the polygon alone, no texts
+    r = lance({"draw", "Stiff", entree, "--each", "-o", texte_chemin(d / "png"), "--format", "png"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_EQ(contenu(d / "png" / "2_S02.png").substr(0, 4), "\x89PNG");
+    EXPECT_EQ(lance({"draw", "Stiff", entree, "-o", texte_chemin(d / "x.png"), "--format", "png"}).code, 2);
+}
+
 // Values the window would refuse are usage errors naming the setting; nothing is written.
 TEST(cli_draw_profils, valeurs_refusees) {
     test::dossier_temporaire d;
@@ -79,6 +126,13 @@ TEST(cli_draw_profils, valeurs_refusees) {
         {"draw", "Schoeller", entree, "-o", image, "--view", "anions"},
         {"draw", "Schoeller", entree, "-o", texte_chemin(d.chemin()), "--each"},
         {"draw", "XY", entree, "-o", image},
+        {"draw", "Stiff", entree, "-o", image, "--set", "Max (meq)=0"},
+        {"draw", "Stiff", entree, "-o", image, "--set", "Pas (meq)=-1"},
+        {"draw", "Stiff", entree, "-o", image, "--set", "Pas (meq)=0,001"},
+        {"draw", "Stiff", entree, "-o", image, "--set", "distance entre polygone=0"},
+        {"draw", "Stiff", entree, "-o", image, "--set", "interligne=0"},
+        {"draw", "Stadler", entree, "-o", image, "--set", "Hauteur d'un élément=0"},
+        {"draw", "Stadler", entree, "-o", image, "--mode", "gris"},
     };
     for (const auto& a : cas) {
         const auto r = lance(a);
