@@ -4,31 +4,47 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace ondavia {
 
 std::string normalise_reglage(std::string_view texte) {
     std::string s;
-    for (const char c : texte) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    // The capitals of the captions' accented letters, two bytes each in UTF-8.
-    for (const auto& [grande, petite] : {std::pair{"\xC3\x89", "\xC3\xA9"}, std::pair{"\xC3\x88", "\xC3\xA8"},
-                                         std::pair{"\xC3\x80", "\xC3\xA0"}, std::pair{"\xC3\x87", "\xC3\xA7"}})
-        for (std::size_t i = 0; (i = s.find(grande, i)) != std::string::npos;) s.replace(i, 2, petite);
+    bool blanc = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(texte[i]);
+        if (c == ' ' || c == '\t') {
+            blanc = !s.empty();
+            continue;
+        }
+        if (blanc) s.push_back(' ');
+        blanc = false;
+        if (c == 0xC3 && i + 1 < texte.size()) {
+            // The Latin capitals À..Þ (but ×) are C3 80..9E in UTF-8; their small letters are
+            // 0x20 further.
+            unsigned char suite = static_cast<unsigned char>(texte[++i]);
+            if (suite >= 0x80 && suite <= 0x9E && suite != 0x97) suite = static_cast<unsigned char>(suite + 0x20);
+            s.push_back(static_cast<char>(c));
+            s.push_back(static_cast<char>(suite));
+            continue;
+        }
+        s.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c));
+    }
     while (!s.empty() && (s.back() == ' ' || s.back() == '=')) s.pop_back();
-    const auto debut = s.find_first_not_of(' ');
-    return debut == std::string::npos ? std::string() : s.substr(debut);
+    return s;
 }
 
 bool lit_booleen_reglage(std::string_view texte, bool& valeur) {
     const std::string s = normalise_reglage(texte);
-    if (s == "1" || s == "oui" || s == "on" || s == "true" || s == "x") return valeur = true, true;
-    if (s == "0" || s == "non" || s == "off" || s == "false" || s.empty()) return valeur = false, true;
+    for (const char* oui : {"1", "oui", "on", "true", "vrai", "x"})
+        if (s == oui) return valeur = true, true;
+    for (const char* non : {"0", "non", "off", "false", "faux", ""})
+        if (s == non) return valeur = false, true;
     return false;
 }
 
 bool lit_entier_reglage(std::string_view texte, int& valeur) {
-    const std::string s = normalise_reglage(texte);
+    std::string s = normalise_reglage(texte);
+    if (!s.empty() && s.front() == '+') s.erase(0, 1);
     int v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || v <= -100000 || v >= 100000) return false;
@@ -38,11 +54,14 @@ bool lit_entier_reglage(std::string_view texte, int& valeur) {
 
 bool lit_reel_reglage(std::string_view texte, long double& valeur) {
     std::string s = normalise_reglage(texte);
+    if (!s.empty() && s.front() == '+') s.erase(0, 1);
     for (char& c : s)
         if (c == ',') c = '.';
-    double v = 0;
+    // Plain decimals only: from_chars would also take "inf", "nan" and hexadecimal forms.
+    if (s.empty() || s.find_first_not_of("0123456789.e-+") != std::string::npos) return false;
+    long double v = 0; // the extended value, as the settings keep it ("0,001" is 0.001L)
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
     valeur = v;
     return true;
 }
@@ -56,12 +75,22 @@ bool lit_couleur_reglage(std::string_view texte, couleur& valeur) {
         valeur = rgb((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
         return true;
     }
-    int r = 0, g = 0, b = 0;
-    char reste = 0;
-    if (std::sscanf(s.c_str(), "%d,%d,%d%c", &r, &g, &b, &reste) != 3 || r < 0 || r > 255 || g < 0 || g > 255 ||
-        b < 0 || b > 255)
-        return false;
-    valeur = rgb(r, g, b);
+    // Three integers 0..255 separated by commas, blanks allowed around each.
+    int canaux[3] = {0, 0, 0};
+    std::string_view reste = s;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t virgule = reste.find(',');
+        if ((virgule == std::string_view::npos) != (i == 2)) return false;
+        std::string_view partie = reste.substr(0, virgule);
+        while (!partie.empty() && partie.front() == ' ') partie.remove_prefix(1);
+        while (!partie.empty() && partie.back() == ' ') partie.remove_suffix(1);
+        const auto r = std::from_chars(partie.data(), partie.data() + partie.size(), canaux[i]);
+        if (partie.empty() || r.ec != std::errc() || r.ptr != partie.data() + partie.size() || canaux[i] < 0 ||
+            canaux[i] > 255)
+            return false;
+        if (virgule != std::string_view::npos) reste.remove_prefix(virgule + 1);
+    }
+    valeur = rgb(canaux[0], canaux[1], canaux[2]);
     return true;
 }
 

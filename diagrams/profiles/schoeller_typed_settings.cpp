@@ -3,6 +3,7 @@
 
 #include "core/number_patterns.hpp"
 #include "diagrams/profiles/schoeller_texts.hpp"
+#include "draw/setting_values.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -19,55 +20,26 @@ std::string_view sans_blancs(std::string_view t) {
     return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
 }
 
-// A caption or a word as compared: lower case, accents of the captions' letters dropped
-// (é è ê É È Ê to e, ö Ö to o), blanks collapsed, a final "=" dropped.
+// A caption or a word as compared: normalise_reglage's text with the accents of the
+// captions' letters dropped (é è ê to e, ö to o), so that "echelle haut" and "Schoeller"
+// name the boxes written "échelle haut" and "Schöeller".
 std::string cle(std::string_view t) {
-    std::string s;
-    bool blanc = false;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        if (c == 0xC3 && i + 1 < t.size()) {
-            const unsigned char n = static_cast<unsigned char>(t[i + 1]);
-            char lettre = 0;
-            if (n == 0xA9 || n == 0xA8 || n == 0xAA || n == 0x89 || n == 0x88 || n == 0x8A)
-                lettre = 'e';
-            if (n == 0xB6 || n == 0x96) lettre = 'o';
-            if (lettre) {
-                if (blanc && !s.empty()) s.push_back(' ');
-                blanc = false;
-                s.push_back(lettre);
-                ++i;
-                continue;
-            }
-        }
-        if (c == ' ' || c == '\t') {
-            blanc = true;
-            continue;
-        }
-        if (blanc && !s.empty()) s.push_back(' ');
-        blanc = false;
-        s.push_back(c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c));
-    }
-    while (!s.empty() && (s.back() == '=' || s.back() == ' '))
-        s.pop_back();
+    std::string s = normalise_reglage(t);
+    for (const auto& [accent, lettre] : {std::pair{"\xC3\xA9", "e"}, std::pair{"\xC3\xA8", "e"},
+                                         std::pair{"\xC3\xAA", "e"}, std::pair{"\xC3\xB6", "o"}})
+        for (std::size_t i = 0; (i = s.find(accent, i)) != std::string::npos;) s.replace(i, 2, lettre);
     return s;
 }
 
 std::optional<bool> booleen(std::string_view valeur) {
-    const std::string v = cle(valeur);
-    if (v == "1" || v == "oui" || v == "on" || v == "true" || v == "vrai" || v == "x") return true;
-    if (v == "0" || v == "non" || v == "off" || v == "false" || v == "faux" || v.empty())
-        return false;
-    return std::nullopt;
+    bool b = false;
+    if (!lit_booleen_reglage(valeur, b)) return std::nullopt;
+    return b;
 }
 
 std::optional<int> entier(std::string_view valeur) {
-    const std::string_view v = sans_blancs(valeur);
-    std::size_t debut = !v.empty() && v.front() == '+' ? 1 : 0;
     int n = 0;
-    const auto r = std::from_chars(v.data() + debut, v.data() + v.size(), n);
-    if (v.size() == debut || r.ec != std::errc() || r.ptr != v.data() + v.size())
-        return std::nullopt;
+    if (!lit_entier_reglage(valeur, n)) return std::nullopt;
     return n;
 }
 
@@ -214,18 +186,8 @@ std::string liste_connus() {
 } // namespace
 
 std::optional<long double> nombre_tape_schoeller(std::string_view texte) {
-    std::string t(sans_blancs(texte));
-    if (std::count(t.begin(), t.end(), ',') + std::count(t.begin(), t.end(), '.') > 1)
-        return std::nullopt;
-    std::replace(t.begin(), t.end(), ',', '.');
-    std::size_t debut = !t.empty() && t.front() == '+' ? 1 : 0;
-    if (t.size() == debut) return std::nullopt;
-    // Only digits, one separator, a sign and an exponent: from_chars alone would take "inf".
-    if (t.find_first_not_of("0123456789.eE+-", debut) != std::string::npos) return std::nullopt;
     long double v = 0;
-    const auto r = std::from_chars(t.data() + debut, t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (!lit_reel_reglage(texte, v)) return std::nullopt;
     return v;
 }
 

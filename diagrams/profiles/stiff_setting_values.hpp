@@ -14,8 +14,8 @@
 
 namespace ondavia {
 
-// A caption or a choice as compared: blanks around it and a final "=" dropped, letters in
-// lower case (accented capitals such as "É" too).
+// A caption or a choice as compared (normalise_reglage): blanks around it and a final "="
+// dropped, letters in lower case (accented capitals such as "É" too).
 std::string cle_reglage_profil(std::string_view texte);
 
 // 1, oui, on, true, vrai, x / 0, non, off, false, faux (case ignored).
