@@ -87,7 +87,8 @@ TEST(cli, erreurs_d_usage) {
         {"draw", "Piper", "a.ond", "-o", "p.png", "--set", "TDS x=beaucoup"},
         {"draw", "Piper", "a.ond", "-o", "p.png", "--view", "profil"},
         {"draw", "Piper", "a.ond", "-o", "p.png", "--size", "grand"},
-        {"draw", "Stiff", "a.ond", "-o", "p.png"},  // only the Piper diagram so far
+        {"draw", "XY", "a.ond", "-o", "p.png"},     // not in this version yet
+        {"draw", "Stiff", "a.ond", "-o", "p.png", "--set", "Max (meq)=0"},
     };
     for (const auto& arguments : cas) {
         const auto r = lance(arguments);
