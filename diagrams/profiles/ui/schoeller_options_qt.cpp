@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -67,8 +69,11 @@ QButtonGroup* radios(QGroupBox* g, std::initializer_list<int> numeros, int colon
 // A scale value as the boxes show it: the shortest decimal text, the table's separator.
 std::string texte_valeur(long double v) { return formate_motif(v, 12); }
 
-// The values read, to four significant digits or so.
-QString texte_lu(long double v) { return q(formate_motif(v, v < 1 ? 6 : v < 100 ? 3 : 1)); }
+// The values read, to four significant digits.
+QString texte_lu(long double v) {
+    const int decimales = v > 0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(v))), 0, 9) : 0;
+    return q(formate_motif(v, decimales));
+}
 
 } // namespace
 
@@ -188,7 +193,6 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     g->addWidget(ajoute_saisie(profils, "ecart", 1513, "écart", 1524), 0, 2);
     g->setColumnStretch(3, 1);
     colonne->addWidget(profils);
-    colonne->addStretch(1);
 
     ecrit(reglages_);
     relit_titre();

@@ -84,6 +84,8 @@ tableau_styles_schoeller::tableau_styles_schoeller(grille_texte& style, QWidget*
     verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height() + 4, hauteur_image + 2));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(sch_ligne, QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(sch_epaisseur, QHeaderView::ResizeToContents);
     horizontalHeader()->setHighlightSections(false);
     setIconSize(QSize(largeur_image, hauteur_image));
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QSplitter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -74,21 +73,15 @@ fenetre_schoeller::fenetre_schoeller(liens_schoeller liens, fenetre_export* expo
     construit_boutons(grille);
     colonne->addLayout(grille);
 
-    auto* partage = new QSplitter(Qt::Vertical, droite);
-    partage->setChildrenCollapsible(false);
-    auto* defile = new QScrollArea(partage);
-    defile->setWidgetResizable(true);
-    defile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    defile->setFrameShape(QFrame::NoFrame);
+    // The options at the height they need (scrolling only on a screen too low for them);
+    // the style table below takes the rest, as many slots in view as there is room for.
     options_ = new options_schoeller(liens_.document.schoeller);
-    defile->setWidget(options_);
-    partage->addWidget(defile);
-    styles_ = new tableau_styles_schoeller(liens_.document.schoeller.style, partage);
+    auto* defile = new zone_defilante(options_, droite, true);
+    defile->setObjectName(QStringLiteral("defilement_options"));
+    colonne->addWidget(defile, 0);
+    styles_ = new tableau_styles_schoeller(liens_.document.schoeller.style, droite);
     styles_->setMinimumHeight(120);
-    partage->addWidget(styles_);
-    partage->setStretchFactor(0, 3);
-    partage->setStretchFactor(1, 2);
-    colonne->addWidget(partage, 1);
+    colonne->addWidget(styles_, 1);
     droite->setMinimumWidth(std::max(options_->sizeHint().width() + 24, 420));
     droite->setMaximumWidth(std::max(options_->sizeHint().width() + 24, 420) + 60);
     disposition->addWidget(droite, 0);
