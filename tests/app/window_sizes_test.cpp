@@ -219,6 +219,11 @@ TEST_F(fenetres, fenetre_schoeller) {
         // The whole drawing of the starting size is in view.
         EXPECT_LE(schoeller.image().height(), schoeller.vue().viewport()->height());
         capture(schoeller, (std::string("schoeller_") + nom + "_1280x720.png").c_str());
+        // The line styles, and the window again at its place.
+        schoeller.options().case_("tirets").click();
+        tient_sur_l_ecran(schoeller);
+        capture(schoeller, (std::string("schoeller_tirets_") + nom + "_1280x720.png").c_str());
+        schoeller.options().case_("tirets").click();
         schoeller.close();
     }
 }
