@@ -35,6 +35,7 @@
 #include "diagrams/piper/ui/piper_window.hpp"
 #include "diagrams/piper/ui/piper_ternary_link.hpp"
 #include "diagrams/piper/ui/ternary_panel_qt.hpp"
+#include "diagrams/profiles/ui/schoeller_window.hpp"
 #include "draw/ui/export_window.hpp"
 #include "app/language_choice.hpp"
 #include "app/platform/text_editor.hpp"
@@ -261,14 +262,14 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
         session_.modifie = true;
         actualise();
     });
-    connect(piper_, &fenetre_piper::retour_tableau, this, [this] {
-        centralWidget()->setEnabled(true);
-        menuBar()->setEnabled(true);
-        groupes_->legendes().rafraichit();
-        modele_->cellules_recalculees();
-        raise();
-        activateWindow();
-    });
+    connect(piper_, &fenetre_piper::retour_tableau, this, [this] { retour_au_tableau(); });
+    schoeller_ = new fenetre_schoeller(
+        liens_schoeller{session_.document, session_.especes, [this] { session_.modifie = true; },
+                        [this] { return zoom_molette_ && zoom_molette_->isChecked(); },
+                        [this](int ligne) { rend_courante(ligne, std::max(table_->currentIndex().column(), 0)); }},
+        export_dessin_, this);
+    schoeller_->setWindowFlag(Qt::Window);
+    connect(schoeller_, &fenetre_schoeller::retour_tableau, this, [this] { retour_au_tableau(); });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
     progression_ = new panneau_progression(centre);
@@ -385,6 +386,9 @@ void fenetre_principale::construit_menus() {
     construit_menu_edition();
     auto* piper = menuBar()->addAction(QStringLiteral("Piper"));
     connect(piper, &QAction::triggered, this, [this] { montre_piper(); });
+    auto* schoeller = menuBar()->addAction(QString());
+    legende(schoeller, 1500);
+    connect(schoeller, &QAction::triggered, this, [this] { montre_schoeller(); });
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }
@@ -505,15 +509,36 @@ void fenetre_principale::montre_constantes() {
     constantes_->activateWindow();
 }
 
-void fenetre_principale::montre_piper() {
+void fenetre_principale::avant_diagramme() {
     // The recovery copy is written before a diagram is opened.
     (void)copie_secours(session_, "sauvegarde");
     centralWidget()->setEnabled(false);
     menuBar()->setEnabled(false);
+}
+
+void fenetre_principale::retour_au_tableau() {
+    centralWidget()->setEnabled(true);
+    menuBar()->setEnabled(true);
+    groupes_->legendes().rafraichit();
+    modele_->cellules_recalculees();
+    raise();
+    activateWindow();
+}
+
+void fenetre_principale::montre_piper() {
+    avant_diagramme();
     piper_->show();
     piper_->raise();
     piper_->activateWindow();
     piper_->relit_document();
+}
+
+void fenetre_principale::montre_schoeller() {
+    avant_diagramme();
+    schoeller_->show();
+    schoeller_->raise();
+    schoeller_->activateWindow();
+    schoeller_->relit_document();
 }
 
 void fenetre_principale::groupes_changes() {

@@ -32,6 +32,7 @@ class commandes_import_qt;
 class panneau_export;
 class colonnes_figees_qt;
 class fenetre_piper;
+class fenetre_schoeller;
 class fenetre_export;
 
 class fenetre_principale : public QMainWindow {
@@ -58,6 +59,9 @@ class fenetre_principale : public QMainWindow {
     // until it is left.
     fenetre_piper& piper() { return *piper_; }
     void montre_piper();
+    // The Schoeller-Berkaloff window, shown in the same way.
+    fenetre_schoeller& schoeller() { return *schoeller_; }
+    void montre_schoeller();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
@@ -104,6 +108,10 @@ class fenetre_principale : public QMainWindow {
 
   private:
     void construit_menus();
+    // A diagram window comes in front: the recovery copy is written and the main window's
+    // commands wait; retour_au_tableau() gives them back when the diagram is left.
+    void avant_diagramme();
+    void retour_au_tableau();
     void construit_menu_langue();
     // Checks the language entry of the file in force.
     void coche_langue();
@@ -180,6 +188,7 @@ class fenetre_principale : public QMainWindow {
     colonnes_figees_qt* figees_ = nullptr;
     // The diagram windows and the export window they share; "Zoom par molette".
     fenetre_piper* piper_ = nullptr;
+    fenetre_schoeller* schoeller_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
     QList<QAction*> actions_edition_;

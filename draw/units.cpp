@@ -57,4 +57,9 @@ bool ajuste_a_la_fenetre(taille_dessin& t, int hauteur_fenetre) {
     return change;
 }
 
+int pas_defilement(int delta, int largeur) {
+    if (largeur <= 0) return 0;
+    return -(static_cast<int>(static_cast<long long>(delta) * 1000 / largeur) * 2 / 3);
+}
+
 } // namespace ondavia

@@ -32,4 +32,8 @@ bool zoom_arriere(taille_dessin& t);
 // Zooms out until H ≤ window height − 40 or a zoom out is refused; true when the size changed.
 bool ajuste_a_la_fenetre(taille_dessin& t, int hauteur_fenetre);
 
+// Change of a scroll position for a mouse displacement of `delta` pixels while dragging a
+// diagram with the left button held: −(delta × 1000 div W) × 2 div 3; 0 when W is 0 or less.
+int pas_defilement(int delta, int largeur);
+
 } // namespace ondavia

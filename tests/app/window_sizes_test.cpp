@@ -11,6 +11,10 @@
 #include "diagrams/piper/ui/piper_options_qt.hpp"
 #include "diagrams/piper/ui/piper_window.hpp"
 #include "diagrams/piper/ui/ternary_panel_qt.hpp"
+#include "diagrams/profiles/ui/schoeller_options_qt.hpp"
+#include "diagrams/profiles/ui/schoeller_style_table_qt.hpp"
+#include "diagrams/profiles/ui/schoeller_window.hpp"
+#include "draw/ui/drawing_view_qt.hpp"
 #include "draw/ui/export_window.hpp"
 #include "draw/ui/group_style_table.hpp"
 #include "draw/ui/shared_size.hpp"
@@ -31,6 +35,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -189,6 +194,38 @@ TEST_F(fenetres, fenetre_piper_et_panneau_ternaire) {
     atteignable(*panneau->table_zones(), "zones");
     atteignable(*panneau->findChild<QWidget*>(QStringLiteral("taille_etiquette")), "taille étiquette");
     capture(piper, "piper_ternaire_1280x720.png");
+}
+
+// The Schoeller-Berkaloff window with six analyses marked, in French and in English.
+TEST_F(fenetres, fenetre_schoeller) {
+    table_analyses& t = s.session.document.table;
+    for (int r = 1; r <= 6; ++r) t.ecrit(t.cherche_colonne("Schoeller"), r, std::to_string(r));
+    fenetre_principale principale(s.session);
+    principale.affiche();
+    for (const auto& [langue, nom] : {std::pair{langue_francais, "fr"}, std::pair{langue_anglais, "en"}}) {
+        SCOPED_TRACE(langue);
+        std::vector<std::string> catalogue;
+        ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue, false, catalogue));
+        definit_catalogue(std::move(catalogue));
+        applique_textes();
+        principale.montre_schoeller();
+        fenetre_schoeller& schoeller = principale.schoeller();
+        tient_sur_l_ecran(schoeller);
+        atteignable(schoeller.bouton("valider"), "Valider");
+        atteignable(schoeller.bouton("image"), "Enregistrer l'image");
+        atteignable(schoeller.options().saisie("ecart"), "écart");
+        atteignable(schoeller.options().case_("tirets"), "tirets");
+        atteignable(schoeller.styles(), "styles");
+        // The whole drawing of the starting size is in view.
+        EXPECT_LE(schoeller.image().height(), schoeller.vue().viewport()->height());
+        capture(schoeller, (std::string("schoeller_") + nom + "_1280x720.png").c_str());
+        // The line styles, and the window again at its place.
+        schoeller.options().case_("tirets").click();
+        tient_sur_l_ecran(schoeller);
+        capture(schoeller, (std::string("schoeller_tirets_") + nom + "_1280x720.png").c_str());
+        schoeller.options().case_("tirets").click();
+        schoeller.close();
+    }
 }
 
 TEST_F(fenetres, fenetres_ouvertes_depuis_la_fenetre_principale) {

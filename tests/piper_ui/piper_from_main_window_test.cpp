@@ -7,7 +7,7 @@
 #include "io/language_files.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
-#include "diagrams/piper/ui/drawing_view_qt.hpp"
+#include "draw/ui/drawing_view_qt.hpp"
 #include "diagrams/piper/ternary_last_file.hpp"
 #include "diagrams/piper/ui/piper_options_qt.hpp"
 #include "diagrams/piper/ui/piper_ternary_link.hpp"

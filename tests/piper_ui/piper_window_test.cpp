@@ -3,7 +3,7 @@
 #include "diagrams/piper/ui/piper_window.hpp"
 
 #include "core/questions.hpp"
-#include "diagrams/piper/ui/drawing_view_qt.hpp"
+#include "draw/ui/drawing_view_qt.hpp"
 #include "diagrams/piper/ui/piper_mouse.hpp"
 #include "diagrams/piper/ui/piper_options_qt.hpp"
 #include "draw/ui/export_window.hpp"

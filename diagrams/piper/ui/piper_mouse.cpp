@@ -100,11 +100,6 @@ std::optional<point_pixel> position_legende(point_pixel lache, int largeur) {
     return u;
 }
 
-int pas_defilement(int delta, int largeur) {
-    if (largeur <= 0) return 0;
-    return -(static_cast<int>(static_cast<long long>(delta) * 1000 / largeur) * 2 / 3);
-}
-
 selection_peinte analyses_peintes(const reglages_piper& piper, int nb_analyses,
                                   const std::function<std::optional<couleur>(int, int)>& pixel,
                                   couleur marqueur) {

@@ -5,6 +5,7 @@
 
 #include "diagrams/piper/piper_settings.hpp"
 #include "draw/canvas.hpp"
+#include "draw/units.hpp" // pas_defilement
 
 #include <functional>
 #include <optional>
@@ -48,10 +49,6 @@ int remet_etiquettes(reglages_piper& piper);
 // The legend position for a release at `lache` (pixels): the point in drawing units when
 // both coordinates lie strictly between 0 and 1000; none otherwise.
 std::optional<point_pixel> position_legende(point_pixel lache, int largeur);
-
-// Change of a scroll position for a mouse displacement of `delta` pixels while dragging:
-// −(delta × 1000 div W) × 2 div 3.
-int pas_defilement(int delta, int largeur);
 
 // The analyses of a painted selection: those with a point (of any figure) whose pixel
 // `pixel(x, y)` has the marker colour; rows in table order, and the figure letters found

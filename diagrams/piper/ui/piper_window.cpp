@@ -3,7 +3,7 @@
 
 #include "core/cell_text.hpp"
 #include "core/questions.hpp"
-#include "diagrams/piper/ui/drawing_view_qt.hpp"
+#include "draw/ui/drawing_view_qt.hpp"
 #include "diagrams/piper/ui/piper_mouse.hpp"
 #include "diagrams/piper/ui/piper_options_qt.hpp"
 #include "draw/qt/image_files.hpp"

@@ -1,5 +1,5 @@
 // The screen image of a diagram in its scroll box.
-#include "diagrams/piper/ui/drawing_view_qt.hpp"
+#include "draw/ui/drawing_view_qt.hpp"
 
 #include <QLabel>
 #include <QMouseEvent>

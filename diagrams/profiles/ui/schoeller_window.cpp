@@ -1,0 +1,313 @@
+// The Schoeller-Berkaloff window.
+#include "diagrams/profiles/ui/schoeller_window.hpp"
+
+#include "core/questions.hpp"
+#include "diagrams/profiles/schoeller_picking.hpp"
+#include "diagrams/profiles/ui/schoeller_options_qt.hpp"
+#include "diagrams/profiles/ui/schoeller_style_table_qt.hpp"
+#include "draw/qt/image_files.hpp"
+#include "draw/qt/qt_canvas.hpp"
+#include "draw/ui/drawing_view_qt.hpp"
+#include "draw/ui/export_window.hpp"
+#include "draw/ui/shared_size.hpp"
+#include "io/ui/localised_texts.hpp"
+#include "io/ui/window_placement.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace ondavia {
+
+namespace {
+
+QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+struct curseur_attente {
+    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
+};
+
+int hauteur_ecran() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->geometry().height() : 1000;
+}
+
+} // namespace
+
+fenetre_schoeller::fenetre_schoeller(liens_schoeller liens, fenetre_export* exportation, QWidget* parent)
+    : QWidget(parent), liens_(std::move(liens)), export_(exportation) {
+    texte_localise(this, [this] { setWindowTitle(QLatin1Char(' ') + message_qt(1500) + QLatin1Char(' ')); });
+    taille_dessin& t = taille_partagee();
+    if (t.largeur <= 0 || t.hauteur <= 0) t = taille_initiale(hauteur_ecran());
+
+    auto* disposition = new QHBoxLayout(this);
+    disposition->setContentsMargins(4, 4, 4, 4);
+    disposition->setSpacing(6);
+    vue_ = new vue_dessin(this);
+    infobulle(&vue_->image(), 1519);
+    disposition->addWidget(vue_, 1);
+
+    auto* droite = new QWidget(this);
+    auto* colonne = new QVBoxLayout(droite);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(4);
+    auto* grille = new QGridLayout;
+    grille->setHorizontalSpacing(4);
+    grille->setVerticalSpacing(4);
+    construit_boutons(grille);
+    colonne->addLayout(grille);
+
+    // The options at the height they need (scrolling only on a screen too low for them);
+    // the style table below takes the rest, as many slots in view as there is room for.
+    options_ = new options_schoeller(liens_.document.schoeller);
+    auto* defile = new zone_defilante(options_, droite, true);
+    defile->setObjectName(QStringLiteral("defilement_options"));
+    colonne->addWidget(defile, 0);
+    styles_ = new tableau_styles_schoeller(liens_.document.schoeller.style, droite);
+    styles_->setMinimumHeight(120);
+    colonne->addWidget(styles_, 1);
+    droite->setMinimumWidth(std::max(options_->sizeHint().width() + 24, 420));
+    droite->setMaximumWidth(std::max(options_->sizeHint().width() + 24, 420) + 60);
+    disposition->addWidget(droite, 0);
+
+    connect(options_, &options_schoeller::redessin_demande, this, [this] { redessine(); });
+    connect(options_, &options_schoeller::titre_modifie, this, [this] {
+        if (liens_.modifie) liens_.modifie();
+    });
+    connect(styles_, &tableau_styles_schoeller::styles_modifies, this, [this] {
+        if (liens_.modifie) liens_.modifie();
+        redessine();
+    });
+    connect(&vue_->image(), &image_dessin::souris_enfoncee, this, [this](QMouseEvent* e) { souris_enfoncee(e); });
+    connect(&vue_->image(), &image_dessin::souris_deplacee, this, [this](QMouseEvent* e) { souris_deplacee(e); });
+    connect(&vue_->image(), &image_dessin::souris_lachee, this, [this](QMouseEvent* e) { souris_lachee(e); });
+    connect(vue_, &vue_dessin::molette, this, [this](QWheelEvent* e) { molette(e); });
+
+    // The keys of every diagram window.
+    const auto raccourci = [this](QKeySequence touches, std::function<void()> action) {
+        auto* s = new QShortcut(touches, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, std::move(action));
+    };
+    raccourci(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    raccourci(QKeySequence(Qt::Key_PageUp), [this] { zoom(false); });
+    raccourci(QKeySequence(Qt::Key_PageDown), [this] { zoom(true); });
+    raccourci(QKeySequence(Qt::Key_F4), [this] { valide(); });
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { vue_->defile(-10, 0); });
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { vue_->defile(10, 0); });
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { vue_->defile(0, -10); });
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { vue_->defile(0, 10); });
+
+    place_dans_l_ecran(*this, QSize(1920, 1080));
+}
+
+fenetre_schoeller::~fenetre_schoeller() = default;
+
+void fenetre_schoeller::construit_boutons(QGridLayout* grille) {
+    const auto ajoute = [this, grille](const char* nom, int numero, int ligne, int col, int largeur = 1) {
+        auto* b = new QPushButton(this);
+        if (numero > 0) legende(b, numero);
+        b->setFocusPolicy(Qt::NoFocus);
+        boutons_.emplace_back(nom, b);
+        grille->addWidget(b, ligne, col, 1, largeur);
+        return b;
+    };
+    connect(ajoute("valider", 1041, 0, 0), &QPushButton::clicked, this, [this] { valide(); });
+    connect(ajoute("tableau", 1042, 0, 1), &QPushButton::clicked, this, [this] { close(); });
+    QPushButton* plus = ajoute("plus", 0, 0, 2);
+    plus->setText(QStringLiteral("+"));
+    connect(plus, &QPushButton::clicked, this, [this] { zoom(true); });
+    QPushButton* moins = ajoute("moins", 0, 0, 3);
+    moins->setText(QStringLiteral("-"));
+    connect(moins, &QPushButton::clicked, this, [this] { zoom(false); });
+    connect(ajoute("presse_papier", 1043, 1, 0, 2), &QPushButton::clicked, this, [this] { presse_papier(); });
+    connect(ajoute("image", 1044, 1, 2, 2), &QPushButton::clicked, this, [this] { enregistre_image(); });
+}
+
+QPushButton& fenetre_schoeller::bouton(const char* nom) {
+    for (auto& [n, b] : boutons_)
+        if (std::strcmp(n, nom) == 0) return *b;
+    throw std::logic_error(std::string("bouton inconnu : ") + nom);
+}
+
+image_dessin& fenetre_schoeller::image() { return vue_->image(); }
+
+const reglages_fenetre_schoeller& fenetre_schoeller::reglages() const { return options_->reglages(); }
+
+void fenetre_schoeller::redessine() {
+    if (en_dessin_) return;
+    en_dessin_ = true;
+    const taille_dessin t = taille_partagee();
+    document_ondavia& doc = liens_.document;
+    const donnees_profils d{doc.table, liens_.especes, doc.legendes, doc.couleurs};
+    {
+        curseur_attente attente;
+        QImage image = dessine_image(t.largeur, t.hauteur, [&](canevas& c) {
+            passe_ = traite_canvas(mode_passe::ecran, c, d, doc.schoeller, options_->reglages());
+        });
+        vue_->panneau_analyse().hide();
+        surbrillance_ = 0;
+        vue_->montre(std::move(image));
+    }
+    ++nombre_de_dessins_;
+    // The pass wrote the slots' rows into the style table.
+    styles_->rafraichit();
+    options_->montre_valeurs_lues(passe_);
+    en_dessin_ = false;
+    montre_avis(passe_.messages);
+}
+
+void fenetre_schoeller::valide() {
+    options_->valide_echelle();
+    redessine();
+}
+
+void fenetre_schoeller::montre_avis(const std::vector<std::string>& avis) {
+    // The same notices are not shown again at every redraw, only when they change.
+    if (avis == avis_montres_) return;
+    avis_montres_ = avis;
+    if (avis.empty()) return;
+    std::string texte;
+    for (const std::string& a : avis) texte += (texte.empty() ? "" : "\n\n") + a;
+    questions_courantes().information(texte);
+}
+
+bool fenetre_schoeller::zoom(bool avant) {
+    taille_dessin& t = taille_partagee();
+    const bool change = avant ? zoom_avant(t) : zoom_arriere(t);
+    if (!change) {
+        QApplication::beep();
+        QApplication::beep();
+        return false;
+    }
+    redessine();
+    return true;
+}
+
+void fenetre_schoeller::relit_document() {
+    options_->relit_titre();
+    styles_->rafraichit();
+    avis_montres_.clear();
+    redessine();
+}
+
+void fenetre_schoeller::presse_papier() { exporte(mode_passe::presse_papier); }
+
+void fenetre_schoeller::enregistre_image() { exporte(mode_passe::fichier); }
+
+void fenetre_schoeller::exporte(mode_passe mode) {
+    if (!export_) return;
+    export_->ouvre("Schoeller", mode, taille_partagee(), [this](canevas& c, mode_passe m) {
+        document_ondavia& doc = liens_.document;
+        const donnees_profils d{doc.table, liens_.especes, doc.legendes, doc.couleurs};
+        // The export draws on a copy of the settings: the screen's profiles stay for the mouse.
+        reglages_schoeller copie = doc.schoeller;
+        traite_canvas(m, c, d, copie, options_->reglages());
+    });
+}
+
+void fenetre_schoeller::bascule_surbrillance(int place) {
+    QImage& image = vue_->image().image();
+    if (image.isNull() || place <= 0) return;
+    {
+        QPainter peintre(&image);
+        canevas_qt c(peintre, image.width(), image.height(), &image);
+        dessine_surbrillance_schoeller(c, passe_, place);
+    }
+    vue_->image().update();
+}
+
+int fenetre_schoeller::choisit(int x, int y) {
+    const int place = place_schoeller_pointee(passe_, x, y);
+    // The XOR highlight drawn again disappears.
+    if (surbrillance_ > 0) bascule_surbrillance(surbrillance_);
+    surbrillance_ = 0;
+    if (place <= 0) {
+        vue_->panneau_analyse().hide();
+        return 0;
+    }
+    const int ligne = passe_.profils[static_cast<std::size_t>(place - 1)].ligne;
+    bascule_surbrillance(place);
+    surbrillance_ = place;
+    vue_->montre_panneau_analyse(q(texte_place_schoeller(liens_.document.table, ligne)));
+    if (liens_.analyse_courante) liens_.analyse_courante(ligne);
+    return place;
+}
+
+void fenetre_schoeller::souris_enfoncee(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) {
+        glisse_ = true;
+        dernier_global_ = e->globalPosition().toPoint();
+    }
+    choisit(p.x(), p.y());
+}
+
+void fenetre_schoeller::souris_deplacee(QMouseEvent* e) {
+    if (!glisse_ || !(e->buttons() & Qt::LeftButton)) return;
+    const QPoint global = e->globalPosition().toPoint();
+    const QPoint delta = global - dernier_global_;
+    dernier_global_ = global;
+    if (delta.isNull()) return;
+    const int W = taille_partagee().largeur;
+    vue_->defile(pas_defilement(delta.x(), W), pas_defilement(delta.y(), W));
+}
+
+void fenetre_schoeller::souris_lachee(QMouseEvent*) { glisse_ = false; }
+
+void fenetre_schoeller::molette(QWheelEvent* e) {
+    if (!liens_.zoom_molette || !liens_.zoom_molette()) return;
+    const int pas = e->angleDelta().y();
+    if (pas == 0) return;
+    e->accept();
+    // Wheel down zooms in, wheel up zooms out.
+    zoom(pas < 0);
+}
+
+void fenetre_schoeller::keyPressEvent(QKeyEvent* e) {
+    const bool alt = e->modifiers() & Qt::AltModifier;
+    switch (e->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_PageUp: zoom(false); return;
+    case Qt::Key_PageDown: zoom(true); return;
+    case Qt::Key_F4: valide(); return;
+    case Qt::Key_Left: if (alt) { vue_->defile(-10, 0); return; } break;
+    case Qt::Key_Right: if (alt) { vue_->defile(10, 0); return; } break;
+    case Qt::Key_Up: if (alt) { vue_->defile(0, -10); return; } break;
+    case Qt::Key_Down: if (alt) { vue_->defile(0, 10); return; } break;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void fenetre_schoeller::closeEvent(QCloseEvent* e) {
+    e->accept();
+    glisse_ = false;
+    // Back to the table, the drawing size returns to its starting value.
+    taille_partagee() = taille_initiale(hauteur_ecran());
+    emit retour_tableau();
+}
+
+void fenetre_schoeller::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!isVisible()) return;
+    if (ajuste_a_la_fenetre(taille_partagee(), height())) redessine();
+}
+
+} // namespace ondavia

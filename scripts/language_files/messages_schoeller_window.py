@@ -1,0 +1,37 @@
+# Captions, hints and titles of the Schoeller-Berkaloff window and of its entry in the main
+# window's menu bar: (number, where, fr, en, de, es). "%1" is replaced by the value the code
+# gives. The window also uses the shared captions of the diagram windows (1041..1047), the
+# Piper window's title, size, colour and label captions (1205..1217) and the F9 question 303.
+M = [
+(1500, "main window menu bar and Schoeller window title: the diagram's name", "Schoeller-Berkaloff", "Schoeller-Berkaloff", "Schoeller-Berkaloff", "Schoeller-Berkaloff"),
+(1501, "Schoeller window: second title check box (the words the drawing writes)", "Schöeller-Berkaloff", "Schöeller-Berkaloff", "Schöeller-Berkaloff", "Schöeller-Berkaloff"),
+(1502, "Schoeller window: box of the scale", "Échelle (meq/L)", "Scale (meq/L)", "Skala (meq/L)", "Escala (meq/L)"),
+(1503, "Schoeller window: value at the top of every column", "échelle haut", "scale top", "Skala oben", "escala superior"),
+(1504, "Schoeller window: value at the bottom of every column", "échelle bas", "scale bottom", "Skala unten", "escala inferior"),
+(1505, "Schoeller window: box of the values read by the last drawing", "valeurs lues (meq/L)", "values read (meq/L)", "gelesene Werte (meq/L)", "valores leídos (meq/L)"),
+(1506, "Schoeller window: largest value read", "Max.", "Max.", "Max.", "Máx."),
+(1507, "Schoeller window: smallest value read", "Min.", "Min.", "Min.", "Mín."),
+(1508, "Schoeller window: value given to empty or zero concentrations", "cellule vide (meq) =", "empty cell (meq) =", "leere Zelle (meq) =", "celda vacía (meq) ="),
+(1509, "Schoeller window: box of the label kind", "afficher", "label", "Beschriftung", "etiqueta"),
+(1510, "Schoeller window: colour mode black and white", "noir et blanc", "black and white", "schwarzweiß", "blanco y negro"),
+(1511, "Schoeller window: box of the colour mode", "mode couleur", "colour mode", "Farbmodus", "modo de color"),
+(1512, "Schoeller window: draw the profiles in their slot's line style", "tirets", "line styles", "Linienstile", "estilos de línea"),
+(1513, "Schoeller window: spacing of the markers of a line style", "écart", "spacing", "Abstand", "separación"),
+(1514, "Schoeller window: box of the profiles (style table, line styles)", "Profils", "Profiles", "Profile", "Perfiles"),
+(1515, "Schoeller style table: heading of the colour column", "couleur", "colour", "Farbe", "color"),
+(1516, "Schoeller style table: heading of the analysis row column", "n", "n", "n", "n"),
+(1517, "Schoeller style table: heading of the line style column", "style tirets", "line style", "Linienstil", "estilo de línea"),
+(1518, "Schoeller style table: heading of the line width column", "épaisseur", "width", "Breite", "grosor"),
+(1519, "Schoeller window: hint of the drawing", "Glisser avec le bouton gauche : déplacer le dessin. Clic : désigner un profil (n°, Nom et Balance de son analyse).", "Drag with the left button: move the drawing. Click: pick a profile (row, name and balance of its analysis).", "Mit gedrückter linker Taste ziehen: Zeichnung verschieben. Klick: ein Profil wählen (Zeile, Name und Ionenbilanz seiner Analyse).", "Arrastrar con el botón izquierdo: mover el dibujo. Clic: designar un perfil (fila, nombre y balance de su análisis)."),
+(1520, "Schoeller window: hint of the style table", "Clic sur la couleur : la choisir. Clic sur le style : choisir parmi les 14 styles. F9 : recopier la cellule choisie vers le bas.", "Click the colour: choose it. Click the style: choose among the 14 styles. F9: copy the selected cell down.", "Klick auf die Farbe: sie wählen. Klick auf den Stil: unter den 14 Stilen wählen. F9: die gewählte Zelle nach unten kopieren.", "Clic en el color: elegirlo. Clic en el estilo: elegir entre los 14 estilos. F9: copiar la celda elegida hacia abajo."),
+(1521, "Schoeller window: hint of the scale boxes", "Valeurs en meq/L du haut et du bas de chaque colonne ; Valider ou F4 pour redessiner.", "Values in meq/L at the top and bottom of every column; Apply or F4 to redraw.", "Werte in meq/L oben und unten an jeder Säule; Übernehmen oder F4 zum Neuzeichnen.", "Valores en meq/L arriba y abajo de cada columna; Validar o F4 para redibujar."),
+(1522, "Schoeller window: hint of the empty cell value", "Valeur en meq/L placée pour une concentration vide ou nulle (Entrée pour redessiner).", "Value in meq/L plotted for an empty or zero concentration (Enter to redraw).", "Wert in meq/L für eine leere oder null Konzentration (Eingabe zum Neuzeichnen).", "Valor en meq/L situado para una concentración vacía o nula (Intro para redibujar)."),
+(1523, "Schoeller window: hint of the line styles box", "Dessiner chaque profil avec le style de tirets de sa place.", "Draw each profile in the line style of its slot.", "Jedes Profil im Linienstil seines Platzes zeichnen.", "Dibujar cada perfil con el estilo de línea de su lugar."),
+(1524, "Schoeller window: hint of the spacing", "Écart entre les marques d'un style, en unités de dessin (millièmes de la largeur).", "Spacing of the markers of a style, in drawing units (thousandths of the width).", "Abstand der Marken eines Stils, in Zeicheneinheiten (Tausendstel der Breite).", "Separación de las marcas de un estilo, en unidades de dibujo (milésimas del ancho)."),
+(1525, "Schoeller window: hint of the legend text size", "Hauteur du texte de la légende, en unités de dessin.", "Height of the legend text, in drawing units.", "Höhe des Legendentextes, in Zeicheneinheiten.", "Altura del texto de la leyenda, en unidades de dibujo."),
+(1526, "Schoeller window: hint of the values read", "Plus grande et plus petite valeur placées au dernier dessin, en meq/L.", "Largest and smallest value plotted by the last drawing, in meq/L.", "Größter und kleinster Wert der letzten Zeichnung, in meq/L.", "Valor mayor y menor situados en el último dibujo, en meq/L."),
+(1527, "Schoeller window: title of the colour dialog, %1 the slot", "Couleur de la place %1", "Colour of slot %1", "Farbe des Platzes %1", "Color del lugar %1"),
+(1528, "Schoeller window: an item of the line style list, %1 the style", "style %1", "style %1", "Stil %1", "estilo %1"),
+(1529, "Schoeller window: title of the F9 question", "Tableau des styles", "Style table", "Stiltabelle", "Tabla de estilos"),
+(1530, "Schoeller window: hint of the title box (kept in the data file)", "Titre du diagramme, gardé dans le fichier de données.", "Title of the diagram, kept in the data file.", "Titel des Diagramms, in der Datendatei gespeichert.", "Título del diagrama, guardado en el archivo de datos."),
+]
