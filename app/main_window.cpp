@@ -35,6 +35,8 @@
 #include "diagrams/piper/ui/piper_window.hpp"
 #include "diagrams/piper/ui/piper_ternary_link.hpp"
 #include "diagrams/piper/ui/ternary_panel_qt.hpp"
+#include "diagrams/profiles/stiff_ui/stabler_window.hpp"
+#include "diagrams/profiles/stiff_ui/stiff_window.hpp"
 #include "draw/ui/export_window.hpp"
 #include "app/language_choice.hpp"
 #include "app/platform/text_editor.hpp"
@@ -261,14 +263,21 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
         session_.modifie = true;
         actualise();
     });
-    connect(piper_, &fenetre_piper::retour_tableau, this, [this] {
-        centralWidget()->setEnabled(true);
-        menuBar()->setEnabled(true);
-        groupes_->legendes().rafraichit();
-        modele_->cellules_recalculees();
-        raise();
-        activateWindow();
-    });
+    connect(piper_, &fenetre_piper::retour_tableau, this, [this] { retour_diagramme(); });
+    liens_stiff stiff{session_.document, session_.especes, [this] { session_.modifie = true; },
+                      [this] { return zoom_molette_ && zoom_molette_->isChecked(); }, session_.reglages.f_mul,
+                      session_.reglages.f_div, [this](const std::string& multiple, const std::string& diviseur) {
+                          session_.reglages.f_mul = multiple;
+                          session_.reglages.f_div = diviseur;
+                      }};
+    stiff_ = new fenetre_stiff(std::move(stiff), export_dessin_, this);
+    stiff_->setWindowFlag(Qt::Window);
+    connect(stiff_, &fenetre_stiff::retour_tableau, this, [this] { retour_diagramme(); });
+    stabler_ = new fenetre_stabler(liens_stabler{session_.document, session_.especes,
+                                                 [this] { return zoom_molette_ && zoom_molette_->isChecked(); }},
+                                   export_dessin_, this);
+    stabler_->setWindowFlag(Qt::Window);
+    connect(stabler_, &fenetre_stabler::retour_tableau, this, [this] { retour_diagramme(); });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
     progression_ = new panneau_progression(centre);
@@ -385,6 +394,12 @@ void fenetre_principale::construit_menus() {
     construit_menu_edition();
     auto* piper = menuBar()->addAction(QStringLiteral("Piper"));
     connect(piper, &QAction::triggered, this, [this] { montre_piper(); });
+    auto* stiff = menuBar()->addAction(QString());
+    legende(stiff, 1550);
+    connect(stiff, &QAction::triggered, this, [this] { montre_stiff(); });
+    auto* stabler = menuBar()->addAction(QString());
+    legende(stabler, 1551);
+    connect(stabler, &QAction::triggered, this, [this] { montre_stabler(); });
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }
@@ -505,11 +520,36 @@ void fenetre_principale::montre_constantes() {
     constantes_->activateWindow();
 }
 
-void fenetre_principale::montre_piper() {
+void fenetre_principale::attend_diagramme() {
     // The recovery copy is written before a diagram is opened.
     (void)copie_secours(session_, "sauvegarde");
     centralWidget()->setEnabled(false);
     menuBar()->setEnabled(false);
+}
+
+void fenetre_principale::retour_diagramme() {
+    centralWidget()->setEnabled(true);
+    menuBar()->setEnabled(true);
+    groupes_->legendes().rafraichit();
+    modele_->cellules_recalculees();
+    raise();
+    activateWindow();
+}
+
+void fenetre_principale::montre_stiff() {
+    attend_diagramme();
+    stiff_->relit_document();
+    stiff_->montre();
+}
+
+void fenetre_principale::montre_stabler() {
+    attend_diagramme();
+    stabler_->relit_document();
+    stabler_->montre();
+}
+
+void fenetre_principale::montre_piper() {
+    attend_diagramme();
     piper_->show();
     piper_->raise();
     piper_->activateWindow();

@@ -32,6 +32,8 @@ class commandes_import_qt;
 class panneau_export;
 class colonnes_figees_qt;
 class fenetre_piper;
+class fenetre_stiff;
+class fenetre_stabler;
 class fenetre_export;
 
 class fenetre_principale : public QMainWindow {
@@ -58,6 +60,11 @@ class fenetre_principale : public QMainWindow {
     // until it is left.
     fenetre_piper& piper() { return *piper_; }
     void montre_piper();
+    // The Stiff and Stabler windows (menu bar entries "Stiff" and "Stabler"), shown the same way.
+    fenetre_stiff& stiff() { return *stiff_; }
+    fenetre_stabler& stabler() { return *stabler_; }
+    void montre_stiff();
+    void montre_stabler();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
@@ -104,6 +111,9 @@ class fenetre_principale : public QMainWindow {
 
   private:
     void construit_menus();
+    // The main window waits while a diagram window is in front, and comes back with it.
+    void attend_diagramme();
+    void retour_diagramme();
     void construit_menu_langue();
     // Checks the language entry of the file in force.
     void coche_langue();
@@ -180,6 +190,8 @@ class fenetre_principale : public QMainWindow {
     colonnes_figees_qt* figees_ = nullptr;
     // The diagram windows and the export window they share; "Zoom par molette".
     fenetre_piper* piper_ = nullptr;
+    fenetre_stiff* stiff_ = nullptr;
+    fenetre_stabler* stabler_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
     QList<QAction*> actions_edition_;
