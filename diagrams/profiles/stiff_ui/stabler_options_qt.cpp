@@ -75,7 +75,7 @@ constexpr const char* noms_segments[nb_segments_stabler] = {"Ca", "Mg", "Na", "K
 options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     choix_couleur_ = [this](QColor initiale) { return QColorDialog::getColor(initiale, this); };
     auto* colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins(2, 2, 2, 2);
+    colonne->setContentsMargins(2, 2, 2, 12);
     colonne->setSpacing(4);
 
     auto* titres = groupe(this, 1205);

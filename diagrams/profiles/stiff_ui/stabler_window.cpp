@@ -14,16 +14,17 @@ fenetre_stabler::fenetre_stabler(liens_stabler liens, fenetre_export* exportatio
     options_->remplit_colonnes(liens_.document.table);
     options_->ecrit(reglages_);
     definit_panneau(options_);
-    // The alkalinity text follows the language while it is the catalogue's.
+    // The alkalinity text follows the language while it is the catalogue's (message 926); a
+    // text the user typed stays.
     texte_localise(options_, [this] {
-        static std::string ancien = "Alcalinité";
         const std::string nouveau = texte_message(926);
+        if (nouveau.empty() || nouveau == "-") return;
         (void)lit_options();
-        if (reglages_.texte_alcalinite == ancien && !nouveau.empty() && nouveau != "-") {
+        if (reglages_.texte_alcalinite == alcalinite_du_catalogue_) {
             reglages_.texte_alcalinite = nouveau;
             options_->ecrit(reglages_);
         }
-        ancien = nouveau;
+        alcalinite_du_catalogue_ = nouveau;
     });
     connect(options_, &options_stabler::redessin_demande, this, [this] { redessine(); });
     connect(options_, &options_stabler::format_choisi, this, [this] { applique_format(); });

@@ -41,6 +41,8 @@ class fenetre_stabler : public fenetre_dessin_stiff {
     liens_stabler liens_;
     reglages_fenetre_stabler reglages_;
     options_stabler* options_ = nullptr;
+    // The alkalinity text of the catalogue in force, while the box holds it.
+    std::string alcalinite_du_catalogue_ = reglages_fenetre_stabler{}.texte_alcalinite;
 };
 
 } // namespace ondavia

@@ -84,7 +84,7 @@ QButtonGroup* radios(QGroupBox* g, const std::vector<int>& numeros, int ligne, i
 options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(parent), stiff_(stiff) {
     choix_couleur_ = [this](QColor initiale) { return QColorDialog::getColor(initiale, this); };
     auto* colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins(2, 2, 2, 2);
+    colonne->setContentsMargins(2, 2, 2, 12);
     colonne->setSpacing(4);
 
     // Titles and font.

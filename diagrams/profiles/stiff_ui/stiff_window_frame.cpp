@@ -110,6 +110,7 @@ fenetre_dessin_stiff::~fenetre_dessin_stiff() = default;
 
 void fenetre_dessin_stiff::definit_panneau(QWidget* panneau) {
     defile_options_->setWidget(panneau);
+    // Room for the vertical scroll bar, so that the panel never lies under it.
     const int largeur = panneau->sizeHint().width() + 24;
     defile_options_->setMinimumWidth(largeur);
     // The screen's work area (at most 1920 × 1080), so that the page fits beside the options.
