@@ -36,6 +36,8 @@
 #include "diagrams/piper/ui/piper_ternary_link.hpp"
 #include "diagrams/piper/ui/ternary_panel_qt.hpp"
 #include "diagrams/profiles/ui/schoeller_window.hpp"
+#include "diagrams/profiles/stiff_ui/stabler_window.hpp"
+#include "diagrams/profiles/stiff_ui/stiff_window.hpp"
 #include "draw/ui/export_window.hpp"
 #include "app/language_choice.hpp"
 #include "app/platform/text_editor.hpp"
@@ -270,6 +272,20 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
         export_dessin_, this);
     schoeller_->setWindowFlag(Qt::Window);
     connect(schoeller_, &fenetre_schoeller::retour_tableau, this, [this] { retour_au_tableau(); });
+    liens_stiff stiff{session_.document, session_.especes, [this] { session_.modifie = true; },
+                      [this] { return zoom_molette_ && zoom_molette_->isChecked(); }, session_.reglages.f_mul,
+                      session_.reglages.f_div, [this](const std::string& multiple, const std::string& diviseur) {
+                          session_.reglages.f_mul = multiple;
+                          session_.reglages.f_div = diviseur;
+                      }};
+    stiff_ = new fenetre_stiff(std::move(stiff), export_dessin_, this);
+    stiff_->setWindowFlag(Qt::Window);
+    connect(stiff_, &fenetre_stiff::retour_tableau, this, [this] { retour_au_tableau(); });
+    stabler_ = new fenetre_stabler(liens_stabler{session_.document, session_.especes,
+                                                 [this] { return zoom_molette_ && zoom_molette_->isChecked(); }},
+                                   export_dessin_, this);
+    stabler_->setWindowFlag(Qt::Window);
+    connect(stabler_, &fenetre_stabler::retour_tableau, this, [this] { retour_au_tableau(); });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
     progression_ = new panneau_progression(centre);
@@ -389,6 +405,12 @@ void fenetre_principale::construit_menus() {
     auto* schoeller = menuBar()->addAction(QString());
     legende(schoeller, 1500);
     connect(schoeller, &QAction::triggered, this, [this] { montre_schoeller(); });
+    auto* stiff = menuBar()->addAction(QString());
+    legende(stiff, 1550);
+    connect(stiff, &QAction::triggered, this, [this] { montre_stiff(); });
+    auto* stabler = menuBar()->addAction(QString());
+    legende(stabler, 1551);
+    connect(stabler, &QAction::triggered, this, [this] { montre_stabler(); });
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }
@@ -523,6 +545,18 @@ void fenetre_principale::retour_au_tableau() {
     modele_->cellules_recalculees();
     raise();
     activateWindow();
+}
+
+void fenetre_principale::montre_stiff() {
+    avant_diagramme();
+    stiff_->relit_document();
+    stiff_->montre();
+}
+
+void fenetre_principale::montre_stabler() {
+    avant_diagramme();
+    stabler_->relit_document();
+    stabler_->montre();
 }
 
 void fenetre_principale::montre_piper() {

@@ -33,6 +33,8 @@ class panneau_export;
 class colonnes_figees_qt;
 class fenetre_piper;
 class fenetre_schoeller;
+class fenetre_stiff;
+class fenetre_stabler;
 class fenetre_export;
 
 class fenetre_principale : public QMainWindow {
@@ -62,6 +64,11 @@ class fenetre_principale : public QMainWindow {
     // The Schoeller-Berkaloff window, shown in the same way.
     fenetre_schoeller& schoeller() { return *schoeller_; }
     void montre_schoeller();
+    // The Stiff and Stabler windows (menu bar entries "Stiff" and "Stabler"), shown the same way.
+    fenetre_stiff& stiff() { return *stiff_; }
+    fenetre_stabler& stabler() { return *stabler_; }
+    void montre_stiff();
+    void montre_stabler();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
@@ -189,6 +196,8 @@ class fenetre_principale : public QMainWindow {
     // The diagram windows and the export window they share; "Zoom par molette".
     fenetre_piper* piper_ = nullptr;
     fenetre_schoeller* schoeller_ = nullptr;
+    fenetre_stiff* stiff_ = nullptr;
+    fenetre_stabler* stabler_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
     QList<QAction*> actions_edition_;

@@ -14,6 +14,10 @@
 #include "diagrams/profiles/ui/schoeller_options_qt.hpp"
 #include "diagrams/profiles/ui/schoeller_style_table_qt.hpp"
 #include "diagrams/profiles/ui/schoeller_window.hpp"
+#include "diagrams/profiles/stiff_ui/stabler_options_qt.hpp"
+#include "diagrams/profiles/stiff_ui/stabler_window.hpp"
+#include "diagrams/profiles/stiff_ui/stiff_options_qt.hpp"
+#include "diagrams/profiles/stiff_ui/stiff_window.hpp"
 #include "draw/ui/drawing_view_qt.hpp"
 #include "draw/ui/export_window.hpp"
 #include "draw/ui/group_style_table.hpp"
@@ -33,6 +37,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QButtonGroup>
 #include <QFile>
 #include <QLineEdit>
@@ -263,6 +270,55 @@ TEST_F(fenetres, fenetres_ouvertes_depuis_la_fenetre_principale) {
         tient_sur_l_ecran(*w);
         capture(*w, (std::string(w->metaObject()->className()).substr(9) + "_1280x720.png").c_str());
         w->close();
+    }
+}
+
+// The Stiff and Stabler windows with twelve analyses of the example numbered, in French and
+// in English: the page and every option within reach.
+TEST_F(fenetres, fenetres_stiff_et_stabler) {
+    table_analyses& t = s.session.document.table;
+    const int c = t.cherche_colonne("Stiff");
+    for (int r = 1; r <= t.nb_analyses(); ++r) t.ecrit(c, r, r <= 12 ? std::to_string(r) : "");
+    fenetre_principale principale(s.session);
+    principale.affiche();
+    for (const char* langue : {langue_francais, langue_anglais}) {
+        SCOPED_TRACE(langue);
+        std::vector<std::string> catalogue;
+        ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue, false, catalogue));
+        definit_catalogue(std::move(catalogue));
+        applique_textes();
+        const std::string code = langue == langue_francais ? "fr" : "en";
+        principale.montre_stiff();
+        fenetre_stiff& stiff = principale.stiff();
+        tient_sur_l_ecran(stiff);
+        // The whole A4 page is in view.
+        EXPECT_LE(stiff.vue().widget()->height(), stiff.vue().viewport()->height());
+        atteignable(stiff.bouton("valider"), "Valider");
+        atteignable(stiff.bouton("image"), "Enregistrer l'image");
+        atteignable(stiff.options().bouton_zoom_tout(), "Zoom tout");
+        atteignable(stiff.options().valeurs_lues(), "valeurs lues");
+        atteignable(stiff.options().pastille(3), "Noms");
+        capture(stiff, ("stiff_1280x720_" + code + ".png").c_str());
+        stiff.options().case_("compact").click();
+        stiff.options().case_("grilles").click();
+        laisse_agir();
+        // The groups holding the boxes (a scroll area brings only a line edit's cursor into view).
+        atteignable(*stiff.options().boite("eaux maximum pour la 1ère colonne").parentWidget(), "Stiff compact");
+        atteignable(stiff.options().panneau_grilles(), "Grilles");
+        atteignable(stiff.options().motif(), "Motif");
+        capture(stiff, ("stiff_grilles_1280x720_" + code + ".png").c_str());
+        stiff.options().case_("grilles").click();
+        stiff.options().case_("compact").click();
+        stiff.close();
+        principale.montre_stabler();
+        fenetre_stabler& stabler = principale.stabler();
+        tient_sur_l_ecran(stabler);
+        atteignable(stabler.bouton("valider"), "Valider");
+        atteignable(stabler.options().colonne_alcalinite(), "données alcalinité");
+        atteignable(stabler.options().pastille(seg_oh), "OH-");
+        atteignable(stabler.options().case_("exterieure"), "écriture extérieure");
+        capture(stabler, ("stabler_1280x720_" + code + ".png").c_str());
+        stabler.close();
     }
 }
 

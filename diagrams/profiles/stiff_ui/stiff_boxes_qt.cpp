@@ -1,0 +1,66 @@
+// The controls of the Stiff and Stabler option panels.
+#include "diagrams/profiles/stiff_ui/stiff_boxes_qt.hpp"
+
+#include <QMouseEvent>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ondavia {
+
+pastille_couleur::pastille_couleur(QWidget* parent) : QPushButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumWidth(36);
+    connect(this, &QPushButton::clicked, this, &pastille_couleur::clic_gauche);
+}
+
+void pastille_couleur::peint(couleur fond, couleur texte) {
+    setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1,%2,%3); color: rgb(%4,%5,%6); "
+                                 "border: 1px solid gray; padding: 3px 6px; }")
+                      .arg(rouge(fond))
+                      .arg(vert(fond))
+                      .arg(bleu(fond))
+                      .arg(rouge(texte))
+                      .arg(vert(texte))
+                      .arg(bleu(texte)));
+}
+
+void pastille_couleur::mousePressEvent(QMouseEvent* e) {
+    // The right button is the swatch's own (a push button ignores it).
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(e);
+}
+
+void pastille_couleur::mouseReleaseEvent(QMouseEvent* e) {
+    const bool dedans = rect().contains(e->position().toPoint());
+    if (e->button() == Qt::RightButton) {
+        if (dedans) emit clic_droit();
+        return;
+    }
+    QPushButton::mouseReleaseEvent(e);
+}
+
+std::string texte_reglage(int valeur) { return std::to_string(valeur); }
+
+std::string texte_reglage(double valeur) {
+    // The shortest text that reads back as the same value.
+    char t[40];
+    for (int chiffres = 1; chiffres <= 17; ++chiffres) {
+        std::snprintf(t, sizeof t, "%.*g", chiffres, valeur);
+        if (std::strtod(t, nullptr) == valeur) break;
+    }
+    return t;
+}
+
+QString vers_qt(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+std::string depuis_qt(const QString& t) {
+    const QByteArray o = t.toUtf8();
+    return {o.constData(), static_cast<std::size_t>(o.size())};
+}
+
+} // namespace ondavia
