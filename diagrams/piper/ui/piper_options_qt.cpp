@@ -1,6 +1,7 @@
 // The option panel of the Piper window.
 #include "diagrams/piper/ui/piper_options_qt.hpp"
 
+#include "draw/ui/option_panels.hpp"
 #include "draw/colour_mode.hpp"
 #include "io/ui/localised_texts.hpp"
 
@@ -36,24 +37,6 @@ std::string s(const QString& t) {
 }
 
 // A group box titled by message n (no title when n is 0).
-QGroupBox* groupe(QWidget* parent, int n) {
-    auto* g = new QGroupBox(parent);
-    if (n > 0) legende(g, n);
-    auto* grille = new QGridLayout(g);
-    grille->setContentsMargins(8, 6, 8, 6);
-    grille->setHorizontalSpacing(8);
-    grille->setVerticalSpacing(4);
-    return g;
-}
-
-QGridLayout* grille_de(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
-
-QLabel* etiquette(QWidget* parent, int n) {
-    auto* l = new QLabel(parent);
-    legende(l, n);
-    return l;
-}
-
 // Radio buttons captioned by messages, or by fixed texts (chemical formulas) where the
 // message number is 0.
 QButtonGroup* radios(QGroupBox* g, const std::vector<std::pair<int, QString>>& textes, int colonnes) {
@@ -62,7 +45,7 @@ QButtonGroup* radios(QGroupBox* g, const std::vector<std::pair<int, QString>>& t
         auto* b = new QRadioButton(textes[k].second, g);
         if (textes[k].first > 0) legende(b, textes[k].first);
         boutons->addButton(b, k);
-        grille_de(g)->addWidget(b, k / colonnes, k % colonnes);
+        grille_options(g)->addWidget(b, k / colonnes, k % colonnes);
     }
     boutons->button(0)->setChecked(true);
     return boutons;
@@ -77,7 +60,7 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->setSpacing(6);
 
     // View.
-    auto* vue = groupe(this, 1200);
+    auto* vue = groupe_options(this, 1200);
     vues_ = radios(vue, {{1201, {}}, {1202, {}}, {1203, {}}, {1204, {}}}, 4);
     connect(vues_, &QButtonGroup::idClicked, this, [this](int id) {
         const auto v = static_cast<vue_piper>(id);
@@ -94,13 +77,13 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(vue);
 
     // Titles and font.
-    auto* titres = groupe(this, 1205);
-    auto* g = grille_de(titres);
+    auto* titres = groupe_options(this, 1205);
+    auto* g = grille_options(titres);
     legende(ajoute_case(titres, "titre", QString()), 1206);
     g->addWidget(&case_("titre"), 0, 0);
     titre_ = new QLineEdit(titres);
     g->addWidget(titre_, 0, 1, 1, 3);
-    g->addWidget(etiquette(titres, 1207), 1, 0);
+    g->addWidget(etiquette_options(titres, 1207), 1, 0);
     g->addWidget(ajoute_nombre(titres, "taille_titre", 0, 1000), 1, 1);
     auto* gras = ajoute_case(titres, "gras", QString());
     legende(gras, 1046);
@@ -115,10 +98,10 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     g->addWidget(t2, 2, 0);
     titre_2_ = new QLineEdit(titres);
     g->addWidget(titre_2_, 2, 1, 1, 3);
-    g->addWidget(etiquette(titres, 1202), 3, 0);
+    g->addWidget(etiquette_options(titres, 1202), 3, 0);
     titre_cations_ = new QLineEdit(titres);
     g->addWidget(titre_cations_, 3, 1, 1, 3);
-    g->addWidget(etiquette(titres, 1203), 4, 0);
+    g->addWidget(etiquette_options(titres, 1203), 4, 0);
     titre_anions_ = new QLineEdit(titres);
     g->addWidget(titre_anions_, 4, 1, 1, 3);
     g->setColumnStretch(1, 1);
@@ -146,14 +129,14 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(titres);
 
     // Colour mode.
-    auto* mode = groupe(this, 0);
+    auto* mode = groupe_options(this, 0);
     modes_ = radios(mode, {{1208, {}}, {1209, {}}, {1210, {}}, {1211, {}}}, 4);
     connect(modes_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
     colonne->addWidget(mode);
 
     // Labels.
-    auto* sigles = groupe(this, 1212);
-    g = grille_de(sigles);
+    auto* sigles = groupe_options(this, 1212);
+    g = grille_options(sigles);
     sigle_ = new QComboBox(sigles);
     for (int k = 0; k < 5; ++k) element_liste(sigle_, k, 1213 + k);
     sigle_->setCurrentIndex(2);
@@ -162,19 +145,19 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     auto* transparent = ajoute_case(sigles, "transparent", QString());
     legende(transparent, 1218);
     g->addWidget(transparent, 0, 1, 1, 2);
-    g->addWidget(etiquette(sigles, 1207), 1, 0, Qt::AlignRight);
+    g->addWidget(etiquette_options(sigles, 1207), 1, 0, Qt::AlignRight);
     g->addWidget(ajoute_nombre(sigles, "taille_etiquette", 0, 1000), 1, 1);
-    g->addWidget(etiquette(sigles, 1219), 2, 0, Qt::AlignRight);
+    g->addWidget(etiquette_options(sigles, 1219), 2, 0, Qt::AlignRight);
     g->addWidget(ajoute_nombre(sigles, "angle", -360, 360), 2, 1);
     colonne->addWidget(sigles);
 
     // Legend.
-    auto* leg = groupe(this, 0);
-    g = grille_de(leg);
+    auto* leg = groupe_options(this, 0);
+    g = grille_options(leg);
     auto* avec_legende = ajoute_case(leg, "legende", QString());
     legende(avec_legende, 305);
     g->addWidget(avec_legende, 0, 0);
-    g->addWidget(etiquette(leg, 1207), 0, 1, Qt::AlignRight);
+    g->addWidget(etiquette_options(leg, 1207), 0, 1, Qt::AlignRight);
     g->addWidget(ajoute_nombre(leg, "taille_legende", 0, 1000), 0, 2);
     g->addWidget(new QLabel(QStringLiteral("X, Y"), leg), 1, 1, Qt::AlignRight);
     g->addWidget(ajoute_nombre(leg, "legende_x", -1000, 2000), 1, 2);
@@ -182,9 +165,9 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(leg);
 
     // Axes.
-    auto* axes = groupe(this, 0);
-    g = grille_de(axes);
-    g->addWidget(etiquette(axes, 1220), 0, 0);
+    auto* axes = groupe_options(this, 0);
+    g = grille_options(axes);
+    g->addWidget(etiquette_options(axes, 1220), 0, 0);
     g->addWidget(ajoute_nombre(axes, "noms_axes", 0, 1000), 0, 1);
     g->addWidget(ajoute_nombre(axes, "nombres_axes", 0, 1000), 0, 2);
     infobulle(&nombre("noms_axes"), 1221);
@@ -196,8 +179,8 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(axes);
 
     // TDS circles.
-    auto* cercles = groupe(this, 0);
-    g = grille_de(cercles);
+    auto* cercles = groupe_options(this, 0);
+    g = grille_options(cercles);
     legende(ajoute_case(cercles, "cercles", QString()), 1225);
     g->addWidget(&case_("cercles"), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("TDS x"), cercles), 0, 1, Qt::AlignRight);
@@ -214,8 +197,8 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(cercles);
 
     // Water types, the split middle lines, the fixed text colour.
-    auto* types = groupe(this, 1230);
-    g = grille_de(types);
+    auto* types = groupe_options(this, 1230);
+    g = grille_options(types);
     legende(ajoute_case(types, "avant", QString()), 1231);
     g->addWidget(&case_("avant"), 0, 0, 1, 2);
     legende(ajoute_case(types, "apres", QString()), 1232);
@@ -231,12 +214,12 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     colonne->addWidget(types);
 
     // Corner arrangements.
-    groupe_cations_ = groupe(this, 1202);
+    groupe_cations_ = groupe_options(this, 1202);
     cations_ = radios(groupe_cations_,
                       {{0, QStringLiteral("  Ca    + Mg")}, {0, QStringLiteral("Na+K + Mg")},
                        {0, QStringLiteral("Na+K + Ca")}},
                       1);
-    groupe_anions_ = groupe(this, 1203);
+    groupe_anions_ = groupe_options(this, 1203);
     anions_ = radios(groupe_anions_,
                      {{0, QStringLiteral("Cl+NO3 + SO4")}, {0, QStringLiteral("Cl+NO3 + HCO3+CO3")},
                       {0, QStringLiteral("SO4      + HCO3+CO3 ")}},

@@ -1,6 +1,7 @@
 // The option panel of the Stabler window.
 #include "diagrams/profiles/stiff_ui/stabler_options_qt.hpp"
 
+#include "draw/ui/option_panels.hpp"
 #include "core/analysis_table.hpp"
 #include "diagrams/profiles/stabler_captions.hpp"
 #include "io/ui/localised_texts.hpp"
@@ -36,31 +37,13 @@ std::string valeur_de(const R& r, std::string_view legende) {
     throw std::logic_error("réglage tapé inconnu");
 }
 
-QGroupBox* groupe(QWidget* parent, int n) {
-    auto* g = new QGroupBox(parent);
-    if (n > 0) legende(g, n);
-    auto* grille = new QGridLayout(g);
-    grille->setContentsMargins(6, 4, 6, 4);
-    grille->setHorizontalSpacing(6);
-    grille->setVerticalSpacing(3);
-    return g;
-}
-
-QGridLayout* grille_de(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
-
-QLabel* etiquette(QWidget* parent, int n) {
-    auto* l = new QLabel(parent);
-    legende(l, n);
-    return l;
-}
-
 QButtonGroup* radios(QGroupBox* g, const std::vector<int>& numeros, int ligne, int colonne, int colonnes) {
     auto* boutons = new QButtonGroup(g);
     for (int k = 0; k < static_cast<int>(numeros.size()); ++k) {
         auto* b = new QRadioButton(g);
         legende(b, numeros[static_cast<std::size_t>(k)]);
         boutons->addButton(b, k);
-        grille_de(g)->addWidget(b, ligne + k / colonnes, colonne + k % colonnes);
+        grille_options(g)->addWidget(b, ligne + k / colonnes, colonne + k % colonnes);
     }
     boutons->button(0)->setChecked(true);
     return boutons;
@@ -78,20 +61,20 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     colonne->setContentsMargins(2, 2, 2, 12);
     colonne->setSpacing(4);
 
-    auto* titres = groupe(this, 1205);
-    auto* g = grille_de(titres);
+    auto* titres = groupe_options(this, 1205, 6, 4, 6, 3);
+    auto* g = grille_options(titres);
     g->addWidget(ajoute_case(titres, "titre", 1206), 0, 0);
     g->addWidget(ajoute_boite(titres, "Texte du titre"), 0, 1, 1, 3);
     boite("Texte du titre").setMaximumWidth(QWIDGETSIZE_MAX);
-    g->addWidget(etiquette(titres, 1207), 1, 0);
+    g->addWidget(etiquette_options(titres, 1207), 1, 0);
     g->addWidget(ajoute_boite(titres, "Taille titre"), 1, 1);
     g->addWidget(ajoute_case(titres, "gras", 1046), 1, 2);
     fonte_ = new QPushButton(titres);
     g->addWidget(fonte_, 1, 3);
     g->addWidget(ajoute_case(titres, "titre_2", 1551), 2, 0);
-    g->addWidget(etiquette(titres, 1552), 3, 0, 1, 4);
+    g->addWidget(etiquette_options(titres, 1552), 3, 0, 1, 4);
     alignements_ = radios(titres, {1553, 1554, 1555}, 4, 0, 3);
-    g->addWidget(etiquette(titres, 1595), 5, 0, 1, 3);
+    g->addWidget(etiquette_options(titres, 1595), 5, 0, 1, 3);
     textes_ = new pastille_couleur(titres);
     textes_->setText(QStringLiteral("  "));
     g->addWidget(textes_, 5, 3);
@@ -108,27 +91,27 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     connect(alignements_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
     connect(textes_, &pastille_couleur::clic_gauche, this, [this] { choisit(couleur_textes_); });
 
-    auto* page = groupe(this, 1597);
-    g = grille_de(page);
-    g->addWidget(etiquette(page, 1556), 0, 0);
+    auto* page = groupe_options(this, 1597, 6, 4, 6, 3);
+    g = grille_options(page);
+    g->addWidget(etiquette_options(page, 1556), 0, 0);
     formats_ = radios(page, {1557, 1558}, 0, 1, 2);
-    g->addWidget(etiquette(page, 1591), 1, 0, 1, 2);
+    g->addWidget(etiquette_options(page, 1591), 1, 0, 1, 2);
     g->addWidget(ajoute_boite(page, "Hauteur d'un élément"), 1, 2);
     colonne->addWidget(page);
     connect(formats_, &QButtonGroup::idClicked, this, [this] { emit format_choisi(); });
 
-    auto* noms = groupe(this, 1590);
-    g = grille_de(noms);
-    g->addWidget(etiquette(noms, 1564), 0, 0, 1, 5);
+    auto* noms = groupe_options(this, 1590, 6, 4, 6, 3);
+    g = grille_options(noms);
+    g->addWidget(etiquette_options(noms, 1564), 0, 0, 1, 5);
     etiquettes_ = radios(noms, {1213, 1214, 1215, 1216, 1217}, 1, 0, 5);
-    g->addWidget(etiquette(noms, 1207), 2, 0);
+    g->addWidget(etiquette_options(noms, 1207), 2, 0);
     g->addWidget(ajoute_boite(noms, "Taille"), 2, 1, 1, 2);
     g->addWidget(ajoute_case(noms, "exterieure", 1592), 3, 0, 1, 5);
     colonne->addWidget(noms);
     connect(etiquettes_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
 
-    auto* segments = groupe(this, 1596);
-    g = grille_de(segments);
+    auto* segments = groupe_options(this, 1596, 6, 4, 6, 3);
+    g = grille_options(segments);
     for (int s = 0; s < nb_segments_stabler; ++s) {
         auto* p = new pastille_couleur(segments);
         if (s != seg_alcalinite) p->setText(QString::fromLatin1(noms_segments[s]));
@@ -138,10 +121,10 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
         connect(p, &pastille_couleur::clic_gauche, this, [this, &teintes] { choisit(teintes.fond); });
         connect(p, &pastille_couleur::clic_droit, this, [this, &teintes] { choisit(teintes.texte); });
     }
-    g->addWidget(etiquette(segments, 1593), 2, 0, 1, 2);
+    g->addWidget(etiquette_options(segments, 1593), 2, 0, 1, 2);
     g->addWidget(ajoute_boite(segments, "Texte alcalinité"), 2, 2, 1, 3);
     boite("Texte alcalinité").setMaximumWidth(QWIDGETSIZE_MAX);
-    g->addWidget(etiquette(segments, 1594), 3, 0, 1, 2);
+    g->addWidget(etiquette_options(segments, 1594), 3, 0, 1, 2);
     colonne_ = new QComboBox(segments);
     colonne_->setMaxVisibleItems(20);
     g->addWidget(colonne_, 3, 2, 1, 3);
@@ -155,33 +138,21 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
 }
 
 QCheckBox* options_stabler::ajoute_case(QWidget* parent, const char* nom, int numero) {
-    auto* c = new QCheckBox(parent);
-    legende(c, numero);
-    cases_.emplace_back(nom, c);
+    QCheckBox* c = controles_.ajoute_case(parent, nom, numero);
     connect(c, &QCheckBox::clicked, this, [this] { emit redessin_demande(); });
     return c;
 }
 
 QLineEdit* options_stabler::ajoute_boite(QWidget* parent, const char* legende_reglage) {
-    auto* e = new QLineEdit(parent);
-    e->setMaximumWidth(80);
-    e->setMinimumWidth(50);
-    boites_.push_back({legende_reglage, e});
+    QLineEdit* e = controles_.ajoute_boite(parent, legende_reglage);
+    // Enter in a box redraws with the typed value.
     connect(e, &QLineEdit::returnPressed, this, [this] { emit redessin_demande(); });
     return e;
 }
 
-QLineEdit& options_stabler::boite(const char* legende_reglage) const {
-    for (const case_tapee& b : boites_)
-        if (std::strcmp(b.legende, legende_reglage) == 0) return *b.boite;
-    throw std::logic_error(std::string("boîte inconnue : ") + legende_reglage);
-}
+QLineEdit& options_stabler::boite(const char* legende_reglage) const { return controles_.boite(legende_reglage); }
 
-QCheckBox& options_stabler::case_(const char* nom) const {
-    for (const auto& [n, c] : cases_)
-        if (std::strcmp(n, nom) == 0) return *c;
-    throw std::logic_error(std::string("case inconnue : ") + nom);
-}
+QCheckBox& options_stabler::case_(const char* nom) const { return controles_.case_(nom); }
 
 std::string options_stabler::lit(reglages_fenetre_stabler& r) {
     r.titre = case_("titre").isChecked();
@@ -197,7 +168,7 @@ std::string options_stabler::lit(reglages_fenetre_stabler& r) {
     if (!colonne_choisie_.empty()) r.colonne_alcalinite = colonne_choisie_;
     std::string refus;
     reglages_fenetre_stabler essai = r;
-    for (const case_tapee& b : boites_) {
+    for (const case_tapee& b : controles_.boites()) {
         const std::string texte = depuis_qt(b.boite->text());
         if (texte == valeur_de(essai, b.legende)) continue;
         const statut s = applique_reglage_stabler(b.legende, texte, essai);
@@ -207,7 +178,7 @@ std::string options_stabler::lit(reglages_fenetre_stabler& r) {
         }
     }
     if (refus.empty()) r = std::move(essai);
-    for (const case_tapee& b : boites_) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
     pastilles_[seg_alcalinite]->setText(vers_qt(r.texte_alcalinite));
     return refus;
 }
@@ -231,7 +202,7 @@ void options_stabler::ecrit(const reglages_fenetre_stabler& r) {
     colonne_choisie_ = r.colonne_alcalinite;
     const int i = colonne_->findText(vers_qt(colonne_choisie_));
     if (i >= 0) colonne_->setCurrentIndex(i);
-    for (const case_tapee& b : boites_) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
     pastilles_[seg_alcalinite]->setText(vers_qt(r.texte_alcalinite));
     peint_pastilles();
 }

@@ -61,8 +61,7 @@ class options_stabler : public QWidget {
     void choisit(couleur& teinte);
 
     std::function<QColor(QColor)> choix_couleur_;
-    std::vector<case_tapee> boites_;
-    std::vector<std::pair<const char*, QCheckBox*>> cases_;
+    controles_options controles_;
     QButtonGroup* formats_ = nullptr;
     QButtonGroup* etiquettes_ = nullptr;
     QButtonGroup* alignements_ = nullptr;

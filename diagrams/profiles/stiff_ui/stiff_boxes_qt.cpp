@@ -1,5 +1,10 @@
 // The controls of the Stiff and Stabler option panels.
 #include "diagrams/profiles/stiff_ui/stiff_boxes_qt.hpp"
+#include "io/ui/localised_texts.hpp"
+#include <stdexcept>
+#include <cstring>
+#include <QLineEdit>
+#include <QCheckBox>
 
 #include <QMouseEvent>
 
@@ -61,6 +66,33 @@ QString vers_qt(const std::string& t) { return QString::fromUtf8(t.data(), stati
 std::string depuis_qt(const QString& t) {
     const QByteArray o = t.toUtf8();
     return {o.constData(), static_cast<std::size_t>(o.size())};
+}
+
+QCheckBox* controles_options::ajoute_case(QWidget* parent, const char* nom, int numero) {
+    auto* c = new QCheckBox(parent);
+    legende(c, numero);
+    cases_.emplace_back(nom, c);
+    return c;
+}
+
+QLineEdit* controles_options::ajoute_boite(QWidget* parent, const char* legende_reglage) {
+    auto* e = new QLineEdit(parent);
+    e->setMaximumWidth(80);
+    e->setMinimumWidth(50);
+    boites_.push_back({legende_reglage, e});
+    return e;
+}
+
+QLineEdit& controles_options::boite(const char* legende_reglage) const {
+    for (const case_tapee& b : boites_)
+        if (std::strcmp(b.legende, legende_reglage) == 0) return *b.boite;
+    throw std::logic_error(std::string("boîte inconnue : ") + legende_reglage);
+}
+
+QCheckBox& controles_options::case_(const char* nom) const {
+    for (const auto& [n, c] : cases_)
+        if (std::strcmp(n, nom) == 0) return *c;
+    throw std::logic_error(std::string("case inconnue : ") + nom);
 }
 
 } // namespace ondavia

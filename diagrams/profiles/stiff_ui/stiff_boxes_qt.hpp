@@ -7,7 +7,10 @@
 #include <QPushButton>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace ondavia {
@@ -34,6 +37,21 @@ class pastille_couleur : public QPushButton {
 struct case_tapee {
     const char* legende;
     QLineEdit* boite;
+};
+
+// The named check boxes and typed boxes of an option panel: created with their caption,
+// found again by name (a name the panel never gave is a programming error: std::logic_error).
+class controles_options {
+  public:
+    QCheckBox* ajoute_case(QWidget* parent, const char* nom, int numero);
+    QLineEdit* ajoute_boite(QWidget* parent, const char* legende);
+    QLineEdit& boite(const char* legende) const;
+    QCheckBox& case_(const char* nom) const;
+    const std::vector<case_tapee>& boites() const { return boites_; }
+
+  private:
+    std::vector<case_tapee> boites_;
+    std::vector<std::pair<const char*, QCheckBox*>> cases_;
 };
 
 // The text a box shows for a value: an integer as digits, a real in its shortest decimal

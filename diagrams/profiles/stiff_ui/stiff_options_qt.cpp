@@ -1,6 +1,7 @@
 // The option panel of the Stiff window.
 #include "diagrams/profiles/stiff_ui/stiff_options_qt.hpp"
 
+#include "draw/ui/option_panels.hpp"
 #include "diagrams/profiles/stiff_captions.hpp"
 #include "io/ui/localised_texts.hpp"
 
@@ -49,31 +50,13 @@ std::string valeur_de(const R& r, std::string_view legende) {
     throw std::logic_error("réglage tapé inconnu");
 }
 
-QGroupBox* groupe(QWidget* parent, int n) {
-    auto* g = new QGroupBox(parent);
-    if (n > 0) legende(g, n);
-    auto* grille = new QGridLayout(g);
-    grille->setContentsMargins(6, 4, 6, 4);
-    grille->setHorizontalSpacing(6);
-    grille->setVerticalSpacing(3);
-    return g;
-}
-
-QGridLayout* grille_de(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
-
-QLabel* etiquette(QWidget* parent, int n) {
-    auto* l = new QLabel(parent);
-    legende(l, n);
-    return l;
-}
-
 QButtonGroup* radios(QGroupBox* g, const std::vector<int>& numeros, int ligne, int colonnes) {
     auto* boutons = new QButtonGroup(g);
     for (int k = 0; k < static_cast<int>(numeros.size()); ++k) {
         auto* b = new QRadioButton(g);
         legende(b, numeros[static_cast<std::size_t>(k)]);
         boutons->addButton(b, k);
-        grille_de(g)->addWidget(b, ligne + k / colonnes, k % colonnes);
+        grille_options(g)->addWidget(b, ligne + k / colonnes, k % colonnes);
     }
     boutons->button(0)->setChecked(true);
     return boutons;
@@ -88,19 +71,19 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     colonne->setSpacing(4);
 
     // Titles and font.
-    auto* titres = groupe(this, 1205);
-    auto* g = grille_de(titres);
+    auto* titres = groupe_options(this, 1205, 6, 4, 6, 3);
+    auto* g = grille_options(titres);
     g->addWidget(ajoute_case(titres, "titre", 1206), 0, 0);
     titre_ = new QLineEdit(titres);
     g->addWidget(titre_, 0, 1, 1, 3);
-    g->addWidget(etiquette(titres, 1207), 1, 0);
+    g->addWidget(etiquette_options(titres, 1207), 1, 0);
     g->addWidget(ajoute_boite(titres, "Taille titre"), 1, 1);
     g->addWidget(ajoute_case(titres, "gras", 1046), 1, 2);
     fonte_ = new QPushButton(titres);
     legende_composee(fonte_, [this] { return police_ == "Arial" ? message_qt(1045) : vers_qt(police_); });
     g->addWidget(fonte_, 1, 3);
     g->addWidget(ajoute_case(titres, "titre_2", 1550), 2, 0);
-    g->addWidget(etiquette(titres, 1552), 3, 0, 1, 4);
+    g->addWidget(etiquette_options(titres, 1552), 3, 0, 1, 4);
     alignements_ = radios(titres, {1553, 1554, 1555}, 4, 3);
     g->setColumnStretch(1, 1);
     colonne->addWidget(titres);
@@ -120,19 +103,19 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     connect(alignements_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
 
     // Page and scale.
-    auto* page = groupe(this, 1597);
-    g = grille_de(page);
-    g->addWidget(etiquette(page, 1556), 0, 0);
+    auto* page = groupe_options(this, 1597, 6, 4, 6, 3);
+    g = grille_options(page);
+    g->addWidget(etiquette_options(page, 1556), 0, 0);
     formats_ = radios(page, {1557, 1558}, 0, 2);
     // The radios sit after the caption.
     for (int k = 0; k < 2; ++k) g->addWidget(formats_->button(k), 0, 1 + k);
-    g->addWidget(etiquette(page, 1559), 1, 0);
+    g->addWidget(etiquette_options(page, 1559), 1, 0);
     g->addWidget(ajoute_boite(page, "Max (meq)"), 1, 1);
-    g->addWidget(etiquette(page, 1560), 1, 2);
+    g->addWidget(etiquette_options(page, 1560), 1, 2);
     g->addWidget(ajoute_boite(page, "Pas (meq)"), 1, 3);
-    g->addWidget(etiquette(page, 1561), 2, 0, 1, 3);
+    g->addWidget(etiquette_options(page, 1561), 2, 0, 1, 3);
     g->addWidget(ajoute_boite(page, "distance entre polygone"), 2, 3);
-    g->addWidget(etiquette(page, 1562), 3, 0);
+    g->addWidget(etiquette_options(page, 1562), 3, 0);
     valeurs_lues_ = new QLabel(QStringLiteral("0"), page);
     valeurs_lues_->setFrameShape(QFrame::StyledPanel);
     g->addWidget(valeurs_lues_, 3, 1);
@@ -147,20 +130,20 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     connect(zoom_tout_, &QPushButton::clicked, this, [this] { emit zoom_tout_demande(); });
 
     // Labels and text sizes.
-    auto* noms = groupe(this, 1590);
-    g = grille_de(noms);
-    g->addWidget(etiquette(noms, 1564), 0, 0);
+    auto* noms = groupe_options(this, 1590, 6, 4, 6, 3);
+    g = grille_options(noms);
+    g->addWidget(etiquette_options(noms, 1564), 0, 0);
     etiquettes_ = radios(noms, {1213, 1214, 1215, 1216, 1217}, 1, 5);
-    g->addWidget(etiquette(noms, 1207), 2, 0);
+    g->addWidget(etiquette_options(noms, 1207), 2, 0);
     g->addWidget(ajoute_boite(noms, "Taille"), 2, 1);
-    g->addWidget(etiquette(noms, 1565), 2, 2, 1, 2);
+    g->addWidget(etiquette_options(noms, 1565), 2, 2, 1, 2);
     g->addWidget(ajoute_boite(noms, "Taille (Na+.."), 2, 4);
     colonne->addWidget(noms);
     connect(etiquettes_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
 
     // Colours.
-    auto* teintes = groupe(this, 1588);
-    g = grille_de(teintes);
+    auto* teintes = groupe_options(this, 1588, 6, 4, 6, 3);
+    g = grille_options(teintes);
     modes_ = radios(teintes, {1208, 1566, 1210, 1567}, 0, 2);
     const int numeros[] = {1568, 1569, 1570, 1571};
     couleur* champs[] = {&stiff_.bord_polygone, &stiff_.fond_polygone, &stiff_.cadres, &stiff_.noms};
@@ -176,8 +159,8 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     connect(modes_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
 
     // Display.
-    auto* affichage = groupe(this, 1598);
-    g = grille_de(affichage);
+    auto* affichage = groupe_options(this, 1598, 6, 4, 6, 3);
+    g = grille_options(affichage);
     g->addWidget(ajoute_case(affichage, "transparent", 1218), 0, 0);
     g->addWidget(ajoute_case(affichage, "polygones_seuls", 1572), 0, 1);
     g->addWidget(ajoute_case(affichage, "compact", 1573), 1, 0);
@@ -185,21 +168,21 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     colonne->addWidget(affichage);
 
     // The values of "Stiff compact", shown with it.
-    compact_ = groupe(this, 1599);
-    g = grille_de(compact_);
-    g->addWidget(etiquette(compact_, 1574), 0, 0);
+    compact_ = groupe_options(this, 1599, 6, 4, 6, 3);
+    g = grille_options(compact_);
+    g->addWidget(etiquette_options(compact_, 1574), 0, 0);
     g->addWidget(ajoute_boite(compact_, "épaisseur du trait"), 0, 1);
-    g->addWidget(etiquette(compact_, 1575), 1, 0);
+    g->addWidget(etiquette_options(compact_, 1575), 1, 0);
     g->addWidget(ajoute_boite(compact_, "interligne des noms"), 1, 1);
-    g->addWidget(etiquette(compact_, 1576), 2, 0);
+    g->addWidget(etiquette_options(compact_, 1576), 2, 0);
     g->addWidget(ajoute_boite(compact_, "eaux maximum pour la 1ère colonne"), 2, 1);
     g->setColumnStretch(0, 1);
     colonne->addWidget(compact_);
 
     // The graph paper, shown with "Grilles".
-    grilles_ = groupe(this, 1577);
-    g = grille_de(grilles_);
-    g->addWidget(etiquette(grilles_, 1578), 0, 0);
+    grilles_ = groupe_options(this, 1577, 6, 4, 6, 3);
+    g = grille_options(grilles_);
+    g->addWidget(etiquette_options(grilles_, 1578), 0, 0);
     motif_ = new QComboBox(grilles_);
     for (int k = 0; k < 5; ++k) motif_->addItem(QString());
     element_liste(motif_, 0, 1579);
@@ -216,13 +199,13 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
         couleur* champ = k == 0 ? &couleur_grille_ : &couleur_traits_gras_;
         connect(p, &pastille_couleur::clic_gauche, this, [this, champ] { choisit_couleur(*champ, false); });
     }
-    g->addWidget(etiquette(grilles_, 1584), 2, 0);
+    g->addWidget(etiquette_options(grilles_, 1584), 2, 0);
     g->addWidget(ajoute_boite(grilles_, "Épaisseur grille"), 2, 1);
-    g->addWidget(etiquette(grilles_, 1585), 2, 2);
+    g->addWidget(etiquette_options(grilles_, 1585), 2, 2);
     g->addWidget(ajoute_boite(grilles_, "interligne"), 2, 3);
-    g->addWidget(etiquette(grilles_, 1586), 3, 0, 1, 3);
+    g->addWidget(etiquette_options(grilles_, 1586), 3, 0, 1, 3);
     g->addWidget(ajoute_boite(grilles_, "multiple (pour 1 mm)"), 3, 3);
-    g->addWidget(etiquette(grilles_, 1587), 4, 0, 1, 3);
+    g->addWidget(etiquette_options(grilles_, 1587), 4, 0, 1, 3);
     g->addWidget(ajoute_boite(grilles_, "diviseur (selon l'imprimante)"), 4, 3);
     colonne->addWidget(grilles_);
     connect(motif_, &QComboBox::activated, this, [this] { emit redessin_demande(); });
@@ -235,34 +218,21 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
 }
 
 QCheckBox* options_stiff::ajoute_case(QWidget* parent, const char* nom, int numero) {
-    auto* c = new QCheckBox(parent);
-    legende(c, numero);
-    cases_.emplace_back(nom, c);
+    QCheckBox* c = controles_.ajoute_case(parent, nom, numero);
     connect(c, &QCheckBox::clicked, this, [this] { emit redessin_demande(); });
     return c;
 }
 
 QLineEdit* options_stiff::ajoute_boite(QWidget* parent, const char* legende_reglage) {
-    auto* e = new QLineEdit(parent);
-    e->setMaximumWidth(80);
-    e->setMinimumWidth(50);
-    boites_.push_back({legende_reglage, e});
+    QLineEdit* e = controles_.ajoute_boite(parent, legende_reglage);
     // Enter in a box redraws with the typed value.
     connect(e, &QLineEdit::returnPressed, this, [this] { emit redessin_demande(); });
     return e;
 }
 
-QLineEdit& options_stiff::boite(const char* legende_reglage) const {
-    for (const case_tapee& b : boites_)
-        if (std::strcmp(b.legende, legende_reglage) == 0) return *b.boite;
-    throw std::logic_error(std::string("boîte inconnue : ") + legende_reglage);
-}
+QLineEdit& options_stiff::boite(const char* legende_reglage) const { return controles_.boite(legende_reglage); }
 
-QCheckBox& options_stiff::case_(const char* nom) const {
-    for (const auto& [n, c] : cases_)
-        if (std::strcmp(n, nom) == 0) return *c;
-    throw std::logic_error(std::string("case inconnue : ") + nom);
-}
+QCheckBox& options_stiff::case_(const char* nom) const { return controles_.case_(nom); }
 
 std::string options_stiff::lit(reglages_fenetre_stiff& r) {
     r.titre = case_("titre").isChecked();
@@ -281,7 +251,7 @@ std::string options_stiff::lit(reglages_fenetre_stiff& r) {
     r.couleur_traits_gras = couleur_traits_gras_;
     r.police = police_;
     std::vector<std::pair<std::string, std::string>> tapes;
-    for (const case_tapee& b : boites_) {
+    for (const case_tapee& b : controles_.boites()) {
         const std::string texte = depuis_qt(b.boite->text());
         if (texte != valeur_de(r, b.legende)) tapes.emplace_back(b.legende, texte);
     }
@@ -289,7 +259,7 @@ std::string options_stiff::lit(reglages_fenetre_stiff& r) {
     const statut s = applique_reglages_stiff(tapes, r);
     // Accepted, the boxes show the values as read ("0,5" becomes "0.5"); refused, the values
     // in force.
-    for (const case_tapee& b : boites_) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
     return s ? std::string() : s.message();
 }
 
@@ -319,7 +289,7 @@ void options_stiff::ecrit(const reglages_fenetre_stiff& r) {
     couleur_traits_gras_ = r.couleur_traits_gras;
     police_ = r.police;
     fonte_->setText(police_ == "Arial" ? message_qt(1045) : vers_qt(police_));
-    for (const case_tapee& b : boites_) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
     peint_pastilles();
 }
 

@@ -76,8 +76,7 @@ class options_stiff : public QWidget {
 
     reglages_stiff& stiff_;
     std::function<QColor(QColor)> choix_couleur_;
-    std::vector<case_tapee> boites_;
-    std::vector<std::pair<const char*, QCheckBox*>> cases_;
+    controles_options controles_;
     QButtonGroup* formats_ = nullptr;
     QButtonGroup* modes_ = nullptr;
     QButtonGroup* etiquettes_ = nullptr;

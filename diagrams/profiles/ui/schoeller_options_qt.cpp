@@ -1,6 +1,7 @@
 // The option panel of the Schoeller-Berkaloff window.
 #include "diagrams/profiles/ui/schoeller_options_qt.hpp"
 
+#include "draw/ui/option_panels.hpp"
 #include "core/number_patterns.hpp"
 #include "core/questions.hpp"
 #include "diagrams/profiles/schoeller_typed_settings.hpp"
@@ -35,24 +36,6 @@ std::string s(const QString& t) {
     return {o.constData(), static_cast<std::size_t>(o.size())};
 }
 
-QGroupBox* groupe(QWidget* parent, int n) {
-    auto* g = new QGroupBox(parent);
-    legende(g, n);
-    auto* grille = new QGridLayout(g);
-    grille->setContentsMargins(8, 4, 8, 4);
-    grille->setHorizontalSpacing(8);
-    grille->setVerticalSpacing(3);
-    return g;
-}
-
-QGridLayout* grille_de(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
-
-QLabel* etiquette(QWidget* parent, int n) {
-    auto* l = new QLabel(parent);
-    legende(l, n);
-    return l;
-}
-
 QButtonGroup* radios(QGroupBox* g, std::initializer_list<int> numeros, int colonnes) {
     auto* boutons = new QButtonGroup(g);
     int k = 0;
@@ -60,7 +43,7 @@ QButtonGroup* radios(QGroupBox* g, std::initializer_list<int> numeros, int colon
         auto* b = new QRadioButton(g);
         legende(b, n);
         boutons->addButton(b, k);
-        grille_de(g)->addWidget(b, k / colonnes, k % colonnes);
+        grille_options(g)->addWidget(b, k / colonnes, k % colonnes);
         ++k;
     }
     return boutons;
@@ -89,8 +72,8 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     colonne->setSpacing(4);
 
     // Titles, text size, bold and font.
-    auto* titres = groupe(this, 1205);
-    auto* g = grille_de(titres);
+    auto* titres = groupe_options(this, 1205, 8, 4, 8, 3);
+    auto* g = grille_options(titres);
     g->addWidget(ajoute_case(titres, "titre", 1206, &reglages_fenetre_schoeller::titre), 0, 0);
     titre_ = new QLineEdit(titres);
     titre_->setObjectName(QStringLiteral("titre_schoeller"));
@@ -104,7 +87,7 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
         return reglages_.police == "Arial" ? message_qt(1045) : q(reglages_.police);
     });
     g->addWidget(fonte_, 1, 3, 1, 2);
-    g->addWidget(etiquette(titres, 1207), 2, 0);
+    g->addWidget(etiquette_options(titres, 1207), 2, 0);
     g->addWidget(ajoute_saisie(titres, "taille", 1207, "Taille", 1525), 2, 1);
     g->setColumnStretch(4, 1);
     colonne->addWidget(titres);
@@ -126,11 +109,11 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     });
 
     // Scale, values read and the value of empty cells.
-    auto* echelle = groupe(this, 1502);
-    g = grille_de(echelle);
-    g->addWidget(etiquette(echelle, 1503), 0, 0);
+    auto* echelle = groupe_options(this, 1502, 8, 4, 8, 3);
+    g = grille_options(echelle);
+    g->addWidget(etiquette_options(echelle, 1503), 0, 0);
     g->addWidget(ajoute_saisie(echelle, "echelle_haut", 1503, "échelle haut", 1521), 0, 1);
-    g->addWidget(etiquette(echelle, 1504), 0, 2);
+    g->addWidget(etiquette_options(echelle, 1504), 0, 2);
     g->addWidget(ajoute_saisie(echelle, "echelle_bas", 1504, "échelle bas", 1521), 0, 3);
     g->addWidget(ajoute_case(echelle, "cellule_vide", 1508, &reglages_fenetre_schoeller::cellule_vide), 1, 0, 1, 2);
     g->addWidget(ajoute_saisie(echelle, "valeur_cellule_vide", 1508, "valeur cellule vide", 1522), 1, 2, 1, 2);
@@ -148,10 +131,10 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     }
     maximum_->setObjectName(QStringLiteral("valeur_max"));
     minimum_->setObjectName(QStringLiteral("valeur_min"));
-    l->addWidget(etiquette(lues, 1506));
+    l->addWidget(etiquette_options(lues, 1506));
     l->addWidget(maximum_);
     l->addSpacing(8);
-    l->addWidget(etiquette(lues, 1507));
+    l->addWidget(etiquette_options(lues, 1507));
     l->addWidget(minimum_);
     l->addStretch(1);
     g->addWidget(lues, 2, 0, 1, 4);
@@ -165,10 +148,10 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     // Label kind and colour mode side by side.
     auto* rangee = new QHBoxLayout;
     rangee->setSpacing(4);
-    auto* afficher = groupe(this, 1509);
+    auto* afficher = groupe_options(this, 1509, 8, 4, 8, 3);
     etiquettes_ = radios(afficher, {1213, 1214, 1215, 1216, 1217}, 3);
     rangee->addWidget(afficher, 3);
-    auto* mode = groupe(this, 1511);
+    auto* mode = groupe_options(this, 1511, 8, 4, 8, 3);
     modes_ = radios(mode, {1208, 1510, 1210}, 1);
     rangee->addWidget(mode, 2);
     colonne->addLayout(rangee);
@@ -184,12 +167,12 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     });
 
     // The line styles of the profiles.
-    auto* profils = groupe(this, 1514);
-    g = grille_de(profils);
+    auto* profils = groupe_options(this, 1514, 8, 4, 8, 3);
+    g = grille_options(profils);
     auto* tirets = ajoute_case(profils, "tirets", 1512, &reglages_fenetre_schoeller::tirets);
     infobulle(tirets, 1523);
     g->addWidget(tirets, 0, 0);
-    g->addWidget(etiquette(profils, 1513), 0, 1);
+    g->addWidget(etiquette_options(profils, 1513), 0, 1);
     g->addWidget(ajoute_saisie(profils, "ecart", 1513, "écart", 1524), 0, 2);
     g->setColumnStretch(3, 1);
     colonne->addWidget(profils);
