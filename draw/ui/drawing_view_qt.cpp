@@ -1,6 +1,7 @@
 // The screen image of a diagram in its scroll box.
 #include "draw/ui/drawing_view_qt.hpp"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,6 +80,22 @@ void vue_dessin::wheelEvent(QWheelEvent* e) {
     e->ignore();
     emit molette(e);
     if (!e->isAccepted()) QScrollArea::wheelEvent(e);
+}
+
+bool traite_touche_dessin(const QKeyEvent& touche, vue_dessin& vue, const actions_clavier_dessin& actions) {
+    const bool alt = touche.modifiers() & Qt::AltModifier;
+    switch (touche.key()) {
+    case Qt::Key_Escape: actions.ferme(); return true;
+    case Qt::Key_PageUp: actions.zoom(false); return true;
+    case Qt::Key_PageDown: actions.zoom(true); return true;
+    case Qt::Key_F4: actions.redessine(); return true;
+    case Qt::Key_Left: if (alt) { vue.defile(-10, 0); return true; } break;
+    case Qt::Key_Right: if (alt) { vue.defile(10, 0); return true; } break;
+    case Qt::Key_Up: if (alt) { vue.defile(0, -10); return true; } break;
+    case Qt::Key_Down: if (alt) { vue.defile(0, 10); return true; } break;
+    default: break;
+    }
+    return false;
 }
 
 } // namespace ondavia

@@ -6,6 +6,9 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <functional>
+
+class QKeyEvent;
 class QLabel;
 
 namespace ondavia {
@@ -62,5 +65,16 @@ class vue_dessin : public QScrollArea {
     QLabel* panneau_etiquette_ = nullptr;
     QLabel* panneau_analyse_ = nullptr;
 };
+
+// What a diagram window does on the keys every diagram window shares.
+struct actions_clavier_dessin {
+    std::function<void()> ferme;      // Escape
+    std::function<void(bool)> zoom;   // PageUp (false: larger), PageDown (true: smaller)
+    std::function<void()> redessine;  // F4
+};
+
+// Escape closes, PageUp and PageDown zoom, F4 redraws, Alt + arrows scroll the view by 10
+// pixels. True when the key was one of them (the window then takes it no further).
+bool traite_touche_dessin(const QKeyEvent& touche, vue_dessin& vue, const actions_clavier_dessin& actions);
 
 } // namespace ondavia

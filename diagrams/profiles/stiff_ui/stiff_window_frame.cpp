@@ -215,18 +215,9 @@ void fenetre_dessin_stiff::molette(QWheelEvent* e) {
 }
 
 void fenetre_dessin_stiff::keyPressEvent(QKeyEvent* e) {
-    const bool alt = e->modifiers() & Qt::AltModifier;
-    switch (e->key()) {
-    case Qt::Key_Escape: close(); return;
-    case Qt::Key_PageUp: zoom(false); return;
-    case Qt::Key_PageDown: zoom(true); return;
-    case Qt::Key_F4: redessine(); return;
-    case Qt::Key_Left: if (alt) { vue_->defile(-10, 0); return; } break;
-    case Qt::Key_Right: if (alt) { vue_->defile(10, 0); return; } break;
-    case Qt::Key_Up: if (alt) { vue_->defile(0, -10); return; } break;
-    case Qt::Key_Down: if (alt) { vue_->defile(0, 10); return; } break;
-    default: break;
-    }
+    if (traite_touche_dessin(*e, *vue_, {[this] { close(); }, [this](bool plus_petit) { zoom(plus_petit); },
+                                         [this] { redessine(); }}))
+        return;
     QWidget::keyPressEvent(e);
 }
 
