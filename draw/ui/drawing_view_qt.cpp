@@ -1,7 +1,10 @@
 // The screen image of a diagram in its scroll box.
 #include "draw/ui/drawing_view_qt.hpp"
 
+#include "core/questions.hpp"
+
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,6 +99,32 @@ bool traite_touche_dessin(const QKeyEvent& touche, vue_dessin& vue, const action
     default: break;
     }
     return false;
+}
+
+void installe_raccourcis_dessin(QWidget& fenetre, vue_dessin& vue, const actions_clavier_dessin& actions) {
+    const auto raccourci = [&fenetre](QKeySequence touches, std::function<void()> action) {
+        auto* s = new QShortcut(touches, &fenetre);
+        s->setContext(Qt::WindowShortcut);
+        QObject::connect(s, &QShortcut::activated, &fenetre, std::move(action));
+    };
+    vue_dessin* v = &vue;
+    raccourci(QKeySequence(Qt::Key_Escape), actions.ferme);
+    raccourci(QKeySequence(Qt::Key_PageUp), [z = actions.zoom] { z(false); });
+    raccourci(QKeySequence(Qt::Key_PageDown), [z = actions.zoom] { z(true); });
+    raccourci(QKeySequence(Qt::Key_F4), actions.redessine);
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Left), [v] { v->defile(-10, 0); });
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Right), [v] { v->defile(10, 0); });
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Up), [v] { v->defile(0, -10); });
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Down), [v] { v->defile(0, 10); });
+}
+
+void montre_avis_nouveaux(const std::vector<std::string>& avis, std::vector<std::string>& deja_montres) {
+    if (avis == deja_montres) return;
+    deja_montres = avis;
+    if (avis.empty()) return;
+    std::string texte;
+    for (const std::string& a : avis) texte += (texte.empty() ? "" : "\n\n") + a;
+    questions_courantes().information(texte);
 }
 
 } // namespace ondavia

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -76,5 +78,12 @@ struct actions_clavier_dessin {
 // Escape closes, PageUp and PageDown zoom, F4 redraws, Alt + arrows scroll the view by 10
 // pixels. True when the key was one of them (the window then takes it no further).
 bool traite_touche_dessin(const QKeyEvent& touche, vue_dessin& vue, const actions_clavier_dessin& actions);
+
+// The same keys as window shortcuts of `fenetre`, so that they act wherever the focus is in it.
+void installe_raccourcis_dessin(QWidget& fenetre, vue_dessin& vue, const actions_clavier_dessin& actions);
+
+// Shows the notices of a drawing pass in one message box after painting, but not again while
+// they are those already shown (`deja_montres`, updated): a redraw does not repeat them.
+void montre_avis_nouveaux(const std::vector<std::string>& avis, std::vector<std::string>& deja_montres);
 
 } // namespace ondavia

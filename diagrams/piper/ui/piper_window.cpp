@@ -148,19 +148,7 @@ fenetre_piper::fenetre_piper(liens_piper liens, fenetre_export* exportation, fen
     }
 
     // The keys of every diagram window.
-    const auto raccourci = [this](QKeySequence touches, std::function<void()> action) {
-        auto* s = new QShortcut(touches, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, std::move(action));
-    };
-    raccourci(QKeySequence(Qt::Key_Escape), [this] { close(); });
-    raccourci(QKeySequence(Qt::Key_PageUp), [this] { zoom(false); });
-    raccourci(QKeySequence(Qt::Key_PageDown), [this] { zoom(true); });
-    raccourci(QKeySequence(Qt::Key_F4), [this] { redessine(); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { vue_->defile(-10, 0); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { vue_->defile(10, 0); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { vue_->defile(0, -10); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { vue_->defile(0, 10); });
+    installe_raccourcis_dessin(*this, *vue_, actions_clavier());
 
     options_->lit(reglages_);
     // The screen's work area (at most 1920 × 1080, the frame and title bar inside it), so
@@ -252,13 +240,7 @@ void fenetre_piper::redessine() {
 }
 
 void fenetre_piper::montre_avis(const std::vector<std::string>& avis) {
-    // The same notices are not shown again at every redraw, only when they change.
-    if (avis == avis_montres_) return;
-    avis_montres_ = avis;
-    if (avis.empty()) return;
-    std::string texte;
-    for (const std::string& a : avis) texte += (texte.empty() ? "" : "\n\n") + a;
-    questions_courantes().information(texte);
+    montre_avis_nouveaux(avis, avis_montres_);
 }
 
 bool fenetre_piper::zoom(bool avant) {
@@ -521,9 +503,12 @@ void fenetre_piper::clic_droit(point_pixel p) {
     if (choix_) choix_->ouvre_pour_analyse(f->ligne, QChar(f->figure == 'B' ? 'L' : f->figure), QStringLiteral("Piper"));
 }
 
+actions_clavier_dessin fenetre_piper::actions_clavier() {
+    return {[this] { close(); }, [this](bool plus_petit) { zoom(plus_petit); }, [this] { redessine(); }};
+}
+
 void fenetre_piper::keyPressEvent(QKeyEvent* e) {
-    if (traite_touche_dessin(*e, *vue_, {[this] { close(); }, [this](bool plus_petit) { zoom(plus_petit); },
-                                         [this] { redessine(); }}))
+    if (traite_touche_dessin(*e, *vue_, actions_clavier()))
         return;
     QWidget::keyPressEvent(e);
 }

@@ -4,6 +4,7 @@
 // clipboard and file buttons of the export window.
 #pragma once
 
+#include "draw/ui/drawing_view_qt.hpp"
 #include "diagrams/piper/piper_drawing.hpp"
 #include "diagrams/piper/ternary_surfaces.hpp"
 #include "draw/units.hpp"
@@ -119,6 +120,8 @@ class fenetre_piper : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* evenement) override;
+    // Escape, zoom, F4 and the scrolling keys of this window.
+    actions_clavier_dessin actions_clavier();
     void closeEvent(QCloseEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;

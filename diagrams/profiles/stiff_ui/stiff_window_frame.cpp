@@ -91,19 +91,8 @@ fenetre_dessin_stiff::fenetre_dessin_stiff(std::string cle_export, fenetre_expor
     connect(&vue_->image(), &image_dessin::souris_lachee, this, [this](QMouseEvent*) { glisse_ = false; });
     connect(vue_, &vue_dessin::molette, this, [this](QWheelEvent* e) { molette(e); });
 
-    const auto raccourci = [this](QKeySequence touches, std::function<void()> action) {
-        auto* s = new QShortcut(touches, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, std::move(action));
-    };
-    raccourci(QKeySequence(Qt::Key_Escape), [this] { close(); });
-    raccourci(QKeySequence(Qt::Key_PageUp), [this] { zoom(false); });
-    raccourci(QKeySequence(Qt::Key_PageDown), [this] { zoom(true); });
-    raccourci(QKeySequence(Qt::Key_F4), [this] { redessine(); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { vue_->defile(-10, 0); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { vue_->defile(10, 0); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { vue_->defile(0, -10); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { vue_->defile(0, 10); });
+    // The keys of every diagram window.
+    installe_raccourcis_dessin(*this, *vue_, actions_clavier());
 }
 
 fenetre_dessin_stiff::~fenetre_dessin_stiff() = default;
@@ -146,13 +135,7 @@ void fenetre_dessin_stiff::redessine() {
 }
 
 void fenetre_dessin_stiff::montre_avis(const std::vector<std::string>& avis) {
-    // The same notices are not shown again at every redraw, only when they change.
-    if (avis == avis_montres_) return;
-    avis_montres_ = avis;
-    if (avis.empty()) return;
-    std::string texte;
-    for (const std::string& a : avis) texte += (texte.empty() ? "" : "\n\n") + a;
-    questions_courantes().information(texte);
+    montre_avis_nouveaux(avis, avis_montres_);
 }
 
 bool fenetre_dessin_stiff::zoom(bool avant) {
@@ -214,9 +197,12 @@ void fenetre_dessin_stiff::molette(QWheelEvent* e) {
     zoom(pas < 0);
 }
 
+actions_clavier_dessin fenetre_dessin_stiff::actions_clavier() {
+    return {[this] { close(); }, [this](bool plus_petit) { zoom(plus_petit); }, [this] { redessine(); }};
+}
+
 void fenetre_dessin_stiff::keyPressEvent(QKeyEvent* e) {
-    if (traite_touche_dessin(*e, *vue_, {[this] { close(); }, [this](bool plus_petit) { zoom(plus_petit); },
-                                         [this] { redessine(); }}))
+    if (traite_touche_dessin(*e, *vue_, actions_clavier()))
         return;
     QWidget::keyPressEvent(e);
 }

@@ -4,6 +4,7 @@
 // opened with the diagram's key, and the notices shown after painting.
 #pragma once
 
+#include "draw/ui/drawing_view_qt.hpp"
 #include "diagrams/profiles/stiff_drawing.hpp"
 #include "draw/canvas.hpp"
 #include "draw/drawing_pass.hpp"
@@ -82,6 +83,8 @@ class fenetre_dessin_stiff : public QWidget {
     virtual void apres_dessin() {}
 
     void keyPressEvent(QKeyEvent* evenement) override;
+    // Escape, zoom, F4 and the scrolling keys of this window.
+    actions_clavier_dessin actions_clavier();
     void closeEvent(QCloseEvent* evenement) override;
 
   private:

@@ -100,19 +100,7 @@ fenetre_schoeller::fenetre_schoeller(liens_schoeller liens, fenetre_export* expo
     connect(vue_, &vue_dessin::molette, this, [this](QWheelEvent* e) { molette(e); });
 
     // The keys of every diagram window.
-    const auto raccourci = [this](QKeySequence touches, std::function<void()> action) {
-        auto* s = new QShortcut(touches, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, std::move(action));
-    };
-    raccourci(QKeySequence(Qt::Key_Escape), [this] { close(); });
-    raccourci(QKeySequence(Qt::Key_PageUp), [this] { zoom(false); });
-    raccourci(QKeySequence(Qt::Key_PageDown), [this] { zoom(true); });
-    raccourci(QKeySequence(Qt::Key_F4), [this] { valide(); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { vue_->defile(-10, 0); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { vue_->defile(10, 0); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { vue_->defile(0, -10); });
-    raccourci(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { vue_->defile(0, 10); });
+    installe_raccourcis_dessin(*this, *vue_, actions_clavier());
 
     place_dans_l_ecran(*this, QSize(1920, 1080));
 }
@@ -179,13 +167,7 @@ void fenetre_schoeller::valide() {
 }
 
 void fenetre_schoeller::montre_avis(const std::vector<std::string>& avis) {
-    // The same notices are not shown again at every redraw, only when they change.
-    if (avis == avis_montres_) return;
-    avis_montres_ = avis;
-    if (avis.empty()) return;
-    std::string texte;
-    for (const std::string& a : avis) texte += (texte.empty() ? "" : "\n\n") + a;
-    questions_courantes().information(texte);
+    montre_avis_nouveaux(avis, avis_montres_);
 }
 
 bool fenetre_schoeller::zoom(bool avant) {
@@ -280,9 +262,12 @@ void fenetre_schoeller::molette(QWheelEvent* e) {
     zoom(pas < 0);
 }
 
+actions_clavier_dessin fenetre_schoeller::actions_clavier() {
+    return {[this] { close(); }, [this](bool plus_petit) { zoom(plus_petit); }, [this] { valide(); }};
+}
+
 void fenetre_schoeller::keyPressEvent(QKeyEvent* e) {
-    if (traite_touche_dessin(*e, *vue_, {[this] { close(); }, [this](bool plus_petit) { zoom(plus_petit); },
-                                         [this] { valide(); }}))
+    if (traite_touche_dessin(*e, *vue_, actions_clavier()))
         return;
     QWidget::keyPressEvent(e);
 }

@@ -4,6 +4,7 @@
 // buttons of the export window.
 #pragma once
 
+#include "draw/ui/drawing_view_qt.hpp"
 #include "diagrams/profiles/schoeller_drawing.hpp"
 #include "draw/units.hpp"
 #include "io/document.hpp"
@@ -85,6 +86,8 @@ class fenetre_schoeller : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* evenement) override;
+    // Escape, zoom, F4 and the scrolling keys of this window.
+    actions_clavier_dessin actions_clavier();
     void closeEvent(QCloseEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
 
