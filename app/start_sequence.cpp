@@ -34,7 +34,7 @@ void charge_catalogue_session(const session_ondavia& session, const std::filesys
     std::error_code ec;
     const bool dans_le_programme = std::filesystem::is_regular_file(session.repertoire / langue_francais, ec);
     construit_catalogue(dans_le_programme || donnees.empty() ? session.repertoire : donnees,
-                        session.reglages.langage, session.numeros_affiches);
+                        session.reglages.langage, session.numeros_affiches, donnees);
 }
 
 statut traite_demarrage(session_ondavia& session, const std::string& nom) {

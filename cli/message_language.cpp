@@ -37,7 +37,7 @@ void charge_catalogue_cli(const std::optional<std::string>& langue, const fs::pa
     // come from the data folder, only the four standard languages are there.
     std::string fichier = fichier_langue_cli(langue, repertoire_programme);
     if (!fs::is_regular_file(dossier / fs::u8path(fichier), ec)) fichier = langue_francais;
-    construit_catalogue(dossier, fichier, false);
+    construit_catalogue(dossier, fichier, false, donnees_installees);
 }
 
 } // namespace ondavia

@@ -50,7 +50,39 @@ std::string chemin_langue(const fs::path& repertoire, const std::string& nom) {
     return texte_chemin(repertoire / fs::u8path(nom).filename());
 }
 
+// The catalogue of the installed language files: the base file, then the current file when
+// it is a standard one; empty when the folder lacks them. Nothing is asked or told.
+std::vector<std::string> catalogue_installe(const fs::path& donnees, const std::string& fichier_courant,
+                                            bool avec_numeros) {
+    std::vector<std::string> catalogue;
+    std::error_code ec;
+    const std::string base = fichier_courant == langue_francais ? langue_francais : langue_anglais;
+    if (!fs::is_regular_file(donnees / base, ec) || !charge_langue(donnees, base, avec_numeros, catalogue)) return {};
+    if (fichier_courant != base && est_langue_standard(fichier_courant)) {
+        if (!fs::is_regular_file(donnees / fichier_courant, ec)) return {};
+        std::vector<std::string> langue = catalogue;
+        if (charge_langue(donnees, fichier_courant, avec_numeros, langue)) catalogue = std::move(langue);
+    }
+    return catalogue;
+}
+
 } // namespace
+
+void construit_catalogue(const fs::path& repertoire, const std::string& fichier_courant, bool avec_numeros,
+                         const fs::path& donnees_installees) {
+    construit_catalogue(repertoire, fichier_courant, avec_numeros);
+    if (donnees_installees.empty()) return;
+    std::error_code ec;
+    if (fs::equivalent(repertoire, donnees_installees, ec)) return;
+    // Language files copied into the program's directory by an earlier version lack the
+    // messages added since: those are taken from the installed files; the texts of the
+    // user's files, edited or not, stay as they are.
+    const std::vector<std::string> installe = catalogue_installe(donnees_installees, fichier_courant, avec_numeros);
+    std::vector<std::string> catalogue = catalogue_messages();
+    if (installe.size() <= catalogue.size() || catalogue.size() <= 1) return;
+    catalogue.insert(catalogue.end(), installe.begin() + static_cast<std::ptrdiff_t>(catalogue.size()), installe.end());
+    definit_catalogue(std::move(catalogue));
+}
 
 void construit_catalogue(const fs::path& repertoire, const std::string& fichier_courant, bool avec_numeros) {
     const std::vector<std::string> precedent = catalogue_messages();

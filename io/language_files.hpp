@@ -34,4 +34,11 @@ bool charge_langue(const std::filesystem::path& repertoire, const std::string& n
 void construit_catalogue(const std::filesystem::path& repertoire, const std::string& fichier_courant,
                          bool avec_numeros);
 
+// The same, then the messages that the files of `repertoire` lack at their end taken from the
+// installed data folder's files of the same language (language files copied into the
+// program's directory by an earlier version know only that version's messages). The texts the
+// files of `repertoire` hold are kept as they are, edited or not.
+void construit_catalogue(const std::filesystem::path& repertoire, const std::string& fichier_courant,
+                         bool avec_numeros, const std::filesystem::path& donnees_installees);
+
 } // namespace ondavia

@@ -103,5 +103,29 @@ TEST_F(langues, fichier_absent_garde_le_catalogue) {
     EXPECT_EQ(texte_message(1), "File");
 }
 
+// Language files seeded into the program's directory by an earlier version: the messages
+// added since come from the installed files; the user's texts, edited or not, stay.
+TEST_F(langues, messages_ajoutes_depuis_les_fichiers_installes) {
+    test::dossier_temporaire installe;
+    installe.ecrit(langue_francais, "1 Fichier\r\n2 Ouvrir\r\n3 Libell\xE9\r\n4 Quatre\r\n5 Cinq\r\n6 Six\r\n");
+    installe.ecrit(langue_anglais, "1 File\r\n2 Open\r\n3 Label\r\n4 Four\r\n5 Five\r\n6 Six\r\n");
+    installe.ecrit(langue_espagnol, "1 Archivo\r\n2 Abrir\r\n3 Etiqueta\r\n4 Cuatro\r\n5 Cinco\r\n6 Seis\r\n");
+    construit_catalogue(dossier.chemin(), langue_francais, false, installe.chemin());
+    EXPECT_EQ(texte_message(2), "  Ouvrir"); // the program directory's own text
+    EXPECT_EQ(texte_message(4), "");         // its line 4, kept though the installed one differs
+    EXPECT_EQ(texte_message(5), "Cinq");
+    EXPECT_EQ(texte_message(6), "Six");
+    // The same folder: nothing is added.
+    construit_catalogue(dossier.chemin(), langue_francais, false, dossier.chemin());
+    EXPECT_EQ(texte_message(5), "ww(5)=?");
+    EXPECT_TRUE(boite.questions.empty());
+    // Another standard language: the short Spanish file of the program's directory (the user
+    // is told it is short), completed from the installed Spanish file.
+    construit_catalogue(dossier.chemin(), langue_espagnol, true, installe.chemin());
+    EXPECT_EQ(texte_message(2), "2 Abrir");
+    EXPECT_EQ(texte_message(3), "3 Etiqueta");
+    EXPECT_EQ(texte_message(6), "6 Seis");
+}
+
 } // namespace
 } // namespace ondavia
