@@ -2,6 +2,7 @@
 #include "draw/ui/drawing_view_qt.hpp"
 
 #include "core/questions.hpp"
+#include "draw/units.hpp"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -125,6 +126,30 @@ void montre_avis_nouveaux(const std::vector<std::string>& avis, std::vector<std:
     std::string texte;
     for (const std::string& a : avis) texte += (texte.empty() ? "" : "\n\n") + a;
     questions_courantes().information(texte);
+}
+
+void glissement_vue::commence(const QMouseEvent& e) {
+    if (e.button() != Qt::LeftButton) return;
+    actif_ = true;
+    dernier_ = e.globalPosition().toPoint();
+}
+
+bool glissement_vue::deplace(const QMouseEvent& e, vue_dessin& vue, int largeur_dessin) {
+    if (!actif_ || !(e.buttons() & Qt::LeftButton)) return false;
+    const QPoint global = e.globalPosition().toPoint();
+    const QPoint delta = global - dernier_;
+    dernier_ = global;
+    if (delta.isNull()) return false;
+    vue.defile(pas_defilement(delta.x(), largeur_dessin), pas_defilement(delta.y(), largeur_dessin));
+    return true;
+}
+
+std::optional<bool> zoom_de_molette(QWheelEvent& e, bool zoom_molette) {
+    if (!zoom_molette) return std::nullopt;
+    const int pas = e.angleDelta().y();
+    if (pas == 0) return std::nullopt;
+    e.accept();
+    return pas < 0;
 }
 
 } // namespace ondavia

@@ -7,10 +7,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
 class QLabel;
 
 namespace ondavia {
@@ -85,5 +88,26 @@ void installe_raccourcis_dessin(QWidget& fenetre, vue_dessin& vue, const actions
 // Shows the notices of a drawing pass in one message box after painting, but not again while
 // they are those already shown (`deja_montres`, updated): a redraw does not repeat them.
 void montre_avis_nouveaux(const std::vector<std::string>& avis, std::vector<std::string>& deja_montres);
+
+// Scrolling a drawing's view by dragging it with the left button held.
+class glissement_vue {
+  public:
+    // A left button pressed starts a drag; other buttons do nothing.
+    void commence(const QMouseEvent& e);
+    // While the drag lasts and the left button is held, scrolls by the mouse's move since the
+    // last event, in the steps of a drawing `largeur_dessin` pixels wide. True when it scrolled.
+    bool deplace(const QMouseEvent& e, vue_dessin& vue, int largeur_dessin);
+    void arrete() { actif_ = false; }
+    bool actif() const { return actif_; }
+
+  private:
+    bool actif_ = false;
+    QPoint dernier_; // the last position, in screen coordinates
+};
+
+// The zoom a turn of the wheel asks when the wheel zoom is on: true to make the drawing
+// smaller (wheel down), false larger; the event is then accepted so that the view does not
+// scroll. None when the wheel zoom is off or the wheel did not turn.
+std::optional<bool> zoom_de_molette(QWheelEvent& e, bool zoom_molette);
 
 } // namespace ondavia

@@ -364,9 +364,8 @@ void fenetre_piper::souris_enfoncee(QMouseEvent* e) {
         return;
     }
     if (e->button() != Qt::LeftButton) return;
-    glisse_ = true;
+    glissement_.commence(*e);
     bouge_ = false;
-    dernier_global_ = e->globalPosition().toPoint();
     etiquette_.reset();
     if (outil_ != outil_piper::etiquette) return;
     const auto f = etiquette_proche(liens_.document.piper, liens_.document.table.nb_analyses(), W, p);
@@ -396,21 +395,15 @@ void fenetre_piper::souris_deplacee(QMouseEvent* e) {
         peint_lot(p);
         return;
     }
-    if (!glisse_ || !(e->buttons() & Qt::LeftButton)) return;
-    const QPoint global = e->globalPosition().toPoint();
-    const QPoint delta = global - dernier_global_;
-    dernier_global_ = global;
-    if (delta.isNull()) return;
-    bouge_ = true;
-    vue_->defile(pas_defilement(delta.x(), W), pas_defilement(delta.y(), W));
+    if (glissement_.deplace(*e, *vue_, W)) bouge_ = true;
 }
 
 void fenetre_piper::souris_lachee(QMouseEvent* e) {
     const point_pixel p = point_de(e);
     const int W = taille_partagee().largeur;
     vue_->panneau_etiquette().hide();
-    const bool gauche = e->button() == Qt::LeftButton && glisse_;
-    glisse_ = false;
+    const bool gauche = e->button() == Qt::LeftButton && glissement_.actif();
+    glissement_.arrete();
     if (!gauche) return;
     if (outil_ == outil_piper::legende) {
         if (const auto u = position_legende(p, W)) {
@@ -432,12 +425,8 @@ void fenetre_piper::souris_lachee(QMouseEvent* e) {
 }
 
 void fenetre_piper::molette(QWheelEvent* e) {
-    if (!liens_.zoom_molette || !liens_.zoom_molette()) return;
-    const int pas = e->angleDelta().y();
-    if (pas == 0) return;
-    e->accept();
-    // Wheel down zooms in, wheel up zooms out.
-    zoom(pas < 0);
+    if (const auto plus_petit = zoom_de_molette(*e, liens_.zoom_molette && liens_.zoom_molette()))
+        zoom(*plus_petit);
 }
 
 void fenetre_piper::peint_lot(point_pixel p) {
@@ -522,7 +511,7 @@ void fenetre_piper::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         // Coming back to the window ends a drag and a batch painting.
-        glisse_ = false;
+        glissement_.arrete();
         lot_utilise_ = false;
     }
 }

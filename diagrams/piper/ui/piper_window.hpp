@@ -158,10 +158,9 @@ class fenetre_piper : public QWidget {
     std::vector<std::string> derniers_avis_;
     std::vector<std::string> avis_montres_;
     int nombre_de_dessins_ = 0;
-    // Mouse state: the left button held, where it was last, the label picked at the press.
-    bool glisse_ = false;
+    // Mouse state: the drag of the view, whether the mouse moved, the label picked at the press.
+    glissement_vue glissement_;
     bool bouge_ = false;
-    QPoint dernier_global_;
     struct etiquette_prise {
         char figure = 'C';
         int ligne = 0;

@@ -88,7 +88,7 @@ fenetre_dessin_stiff::fenetre_dessin_stiff(std::string cle_export, fenetre_expor
 
     connect(&vue_->image(), &image_dessin::souris_enfoncee, this, [this](QMouseEvent* e) { souris_enfoncee(e); });
     connect(&vue_->image(), &image_dessin::souris_deplacee, this, [this](QMouseEvent* e) { souris_deplacee(e); });
-    connect(&vue_->image(), &image_dessin::souris_lachee, this, [this](QMouseEvent*) { glisse_ = false; });
+    connect(&vue_->image(), &image_dessin::souris_lachee, this, [this](QMouseEvent*) { glissement_.arrete(); });
     connect(vue_, &vue_dessin::molette, this, [this](QWheelEvent* e) { molette(e); });
 
     // The keys of every diagram window.
@@ -173,28 +173,14 @@ void fenetre_dessin_stiff::exporte(mode_passe mode) {
         derniere_taille_stiff_stabler());
 }
 
-void fenetre_dessin_stiff::souris_enfoncee(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    glisse_ = true;
-    dernier_global_ = e->globalPosition().toPoint();
-}
+void fenetre_dessin_stiff::souris_enfoncee(QMouseEvent* e) { glissement_.commence(*e); }
 
 void fenetre_dessin_stiff::souris_deplacee(QMouseEvent* e) {
-    if (!glisse_ || !(e->buttons() & Qt::LeftButton)) return;
-    const QPoint global = e->globalPosition().toPoint();
-    const QPoint delta = global - dernier_global_;
-    dernier_global_ = global;
-    if (delta.isNull()) return;
-    const int W = taille_partagee().largeur;
-    vue_->defile(pas_defilement(delta.x(), W), pas_defilement(delta.y(), W));
+    glissement_.deplace(*e, *vue_, taille_partagee().largeur);
 }
 
 void fenetre_dessin_stiff::molette(QWheelEvent* e) {
-    if (!zoom_molette_ || !zoom_molette_()) return;
-    const int pas = e->angleDelta().y();
-    if (pas == 0) return;
-    e->accept();
-    zoom(pas < 0);
+    if (const auto plus_petit = zoom_de_molette(*e, zoom_molette_ && zoom_molette_())) zoom(*plus_petit);
 }
 
 actions_clavier_dessin fenetre_dessin_stiff::actions_clavier() {

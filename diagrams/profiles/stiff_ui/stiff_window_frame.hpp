@@ -105,8 +105,7 @@ class fenetre_dessin_stiff : public QWidget {
     std::vector<std::string> avis_montres_;
     int nombre_de_dessins_ = 0;
     bool en_dessin_ = false;
-    bool glisse_ = false;
-    QPoint dernier_global_;
+    glissement_vue glissement_;
 };
 
 } // namespace ondavia

@@ -234,32 +234,19 @@ int fenetre_schoeller::choisit(int x, int y) {
 
 void fenetre_schoeller::souris_enfoncee(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton) {
-        glisse_ = true;
-        dernier_global_ = e->globalPosition().toPoint();
-    }
+    glissement_.commence(*e);
     choisit(p.x(), p.y());
 }
 
 void fenetre_schoeller::souris_deplacee(QMouseEvent* e) {
-    if (!glisse_ || !(e->buttons() & Qt::LeftButton)) return;
-    const QPoint global = e->globalPosition().toPoint();
-    const QPoint delta = global - dernier_global_;
-    dernier_global_ = global;
-    if (delta.isNull()) return;
-    const int W = taille_partagee().largeur;
-    vue_->defile(pas_defilement(delta.x(), W), pas_defilement(delta.y(), W));
+    glissement_.deplace(*e, *vue_, taille_partagee().largeur);
 }
 
-void fenetre_schoeller::souris_lachee(QMouseEvent*) { glisse_ = false; }
+void fenetre_schoeller::souris_lachee(QMouseEvent*) { glissement_.arrete(); }
 
 void fenetre_schoeller::molette(QWheelEvent* e) {
-    if (!liens_.zoom_molette || !liens_.zoom_molette()) return;
-    const int pas = e->angleDelta().y();
-    if (pas == 0) return;
-    e->accept();
-    // Wheel down zooms in, wheel up zooms out.
-    zoom(pas < 0);
+    if (const auto plus_petit = zoom_de_molette(*e, liens_.zoom_molette && liens_.zoom_molette()))
+        zoom(*plus_petit);
 }
 
 actions_clavier_dessin fenetre_schoeller::actions_clavier() {
@@ -274,7 +261,7 @@ void fenetre_schoeller::keyPressEvent(QKeyEvent* e) {
 
 void fenetre_schoeller::closeEvent(QCloseEvent* e) {
     e->accept();
-    glisse_ = false;
+    glissement_.arrete();
     // Back to the table, the drawing size returns to its starting value.
     taille_partagee() = taille_initiale(hauteur_ecran());
     emit retour_tableau();

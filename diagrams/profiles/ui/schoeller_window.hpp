@@ -111,8 +111,7 @@ class fenetre_schoeller : public QWidget {
     std::vector<std::string> avis_montres_;
     int nombre_de_dessins_ = 0;
     int surbrillance_ = 0; // the slot highlighted on the screen image, 0 for none
-    bool glisse_ = false;
-    QPoint dernier_global_;
+    glissement_vue glissement_;
     bool en_dessin_ = false;
 };
 
