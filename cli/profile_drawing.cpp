@@ -68,6 +68,19 @@ resultat<reglages_fenetre_schoeller> options_schoeller(const options_cli& o) {
     return r;
 }
 
+// Writes one drawing, its notices on `erreurs`; 0, or 1 with the file named.
+int ecrit_image(const fs::path& chemin, taille_dessin t, std::ostream& erreurs,
+                const std::function<avis_profil(canevas&)>& dessine, fond_dessin fond = fond_dessin::blanc) {
+    avis_profil avis;
+    const statut ecrit = ecrit_dessin(chemin, t.largeur, t.hauteur, [&](canevas& c) { avis = dessine(c); }, fond);
+    for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << m << "\n";
+    if (!ecrit) {
+        erreurs << "ondavia-cli : " << ecrit.message() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 int dessine_schoeller(document_ondavia& doc, const options_cli& o, std::ostream& erreurs) {
     auto r = options_schoeller(o);
     if (!r) {
@@ -77,17 +90,10 @@ int dessine_schoeller(document_ondavia& doc, const options_cli& o, std::ostream&
     const table_especes especes;
     const donnees_profils d{doc.table, especes, doc.legendes, doc.couleurs};
     const taille_dessin t = taille_export("Schoeller", o.taille.value_or(pourcentage_par_defaut));
-    avis_schoeller avis;
-    const statut ecrit = ecrit_dessin(fs::u8path(*o.sortie), t.largeur, t.hauteur, [&](canevas& c) {
+    return ecrit_image(fs::u8path(*o.sortie), t, erreurs, [&](canevas& c) {
         reglages_schoeller copie = doc.schoeller;
-        avis = traite_canvas(mode_passe::fichier, c, d, copie, *r);
+        return static_cast<avis_profil>(traite_canvas(mode_passe::fichier, c, d, copie, *r));
     });
-    for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << m << "\n";
-    if (!ecrit) {
-        erreurs << "ondavia-cli : " << ecrit.message() << "\n";
-        return 1;
-    }
-    return 0;
 }
 
 // The Stiff window's settings from --mode and the --set options, the scale checked once all
@@ -111,19 +117,6 @@ resultat<reglages_fenetre_stabler> options_stabler(const options_cli& o) {
         if (auto s = applique_reglage_stabler(legende, valeur, r); !s) return R::echec(s.message());
     }
     return r;
-}
-
-// Writes one drawing, its notices on `erreurs`; 0, or 1 with the file named.
-int ecrit_image(const fs::path& chemin, taille_dessin t, std::ostream& erreurs,
-                const std::function<avis_profil(canevas&)>& dessine, fond_dessin fond = fond_dessin::blanc) {
-    avis_profil avis;
-    const statut ecrit = ecrit_dessin(chemin, t.largeur, t.hauteur, [&](canevas& c) { avis = dessine(c); }, fond);
-    for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << m << "\n";
-    if (!ecrit) {
-        erreurs << "ondavia-cli : " << ecrit.message() << "\n";
-        return 1;
-    }
-    return 0;
 }
 
 // The export size of a Stiff or Stabler drawing: its width follows the format's proportions.
