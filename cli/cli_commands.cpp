@@ -119,6 +119,21 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         erreurs << "ondavia-cli : " << options.message() << "\n" << texte_usage();
         return 2;
     }
+    definit_separateur_decimal(options->decimale.value_or(separateur_decimal_du_systeme()));
+    reponses_par_defaut boite([&erreurs](std::string_view texte) { erreurs << sur_une_ligne(texte) << "\n"; });
+    definit_questions_courantes(&boite);
+    // The messages in the language of the settings file (or --lang), before the settings of a
+    // drawing are checked; the catalogue in force before is put back at the end, for callers
+    // that run several commands in one process.
+    struct retablit {
+        std::vector<std::string> catalogue = catalogue_messages();
+        ~retablit() {
+            definit_questions_courantes(nullptr);
+            definit_catalogue(std::move(catalogue));
+        }
+    } retablit_questions;
+    charge_catalogue_cli(options->langue, repertoire_programme, donnees_installees);
+
     forme_sortie forme = forme_sortie::tableau;
     if (options->commande == "draw") {
 #ifdef ONDAVIA_AVEC_DESSIN
@@ -135,20 +150,6 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
                 << "\n" << texte_usage();
         return 2;
     }
-
-    definit_separateur_decimal(options->decimale.value_or(separateur_decimal_du_systeme()));
-    reponses_par_defaut boite([&erreurs](std::string_view texte) { erreurs << sur_une_ligne(texte) << "\n"; });
-    definit_questions_courantes(&boite);
-    // The messages in the language of the settings file (or --lang); the catalogue in force
-    // before is put back at the end, for callers that run several commands in one process.
-    struct retablit {
-        std::vector<std::string> catalogue = catalogue_messages();
-        ~retablit() {
-            definit_questions_courantes(nullptr);
-            definit_catalogue(std::move(catalogue));
-        }
-    } retablit_questions;
-    charge_catalogue_cli(options->langue, repertoire_programme, donnees_installees);
 
     std::vector<std::string> supplementaires;
     if (!repertoire_programme.empty())

@@ -45,6 +45,12 @@ TEST(cli_messages, textes_numerotes_dans_la_langue_demandee) {
         {{"compute", sans_entete, "--lang", "en"}, 1, "No heading line in the file"},
         {{"import", classeur, "-o", sortie, "--lang", "es"}, 0, "Grupo vaciado, fila 10 : Ca = (celda vacía)"},
         {{"compute", (d / "absente.ond").string(), "--lang", "en"}, 1, "absente.ond : file not found"},
+#ifdef ONDAVIA_AVEC_DESSIN
+        // A drawing's settings are checked in the language asked for.
+        {{"draw", "Schoeller", sortie, "-o", (d / "s.png").string(), "--set", "scale top=5", "--lang", "en"},
+         2,
+         "unknown setting of the Schoeller-Berkaloff diagram"},
+#endif
     };
     for (const auto& c : cas) {
         const execution r = lance(c.arguments, programme.chemin());
