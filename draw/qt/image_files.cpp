@@ -7,6 +7,7 @@
 #include "draw/gdi/gdi_canvas.hpp"
 #include "draw/gdi/wmf_file.hpp"
 #include "draw/recording_canvas.hpp"
+#include "draw/qt/large_images.hpp"
 #include "draw/qt/qt_canvas.hpp"
 #include "draw/qt/vector_blend.hpp"
 
@@ -31,7 +32,7 @@ std::string nom(const std::filesystem::path& chemin) {
 // A PNG with an alpha channel, transparent where nothing is drawn. Only the copy mode makes
 // sense on it (a mask ANDs with "nothing"), which is what such drawings use.
 QImage image_transparente(int largeur, int hauteur, const operation_dessin& dessin) {
-    QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+    QImage image = image_vierge(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     image.setDotsPerMeterX(points_par_metre_96);
     image.setDotsPerMeterY(points_par_metre_96);
@@ -113,7 +114,7 @@ std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin, 
 
 QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin) {
     if (largeur <= 0 || hauteur <= 0) return {};
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    QImage image = image_vierge(largeur, hauteur, QImage::Format_RGB32);
     if (image.isNull()) return {};
     image.setDotsPerMeterX(points_par_metre_96);
     image.setDotsPerMeterY(points_par_metre_96);

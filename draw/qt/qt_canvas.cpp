@@ -234,7 +234,27 @@ void canevas_qt::segment(point_pixel de, point_pixel a) {
             peintre_.drawEllipse(QPointF(de.x + o, de.y + o), l / 2.0, l / 2.0);
         return;
     }
-    peintre_.drawLine(QPointF(de.x + o, de.y + o), QPointF(a.x + o, a.y + o));
+    const QPointF p1(de.x + o, de.y + o), p2(a.x + o, a.y + o);
+    if (image_ && peintre_.pen().capStyle() == Qt::RoundCap &&
+        peintre_.pen().style() == Qt::SolidLine && peintre_.pen().color().alpha() == 255 &&
+        peintre_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        peintre_.worldTransform().type() <= QTransform::TxTranslate) {
+        // Qt rasterizes a wide line with flat ends on a fast path, but with round ends
+        // through its general stroker, which costs about a millisecond for a long segment
+        // at export sizes (a Schoeller diagram at 200 % spent 0.1 s there). An opaque line
+        // is the same drawn with flat ends and the disc of each round end added.
+        QPen plat = peintre_.pen();
+        plat.setCapStyle(Qt::FlatCap);
+        peintre_.setPen(plat);
+        peintre_.drawLine(p1, p2);
+        const qreal rayon = plat.widthF() / 2.0;
+        peintre_.setPen(Qt::NoPen);
+        peintre_.setBrush(plat.color());
+        peintre_.drawEllipse(p1, rayon, rayon);
+        peintre_.drawEllipse(p2, rayon, rayon);
+        return;
+    }
+    peintre_.drawLine(p1, p2);
 }
 
 void canevas_qt::texte_place(double ox, double oy, double dx, double dy, const QString& texte,

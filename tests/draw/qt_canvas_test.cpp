@@ -138,5 +138,50 @@ TEST(canevas_qt, texte_tourne_et_aligne) {
     EXPECT_FALSE(encre(aligne, QRect(0, 152, 300, 148)));
 }
 
+// Wide opaque segments are drawn with flat ends and a disc at each end (Qt's fast path):
+// the pixels must be those of Qt's own round ends, on an image of export size too (taken
+// in huge-page blocks).
+TEST(canevas_qt, segments_larges_a_bouts_ronds) {
+    test::application_qt();
+    const int cote = 1700; // over 8 MB: the blank image comes from image_vierge's blocks
+    const std::vector<std::pair<point_pixel, point_pixel>> segments{
+        {{100, 100}, {1500, 1400}}, {{1500, 1400}, {200, 1600}}, {{300, 200}, {300, 900}}};
+    const auto dessine = [&](canevas& c) {
+        c.choisit_stylo({rgb(20, 120, 200), 9, style_trait::plein, mode_melange::copie});
+        for (const auto& [de, a] : segments) {
+            c.deplace_vers(de.x, de.y);
+            c.trace_vers(a.x, a.y);
+        }
+    };
+    const QImage image = dessine_image(cote, cote, dessine);
+    ASSERT_EQ(image.size(), QSize(cote, cote));
+    QImage reference(cote, cote, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter p(&reference);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(20, 120, 200), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        for (const auto& [de, a] : segments)
+            p.drawLine(QPointF(de.x + 0.5, de.y + 0.5), QPointF(a.x + 0.5, a.y + 0.5));
+    }
+    int ecart_max = 0, differents = 0;
+    for (int y = 0; y < cote; ++y)
+        for (int x = 0; x < cote; ++x) {
+            const QRgb p = image.pixel(x, y), q = reference.pixel(x, y);
+            const int e = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            ecart_max = std::max(ecart_max, e);
+            differents += e > 48;
+        }
+    // Qt's two rasterizers shade the antialiased edges a little differently; no more.
+    EXPECT_LE(ecart_max, 80);
+    EXPECT_LT(differents, 200) << ecart_max;
+    // The round end reaches half a pen width beyond the end point, not the square corner.
+    EXPECT_EQ(pixel(image, 300, 903), rgb(20, 120, 200));
+    EXPECT_EQ(pixel(image, 304, 904), rgb(255, 255, 255));
+
+}
+
 } // namespace
 } // namespace ondavia
