@@ -1,7 +1,7 @@
 // The Qt model of the analysis table: serves the cells of the document's table directly
 // (no copy), row 0 as the column headings, rows 1..N as the model's rows.
 #include "app/analysis_table_model.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/cell_numbers.hpp"
 #include "groups/group_colours.hpp"

@@ -1,7 +1,7 @@
 // The computation panel of the main window: the options of the pass, its five settings,
 // "Calculer", and the correction factor row shown under the table.
 #include "app/computation_panel_qt.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "app/computation_panel.hpp"
 #include "app/session.hpp"

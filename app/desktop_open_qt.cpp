@@ -1,7 +1,7 @@
 // Opening a file with the desktop's associated program.
 #include "app/desktop_open_qt.hpp"
 
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"

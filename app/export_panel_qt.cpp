@@ -5,7 +5,7 @@
 
 #include "app/column_lists.hpp"
 #include "app/export_target.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "app/session.hpp"
 #include "app/settings.hpp"
 #include "core/cell_numbers.hpp"

@@ -2,7 +2,7 @@
 #include "app/import_windows_qt.hpp"
 
 #include "app/import_commands.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "app/session.hpp"
 #include "app/settings.hpp"
 #include "app/desktop_open_qt.hpp"

@@ -1,7 +1,7 @@
 // The desktop program: one instance per user, the program's directory, the session, the
 // main window, the command line's file or the recovery copy, then the event loop.
 #include "app/command_line.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "app/main_window.hpp"
 #include "app/platform/single_instance.hpp"
 #include "app/program_directory.hpp"

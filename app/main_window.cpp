@@ -1,7 +1,7 @@
 // The main window: the analysis table, the computation panel and its summary, the file
 // menu with the reopen list, options, languages, and quitting with its questions.
 #include "app/main_window.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "app/analysis_table_model.hpp"
 #include "app/computation_panel_qt.hpp"

@@ -2,7 +2,7 @@
 // clicks, frozen columns, insert, delete, sort, search, column navigation and the display.
 // Each command asks the logic of app/table_*.hpp and refreshes the views.
 #include "app/main_window.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "app/analysis_table_model.hpp"
 #include "app/computation_panel_qt.hpp"

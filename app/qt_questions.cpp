@@ -1,6 +1,6 @@
 // The question box of the desktop program: questions and messages in the message box.
 #include "app/qt_questions.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "io/ui/message_box.hpp"
 

@@ -2,7 +2,7 @@
 #include "app/text_editor_qt.hpp"
 
 #include "app/platform/text_editor.hpp"
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"

@@ -7,6 +7,12 @@
 
 namespace ondavia {
 
+std::string_view sans_blancs(std::string_view texte) {
+    const auto debut = texte.find_first_not_of(" \t");
+    if (debut == std::string_view::npos) return {};
+    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+}
+
 std::string normalise_reglage(std::string_view texte) {
     std::string s;
     bool blanc = false;

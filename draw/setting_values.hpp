@@ -9,6 +9,9 @@
 
 namespace ondavia {
 
+// The text without the blanks and tabs around it (a typed value as a message quotes it).
+std::string_view sans_blancs(std::string_view texte);
+
 // A caption or value for comparison: lower case (the accented Latin capitals É, È, À, Ç...
 // made small too), runs of blanks made one, blanks and a final "=" around it removed.
 std::string normalise_reglage(std::string_view texte);

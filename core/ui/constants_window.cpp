@@ -1,6 +1,7 @@
 // The constants window: widgets over the species and constants tables; every change goes
 // through the logic of core/constants_editing and core/constants_commands.
 #include "core/ui/constants_window.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/constants_commands.hpp"
 #include "core/constants_editing.hpp"
@@ -36,15 +37,6 @@ namespace ondavia {
 namespace fs = std::filesystem;
 
 namespace {
-
-QString qt(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-std::string std_texte(const QString& texte) {
-    const QByteArray utf8 = texte.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
 
 QTableView* vue_de_table(QAbstractItemModel* modele, QWidget* parent) {
     auto* vue = new QTableView(parent);
@@ -206,14 +198,14 @@ fenetre_constantes::~fenetre_constantes() {
 }
 
 void fenetre_constantes::definit_temperature(long double t_celsius) {
-    champ_temperature_->setText(qt(formate_motif(t_celsius, 4)));
+    champ_temperature_->setText(texte_qt(formate_motif(t_celsius, 4)));
     t_celsius_ = t_celsius;
     etat_->clear(); // a refusal of an earlier typed temperature no longer applies
     recalcule();
 }
 
 void fenetre_constantes::applique_temperature(bool depuis_entree) {
-    const temperature_lue lu = lit_temperature(std_texte(champ_temperature_->text()));
+    const temperature_lue lu = lit_temperature(texte_std(champ_temperature_->text()));
     if (lu.etat == etat_temperature::pas_un_nombre) {
         etat_->setText(message_qt(206));
         return;
@@ -249,8 +241,8 @@ void fenetre_constantes::met_a_jour_etiquettes() {
         source_->setText(message_qt(197));
         source_->setToolTip({});
     } else {
-        source_->setText(message_qt(196) + " " + qt(texte_chemin(constantes_.fichier.filename())));
-        source_->setToolTip(qt(texte_chemin(constantes_.fichier)));
+        source_->setText(message_qt(196) + " " + texte_qt(texte_chemin(constantes_.fichier.filename())));
+        source_->setToolTip(texte_qt(texte_chemin(constantes_.fichier)));
     }
     nombre_lignes_->setText(QString::number(constantes_.table.nb_lignes() - 1) + " " + message_qt(198));
 }
@@ -294,7 +286,7 @@ void fenetre_constantes::enregistre() {
     const bilan_commande bilan = enregistre_constantes_apres_question(constantes_, repertoire_, question);
     if (bilan.issue == issue_commande::fait) {
         met_a_jour_etiquettes();
-        etat_->setText(message_qt(204) + " " + qt(texte_chemin(bilan.fichier)));
+        etat_->setText(message_qt(204) + " " + texte_qt(texte_chemin(bilan.fichier)));
     } else if (bilan.issue == issue_commande::echec) {
         questions_courantes().information(texte_message(205) + "\n\n" + bilan.message);
     }
@@ -303,7 +295,7 @@ void fenetre_constantes::enregistre() {
 void fenetre_constantes::cherche(bool vers_le_bas) {
     const QModelIndex courant = vue_constantes_->currentIndex();
     const int depuis = courant.isValid() ? courant.row() + 1 : 0;
-    const std::string motif = std_texte(champ_recherche_->text());
+    const std::string motif = texte_std(champ_recherche_->text());
     const int ligne = cherche_ligne_constante(constantes_.table.grille(), motif, depuis, vers_le_bas);
     if (ligne == 0) {
         etat_->setText(message_qt(209) + " \"" + champ_recherche_->text() + "\"");
@@ -323,7 +315,7 @@ void fenetre_constantes::copie_selection() {
         lignes.push_back(i.row() + 1);
         colonnes.push_back(i.column());
     }
-    QGuiApplication::clipboard()->setText(qt(texte_cellules_copiees(constantes_.table.grille(), lignes, colonnes)));
+    QGuiApplication::clipboard()->setText(texte_qt(texte_cellules_copiees(constantes_.table.grille(), lignes, colonnes)));
     etat_->setText(message_qt(226));
 }
 

@@ -1,19 +1,12 @@
 // A Qt table model over a grid of text cells.
 #include "core/ui/text_grid_model.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include <QString>
 
 #include <utility>
 
 namespace ondavia {
-
-namespace {
-
-QString qt(const std::string& texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-} // namespace
 
 modele_grille::modele_grille(lecture lire, ecriture ecrire, colonne_modifiable modifiable, QObject* parent)
     : QAbstractTableModel(parent), lire_(std::move(lire)), ecrire_(std::move(ecrire)),
@@ -31,12 +24,12 @@ int modele_grille::columnCount(const QModelIndex& parent) const {
 
 QVariant modele_grille::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return qt(lire_().cellule(index.column(), index.row() + 1));
+    return texte_qt(lire_().cellule(index.column(), index.row() + 1));
 }
 
 QVariant modele_grille::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return qt(lire_().cellule(section, 0));
+    if (orientation == Qt::Horizontal) return texte_qt(lire_().cellule(section, 0));
     return section + 1;
 }
 

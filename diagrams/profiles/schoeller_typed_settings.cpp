@@ -14,12 +14,6 @@ namespace ondavia {
 
 namespace {
 
-std::string_view sans_blancs(std::string_view t) {
-    const auto debut = t.find_first_not_of(" \t");
-    if (debut == std::string_view::npos) return {};
-    return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
-}
-
 // A caption or a word as compared: normalise_reglage's text with the accents of the
 // captions' letters dropped (é è ê to e, ö to o), so that "echelle haut" and "Schoeller"
 // name the boxes written "échelle haut" and "Schöeller".

@@ -13,12 +13,6 @@ namespace ondavia {
 
 namespace {
 
-std::string_view sans_blancs(std::string_view t) {
-    const auto debut = t.find_first_not_of(" \t");
-    if (debut == std::string_view::npos) return {};
-    return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
-}
-
 std::string nombre_texte(double v) {
     char t[32];
     std::snprintf(t, sizeof t, "%g", v);

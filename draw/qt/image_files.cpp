@@ -29,20 +29,28 @@ std::string nom(const std::filesystem::path& chemin) {
     return texte_chemin(chemin);
 }
 
-// A PNG with an alpha channel, transparent where nothing is drawn. Only the copy mode makes
-// sense on it (a mask ANDs with "nothing"), which is what such drawings use.
-QImage image_transparente(int largeur, int hauteur, const operation_dessin& dessin) {
-    QImage image = image_vierge(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+// The drawing on a blank image of the format, filled with the colour first.
+QImage image_dessinee(int largeur, int hauteur, const operation_dessin& dessin,
+                      QImage::Format format, Qt::GlobalColor fond) {
+    if (largeur <= 0 || hauteur <= 0) return {};
+    QImage image = image_vierge(largeur, hauteur, format);
     if (image.isNull()) return {};
     image.setDotsPerMeterX(points_par_metre_96);
     image.setDotsPerMeterY(points_par_metre_96);
-    image.fill(Qt::transparent);
+    image.fill(fond);
     {
         QPainter peintre(&image);
         canevas_qt c(peintre, largeur, hauteur, &image);
         dessin(c);
     }
     return image;
+}
+
+// A PNG with an alpha channel, transparent where nothing is drawn. Only the copy mode makes
+// sense on it (a mask ANDs with "nothing"), which is what such drawings use.
+QImage image_transparente(int largeur, int hauteur, const operation_dessin& dessin) {
+    return image_dessinee(largeur, hauteur, dessin, QImage::Format_ARGB32_Premultiplied,
+                          Qt::transparent);
 }
 
 resultat<std::string> image_raster(int largeur, int hauteur, const operation_dessin& dessin,
@@ -113,18 +121,7 @@ std::string image_pdf(int largeur, int hauteur, const operation_dessin& dessin, 
 } // namespace
 
 QImage dessine_image(int largeur, int hauteur, const operation_dessin& dessin) {
-    if (largeur <= 0 || hauteur <= 0) return {};
-    QImage image = image_vierge(largeur, hauteur, QImage::Format_RGB32);
-    if (image.isNull()) return {};
-    image.setDotsPerMeterX(points_par_metre_96);
-    image.setDotsPerMeterY(points_par_metre_96);
-    image.fill(Qt::white);
-    {
-        QPainter peintre(&image);
-        canevas_qt c(peintre, largeur, hauteur, &image);
-        dessin(c);
-    }
-    return image;
+    return image_dessinee(largeur, hauteur, dessin, QImage::Format_RGB32, Qt::white);
 }
 
 statut ecrit_dessin(const std::filesystem::path& chemin, int largeur, int hauteur,

@@ -1,5 +1,6 @@
 // The drawing-size window: preview, clipboard and image files of a diagram.
 #include "draw/ui/export_window.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
@@ -39,15 +40,6 @@ constexpr const char* extensions[] = {"*.emf", "*.wmf", "*.jpg", "*.bmp", "*.png
 
 // Widest side of the preview on screen, in pixels.
 constexpr int cote_apercu = 300;
-
-QString texte(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-std::string texte_utf8(const QString& t) {
-    const QByteArray o = t.toUtf8();
-    return {o.constData(), static_cast<std::size_t>(o.size())};
-}
 
 struct curseur_attente {
     curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -245,22 +237,22 @@ bool fenetre_export::vers_fichier() {
     const QString filtre = message_qt(640) +
                            QStringLiteral(" (*.emf *.wmf *.bmp *.jpg *.png *.svg *.pdf);;") +
                            message_qt(682) + QStringLiteral(" (*)");
-    const QString dossier = dossier_.lit ? texte(texte_chemin(dossier_.lit())) : QString();
+    const QString dossier = dossier_.lit ? texte_qt(texte_chemin(dossier_.lit())) : QString();
     const QString choisi = choix_fichier_(this, titre, dossier, filtre);
     if (choisi.isEmpty()) return false;
-    const std::filesystem::path chemin = avec_extension(std::filesystem::u8path(texte_utf8(choisi)), extension);
+    const std::filesystem::path chemin = avec_extension(std::filesystem::u8path(texte_std(choisi)), extension);
     const taille_dessin t = taille_sortie();
     const statut ecrit = ecrit_dessin(chemin, t.largeur, t.hauteur,
                                       [this](canevas& c) { dessin_(c, mode_passe::fichier); });
     if (!ecrit) {
-        etat_1_->setText(texte(ecrit.message()));
+        etat_1_->setText(texte_qt(ecrit.message()));
         etat_2_->clear();
         questions_courantes().information(ecrit.message());
         return false;
     }
     const bool metafichier = extension == ".emf" || extension == ".wmf";
     etat_1_->setText(message_qt(metafichier ? 641 : 717));
-    etat_2_->setText(texte(texte_chemin(chemin)));
+    etat_2_->setText(texte_qt(texte_chemin(chemin)));
     if (dossier_.ecrit) dossier_.ecrit(chemin.parent_path());
     return true;
 }

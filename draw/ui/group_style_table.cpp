@@ -1,5 +1,6 @@
 // The group style table of the diagram windows.
 #include "draw/ui/group_style_table.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/questions.hpp"
 #include "groups/group_tables.hpp"
@@ -21,13 +22,6 @@ namespace {
 // Headings and their help, column by column (as in the group choice window).
 constexpr int entetes_style[] = {381, 307, 305, 382, 383, 384, 385, 386, 387, 388};
 constexpr int aides_style[] = {661, 661, 670, 657, 659, 664, 666, 667, 668, 669};
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-std::string s(const QString& t) {
-    const QByteArray o = t.toUtf8();
-    return {o.constData(), static_cast<std::size_t>(o.size())};
-}
 
 couleur de_qt(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
 
@@ -71,7 +65,7 @@ void tableau_styles::rafraichit() {
     for (int r = 0; r <= nb_groupes; ++r) {
         const auto& c = couleurs_[static_cast<std::size_t>(r)];
         for (int colonne = 0; colonne < columnCount(); ++colonne) {
-            auto* cellule = new QTableWidgetItem(r < style_.nb_lignes() ? q(style_.cellule(colonne, r)) : QString());
+            auto* cellule = new QTableWidgetItem(r < style_.nb_lignes() ? texte_qt(style_.cellule(colonne, r)) : QString());
             if (r == 0) {
                 // The heading row: bold, not typed over.
                 QFont f = cellule->font();
@@ -109,7 +103,7 @@ void tableau_styles::cellule_modifiee(QTableWidgetItem* cellule) {
     if (chargement_ || !cellule) return;
     const int r = cellule->row(), colonne = cellule->column();
     if (r < 1 || r > nb_groupes || colonne == sty_groupe || colonne == sty_bord) return;
-    const std::string texte = s(cellule->text());
+    const std::string texte = texte_std(cellule->text());
     if (style_.cellule(colonne, r) == texte) return;
     style_.ecrit(colonne, r, texte);
     emit styles_modifies();

@@ -1,5 +1,6 @@
 // The option panel of the Piper window.
 #include "diagrams/piper/ui/piper_options_qt.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "draw/ui/option_panels.hpp"
 #include "draw/colour_mode.hpp"
@@ -28,13 +29,6 @@
 namespace ondavia {
 
 namespace {
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-std::string s(const QString& t) {
-    const QByteArray o = t.toUtf8();
-    return {o.constData(), static_cast<std::size_t>(o.size())};
-}
 
 // A group box titled by message n (no title when n is 0).
 // Radio buttons captioned by messages, or by fixed texts (chemical formulas) where the
@@ -66,9 +60,9 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
         const auto v = static_cast<vue_piper>(id);
         if (v == vue_piper::cations) {
             // The cation view takes its title from the catalogue.
-            piper_.titre_cations = s(message_qt(348));
+            piper_.titre_cations = texte_std(message_qt(348));
             const QSignalBlocker b(titre_cations_);
-            titre_cations_->setText(q(piper_.titre_cations));
+            titre_cations_->setText(texte_qt(piper_.titre_cations));
             emit titres_modifies();
         }
         emit vue_choisie(v);
@@ -90,7 +84,7 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     g->addWidget(gras, 1, 2);
     fonte_ = new QPushButton(titres);
     legende_composee(fonte_, [this] {
-        return police_ == "Arial" ? message_qt(1045) : q(police_);
+        return police_ == "Arial" ? message_qt(1045) : texte_qt(police_);
     });
     g->addWidget(fonte_, 1, 3);
     auto* t2 = ajoute_case(titres, "titre_2", QString());
@@ -107,7 +101,7 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     g->setColumnStretch(1, 1);
     const auto titre_tape = [this](QLineEdit* e, std::string reglages_piper::*champ) {
         connect(e, &QLineEdit::textEdited, this, [this, e, champ] {
-            piper_.*champ = s(e->text());
+            piper_.*champ = texte_std(e->text());
             emit titres_modifies();
         });
     };
@@ -117,9 +111,9 @@ options_piper::options_piper(reglages_piper& piper, QWidget* parent) : QWidget(p
     titre_tape(titre_anions_, &reglages_piper::titre_anions);
     connect(fonte_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QFont choisie = QFontDialog::getFont(&ok, QFont(q(police_), 12), this);
+        const QFont choisie = QFontDialog::getFont(&ok, QFont(texte_qt(police_), 12), this);
         if (!ok) return;
-        police_ = s(choisie.family());
+        police_ = texte_std(choisie.family());
         QFont f = choisie;
         f.setPointSize(12);
         fonte_->setFont(f);
@@ -293,17 +287,17 @@ void options_piper::options_changees() {
     const std::string titre = titre_selon_options(piper_.titre, cations_->checkedId(), anions_->checkedId());
     if (titre != piper_.titre) {
         piper_.titre = titre;
-        titre_->setText(q(titre));
+        titre_->setText(texte_qt(titre));
         emit titres_modifies();
     }
     emit redessin_demande();
 }
 
 void options_piper::relit_titres() {
-    titre_->setText(q(piper_.titre));
-    titre_2_->setText(q(piper_.sous_titre));
-    titre_cations_->setText(q(piper_.titre_cations));
-    titre_anions_->setText(q(piper_.titre_anions));
+    titre_->setText(texte_qt(piper_.titre));
+    titre_2_->setText(texte_qt(piper_.sous_titre));
+    titre_cations_->setText(texte_qt(piper_.titre_cations));
+    titre_anions_->setText(texte_qt(piper_.titre_anions));
 }
 
 void options_piper::lit(reglages_fenetre_piper& r) const {

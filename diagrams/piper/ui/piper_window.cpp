@@ -1,5 +1,6 @@
 // The Piper window.
 #include "diagrams/piper/ui/piper_window.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/cell_text.hpp"
 #include "core/questions.hpp"
@@ -45,8 +46,6 @@
 namespace ondavia {
 
 namespace {
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 struct curseur_attente {
     curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -377,7 +376,7 @@ void fenetre_piper::souris_enfoncee(QMouseEvent* e) {
         return c < 0 ? std::string() : coupe_espaces(table.cellule(c, f->ligne));
     };
     QLabel& panneau = vue_->panneau_etiquette();
-    panneau.setText(q(texte_fiche(f->figure, cellule("n"), cellule("Nom"))));
+    panneau.setText(texte_qt(texte_fiche(f->figure, cellule("n"), cellule("Nom"))));
     panneau.adjustSize();
     const QPoint ici = vue_->viewport()->mapFromGlobal(e->globalPosition().toPoint());
     panneau.move(ici + QPoint(12, 12));
@@ -461,7 +460,7 @@ void fenetre_piper::clic_droit(point_pixel p) {
             return rgb(qRed(lu), qGreen(lu), qBlue(lu));
         };
         const selection_peinte s = analyses_peintes(doc.piper, n, pixel, marqueur_);
-        if (choix_) choix_->ouvre_pour_selection(s.lignes, QStringLiteral("Piper"), q(s.lettres));
+        if (choix_) choix_->ouvre_pour_selection(s.lignes, QStringLiteral("Piper"), texte_qt(s.lettres));
         return;
     }
     const auto f = point_proche(doc.piper, n, p);
@@ -471,7 +470,7 @@ void fenetre_piper::clic_droit(point_pixel p) {
         const int c = doc.table.cherche_colonne(nom);
         return c < 0 ? std::string() : coupe_espaces(doc.table.cellule(c, f->ligne));
     };
-    vue_->montre_panneau_analyse(q(cellule("n") + " : " + cellule("Nom") + " " + cellule("Balance")));
+    vue_->montre_panneau_analyse(texte_qt(cellule("n") + " : " + cellule("Nom") + " " + cellule("Balance")));
     if (reglages_.vue == vue_piper::globale) {
         // The analysis's three points joined by a cyan XOR triangle.
         QImage& image = vue_->image().image();

@@ -1,7 +1,7 @@
 // The ternary panel of the Piper window: controls, tables and the buttons' actions.
 #include "diagrams/piper/ui/ternary_panel_qt.hpp"
 
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "app/session.hpp"
 #include "core/cell_text.hpp"
 #include "core/questions.hpp"

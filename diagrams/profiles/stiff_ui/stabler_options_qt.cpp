@@ -57,21 +57,22 @@ constexpr const char* noms_segments[nb_segments_stabler] = {"Ca", "Mg", "Na", "K
 
 options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     choix_couleur_ = [this](QColor initiale) { return QColorDialog::getColor(initiale, this); };
+    controles_.quand_change([this] { emit redessin_demande(); });
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(2, 2, 2, 12);
     colonne->setSpacing(4);
 
     auto* titres = groupe_options(this, 1205, 6, 4, 6, 3);
     auto* g = grille_options(titres);
-    g->addWidget(ajoute_case(titres, "titre", 1206), 0, 0);
-    g->addWidget(ajoute_boite(titres, "Texte du titre"), 0, 1, 1, 3);
+    g->addWidget(controles_.ajoute_case(titres, "titre", 1206), 0, 0);
+    g->addWidget(controles_.ajoute_boite(titres, "Texte du titre"), 0, 1, 1, 3);
     boite("Texte du titre").setMaximumWidth(QWIDGETSIZE_MAX);
     g->addWidget(etiquette_options(titres, 1207), 1, 0);
-    g->addWidget(ajoute_boite(titres, "Taille titre"), 1, 1);
-    g->addWidget(ajoute_case(titres, "gras", 1046), 1, 2);
+    g->addWidget(controles_.ajoute_boite(titres, "Taille titre"), 1, 1);
+    g->addWidget(controles_.ajoute_case(titres, "gras", 1046), 1, 2);
     fonte_ = new QPushButton(titres);
     g->addWidget(fonte_, 1, 3);
-    g->addWidget(ajoute_case(titres, "titre_2", 1551), 2, 0);
+    g->addWidget(controles_.ajoute_case(titres, "titre_2", 1551), 2, 0);
     g->addWidget(etiquette_options(titres, 1552), 3, 0, 1, 4);
     alignements_ = radios(titres, {1553, 1554, 1555}, 4, 0, 3);
     g->addWidget(etiquette_options(titres, 1595), 5, 0, 1, 3);
@@ -82,10 +83,10 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     colonne->addWidget(titres);
     connect(fonte_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QFont choisie = QFontDialog::getFont(&ok, QFont(vers_qt(police_), 12), this);
+        const QFont choisie = QFontDialog::getFont(&ok, QFont(texte_qt(police_), 12), this);
         if (!ok) return;
-        police_ = depuis_qt(choisie.family());
-        fonte_->setText(vers_qt(police_));
+        police_ = texte_std(choisie.family());
+        fonte_->setText(texte_qt(police_));
         emit redessin_demande();
     });
     connect(alignements_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
@@ -96,7 +97,7 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     g->addWidget(etiquette_options(page, 1556), 0, 0);
     formats_ = radios(page, {1557, 1558}, 0, 1, 2);
     g->addWidget(etiquette_options(page, 1591), 1, 0, 1, 2);
-    g->addWidget(ajoute_boite(page, "Hauteur d'un élément"), 1, 2);
+    g->addWidget(controles_.ajoute_boite(page, "Hauteur d'un élément"), 1, 2);
     colonne->addWidget(page);
     connect(formats_, &QButtonGroup::idClicked, this, [this] { emit format_choisi(); });
 
@@ -105,8 +106,8 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     g->addWidget(etiquette_options(noms, 1564), 0, 0, 1, 5);
     etiquettes_ = radios(noms, {1213, 1214, 1215, 1216, 1217}, 1, 0, 5);
     g->addWidget(etiquette_options(noms, 1207), 2, 0);
-    g->addWidget(ajoute_boite(noms, "Taille"), 2, 1, 1, 2);
-    g->addWidget(ajoute_case(noms, "exterieure", 1592), 3, 0, 1, 5);
+    g->addWidget(controles_.ajoute_boite(noms, "Taille"), 2, 1, 1, 2);
+    g->addWidget(controles_.ajoute_case(noms, "exterieure", 1592), 3, 0, 1, 5);
     colonne->addWidget(noms);
     connect(etiquettes_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
 
@@ -122,7 +123,7 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
         connect(p, &pastille_couleur::clic_droit, this, [this, &teintes] { choisit(teintes.texte); });
     }
     g->addWidget(etiquette_options(segments, 1593), 2, 0, 1, 2);
-    g->addWidget(ajoute_boite(segments, "Texte alcalinité"), 2, 2, 1, 3);
+    g->addWidget(controles_.ajoute_boite(segments, "Texte alcalinité"), 2, 2, 1, 3);
     boite("Texte alcalinité").setMaximumWidth(QWIDGETSIZE_MAX);
     g->addWidget(etiquette_options(segments, 1594), 3, 0, 1, 2);
     colonne_ = new QComboBox(segments);
@@ -130,24 +131,11 @@ options_stabler::options_stabler(QWidget* parent) : QWidget(parent) {
     g->addWidget(colonne_, 3, 2, 1, 3);
     colonne->addWidget(segments);
     connect(colonne_, &QComboBox::activated, this, [this] {
-        colonne_choisie_ = depuis_qt(colonne_->currentText());
+        colonne_choisie_ = texte_std(colonne_->currentText());
         emit redessin_demande();
     });
     colonne->addStretch(1);
     ecrit(reglages_fenetre_stabler{});
-}
-
-QCheckBox* options_stabler::ajoute_case(QWidget* parent, const char* nom, int numero) {
-    QCheckBox* c = controles_.ajoute_case(parent, nom, numero);
-    connect(c, &QCheckBox::clicked, this, [this] { emit redessin_demande(); });
-    return c;
-}
-
-QLineEdit* options_stabler::ajoute_boite(QWidget* parent, const char* legende_reglage) {
-    QLineEdit* e = controles_.ajoute_boite(parent, legende_reglage);
-    // Enter in a box redraws with the typed value.
-    connect(e, &QLineEdit::returnPressed, this, [this] { emit redessin_demande(); });
-    return e;
 }
 
 QLineEdit& options_stabler::boite(const char* legende_reglage) const { return controles_.boite(legende_reglage); }
@@ -169,7 +157,7 @@ std::string options_stabler::lit(reglages_fenetre_stabler& r) {
     std::string refus;
     reglages_fenetre_stabler essai = r;
     for (const case_tapee& b : controles_.boites()) {
-        const std::string texte = depuis_qt(b.boite->text());
+        const std::string texte = texte_std(b.boite->text());
         if (texte == valeur_de(essai, b.legende)) continue;
         const statut s = applique_reglage_stabler(b.legende, texte, essai);
         if (!s) {
@@ -178,8 +166,8 @@ std::string options_stabler::lit(reglages_fenetre_stabler& r) {
         }
     }
     if (refus.empty()) r = std::move(essai);
-    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
-    pastilles_[seg_alcalinite]->setText(vers_qt(r.texte_alcalinite));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(texte_qt(valeur_de(r, b.legende)));
+    pastilles_[seg_alcalinite]->setText(texte_qt(r.texte_alcalinite));
     return refus;
 }
 
@@ -198,12 +186,12 @@ void options_stabler::ecrit(const reglages_fenetre_stabler& r) {
     segments_ = r.segments;
     couleur_textes_ = r.couleur_textes;
     police_ = r.police;
-    fonte_->setText(police_ == "Arial" ? message_qt(1045) : vers_qt(police_));
+    fonte_->setText(police_ == "Arial" ? message_qt(1045) : texte_qt(police_));
     colonne_choisie_ = r.colonne_alcalinite;
-    const int i = colonne_->findText(vers_qt(colonne_choisie_));
+    const int i = colonne_->findText(texte_qt(colonne_choisie_));
     if (i >= 0) colonne_->setCurrentIndex(i);
-    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
-    pastilles_[seg_alcalinite]->setText(vers_qt(r.texte_alcalinite));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(texte_qt(valeur_de(r, b.legende)));
+    pastilles_[seg_alcalinite]->setText(texte_qt(r.texte_alcalinite));
     peint_pastilles();
 }
 
@@ -212,16 +200,16 @@ void options_stabler::remplit_colonnes(const table_analyses& table) {
                         QStringLiteral("Groupe")};
     const int debut = table.cherche_colonne("T°C");
     if (debut >= 0)
-        for (int c = debut; c < table.nb_colonnes(); ++c) noms << vers_qt(table.nom_colonne(c));
+        for (int c = debut; c < table.nb_colonnes(); ++c) noms << texte_qt(table.nom_colonne(c));
     const QSignalBlocker b(colonne_);
     colonne_->clear();
     colonne_->addItems(noms);
-    const int i = colonne_->findText(vers_qt(colonne_choisie_));
+    const int i = colonne_->findText(texte_qt(colonne_choisie_));
     // A column the table no longer has stays the choice (the pass then says so).
     if (i >= 0) {
         colonne_->setCurrentIndex(i);
     } else {
-        colonne_->addItem(vers_qt(colonne_choisie_));
+        colonne_->addItem(texte_qt(colonne_choisie_));
         colonne_->setCurrentIndex(colonne_->count() - 1);
     }
 }

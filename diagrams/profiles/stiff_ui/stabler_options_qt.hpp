@@ -55,8 +55,6 @@ class options_stabler : public QWidget {
     void format_choisi();
 
   private:
-    QCheckBox* ajoute_case(QWidget* parent, const char* nom, int numero);
-    QLineEdit* ajoute_boite(QWidget* parent, const char* legende);
     void peint_pastilles();
     void choisit(couleur& teinte);
 

@@ -61,17 +61,11 @@ std::string texte_reglage(double valeur) {
     return t;
 }
 
-QString vers_qt(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-std::string depuis_qt(const QString& t) {
-    const QByteArray o = t.toUtf8();
-    return {o.constData(), static_cast<std::size_t>(o.size())};
-}
-
 QCheckBox* controles_options::ajoute_case(QWidget* parent, const char* nom, int numero) {
     auto* c = new QCheckBox(parent);
     legende(c, numero);
     cases_.emplace_back(nom, c);
+    QObject::connect(c, &QCheckBox::clicked, c, [this] { change(); });
     return c;
 }
 
@@ -80,6 +74,8 @@ QLineEdit* controles_options::ajoute_boite(QWidget* parent, const char* legende_
     e->setMaximumWidth(80);
     e->setMinimumWidth(50);
     boites_.push_back({legende_reglage, e});
+    // Enter in a box redraws with the typed value.
+    QObject::connect(e, &QLineEdit::returnPressed, e, [this] { change(); });
     return e;
 }
 

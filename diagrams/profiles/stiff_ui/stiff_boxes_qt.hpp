@@ -3,9 +3,11 @@
 #pragma once
 
 #include "groups/group_colours.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include <QPushButton>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,8 +43,10 @@ struct case_tapee {
 
 // The named check boxes and typed boxes of an option panel: created with their caption,
 // found again by name (a name the panel never gave is a programming error: std::logic_error).
+// A click on a case or Enter in a box calls the panel's change hook (its redraw).
 class controles_options {
   public:
+    void quand_change(std::function<void()> changement) { changement_ = std::move(changement); }
     QCheckBox* ajoute_case(QWidget* parent, const char* nom, int numero);
     QLineEdit* ajoute_boite(QWidget* parent, const char* legende);
     QLineEdit& boite(const char* legende) const;
@@ -50,6 +54,10 @@ class controles_options {
     const std::vector<case_tapee>& boites() const { return boites_; }
 
   private:
+    void change() const {
+        if (changement_) changement_();
+    }
+    std::function<void()> changement_;
     std::vector<case_tapee> boites_;
     std::vector<std::pair<const char*, QCheckBox*>> cases_;
 };
@@ -59,7 +67,5 @@ class controles_options {
 std::string texte_reglage(int valeur);
 std::string texte_reglage(double valeur);
 
-QString vers_qt(const std::string& t);
-std::string depuis_qt(const QString& t);
 
 } // namespace ondavia

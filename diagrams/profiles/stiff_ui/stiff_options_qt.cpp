@@ -66,6 +66,7 @@ QButtonGroup* radios(QGroupBox* g, const std::vector<int>& numeros, int ligne, i
 
 options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(parent), stiff_(stiff) {
     choix_couleur_ = [this](QColor initiale) { return QColorDialog::getColor(initiale, this); };
+    controles_.quand_change([this] { emit redessin_demande(); });
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(2, 2, 2, 12);
     colonne->setSpacing(4);
@@ -73,31 +74,31 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     // Titles and font.
     auto* titres = groupe_options(this, 1205, 6, 4, 6, 3);
     auto* g = grille_options(titres);
-    g->addWidget(ajoute_case(titres, "titre", 1206), 0, 0);
+    g->addWidget(controles_.ajoute_case(titres, "titre", 1206), 0, 0);
     titre_ = new QLineEdit(titres);
     g->addWidget(titre_, 0, 1, 1, 3);
     g->addWidget(etiquette_options(titres, 1207), 1, 0);
-    g->addWidget(ajoute_boite(titres, "Taille titre"), 1, 1);
-    g->addWidget(ajoute_case(titres, "gras", 1046), 1, 2);
+    g->addWidget(controles_.ajoute_boite(titres, "Taille titre"), 1, 1);
+    g->addWidget(controles_.ajoute_case(titres, "gras", 1046), 1, 2);
     fonte_ = new QPushButton(titres);
-    legende_composee(fonte_, [this] { return police_ == "Arial" ? message_qt(1045) : vers_qt(police_); });
+    legende_composee(fonte_, [this] { return police_ == "Arial" ? message_qt(1045) : texte_qt(police_); });
     g->addWidget(fonte_, 1, 3);
-    g->addWidget(ajoute_case(titres, "titre_2", 1550), 2, 0);
+    g->addWidget(controles_.ajoute_case(titres, "titre_2", 1550), 2, 0);
     g->addWidget(etiquette_options(titres, 1552), 3, 0, 1, 4);
     alignements_ = radios(titres, {1553, 1554, 1555}, 4, 3);
     g->setColumnStretch(1, 1);
     colonne->addWidget(titres);
     connect(titre_, &QLineEdit::textEdited, this, [this] {
-        stiff_.titre = depuis_qt(titre_->text());
+        stiff_.titre = texte_std(titre_->text());
         emit document_modifie();
     });
     connect(titre_, &QLineEdit::returnPressed, this, [this] { emit redessin_demande(); });
     connect(fonte_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QFont choisie = QFontDialog::getFont(&ok, QFont(vers_qt(police_), 12), this);
+        const QFont choisie = QFontDialog::getFont(&ok, QFont(texte_qt(police_), 12), this);
         if (!ok) return;
-        police_ = depuis_qt(choisie.family());
-        fonte_->setText(vers_qt(police_));
+        police_ = texte_std(choisie.family());
+        fonte_->setText(texte_qt(police_));
         emit redessin_demande();
     });
     connect(alignements_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
@@ -110,11 +111,11 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     // The radios sit after the caption.
     for (int k = 0; k < 2; ++k) g->addWidget(formats_->button(k), 0, 1 + k);
     g->addWidget(etiquette_options(page, 1559), 1, 0);
-    g->addWidget(ajoute_boite(page, "Max (meq)"), 1, 1);
+    g->addWidget(controles_.ajoute_boite(page, "Max (meq)"), 1, 1);
     g->addWidget(etiquette_options(page, 1560), 1, 2);
-    g->addWidget(ajoute_boite(page, "Pas (meq)"), 1, 3);
+    g->addWidget(controles_.ajoute_boite(page, "Pas (meq)"), 1, 3);
     g->addWidget(etiquette_options(page, 1561), 2, 0, 1, 3);
-    g->addWidget(ajoute_boite(page, "distance entre polygone"), 2, 3);
+    g->addWidget(controles_.ajoute_boite(page, "distance entre polygone"), 2, 3);
     g->addWidget(etiquette_options(page, 1562), 3, 0);
     valeurs_lues_ = new QLabel(QStringLiteral("0"), page);
     valeurs_lues_->setFrameShape(QFrame::StyledPanel);
@@ -135,9 +136,9 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     g->addWidget(etiquette_options(noms, 1564), 0, 0);
     etiquettes_ = radios(noms, {1213, 1214, 1215, 1216, 1217}, 1, 5);
     g->addWidget(etiquette_options(noms, 1207), 2, 0);
-    g->addWidget(ajoute_boite(noms, "Taille"), 2, 1);
+    g->addWidget(controles_.ajoute_boite(noms, "Taille"), 2, 1);
     g->addWidget(etiquette_options(noms, 1565), 2, 2, 1, 2);
-    g->addWidget(ajoute_boite(noms, "Taille (Na+.."), 2, 4);
+    g->addWidget(controles_.ajoute_boite(noms, "Taille (Na+.."), 2, 4);
     colonne->addWidget(noms);
     connect(etiquettes_, &QButtonGroup::idClicked, this, [this] { emit redessin_demande(); });
 
@@ -161,21 +162,21 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     // Display.
     auto* affichage = groupe_options(this, 1598, 6, 4, 6, 3);
     g = grille_options(affichage);
-    g->addWidget(ajoute_case(affichage, "transparent", 1218), 0, 0);
-    g->addWidget(ajoute_case(affichage, "polygones_seuls", 1572), 0, 1);
-    g->addWidget(ajoute_case(affichage, "compact", 1573), 1, 0);
-    g->addWidget(ajoute_case(affichage, "grilles", 1577), 1, 1);
+    g->addWidget(controles_.ajoute_case(affichage, "transparent", 1218), 0, 0);
+    g->addWidget(controles_.ajoute_case(affichage, "polygones_seuls", 1572), 0, 1);
+    g->addWidget(controles_.ajoute_case(affichage, "compact", 1573), 1, 0);
+    g->addWidget(controles_.ajoute_case(affichage, "grilles", 1577), 1, 1);
     colonne->addWidget(affichage);
 
     // The values of "Stiff compact", shown with it.
     compact_ = groupe_options(this, 1599, 6, 4, 6, 3);
     g = grille_options(compact_);
     g->addWidget(etiquette_options(compact_, 1574), 0, 0);
-    g->addWidget(ajoute_boite(compact_, "épaisseur du trait"), 0, 1);
+    g->addWidget(controles_.ajoute_boite(compact_, "épaisseur du trait"), 0, 1);
     g->addWidget(etiquette_options(compact_, 1575), 1, 0);
-    g->addWidget(ajoute_boite(compact_, "interligne des noms"), 1, 1);
+    g->addWidget(controles_.ajoute_boite(compact_, "interligne des noms"), 1, 1);
     g->addWidget(etiquette_options(compact_, 1576), 2, 0);
-    g->addWidget(ajoute_boite(compact_, "eaux maximum pour la 1ère colonne"), 2, 1);
+    g->addWidget(controles_.ajoute_boite(compact_, "eaux maximum pour la 1ère colonne"), 2, 1);
     g->setColumnStretch(0, 1);
     colonne->addWidget(compact_);
 
@@ -200,13 +201,13 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
         connect(p, &pastille_couleur::clic_gauche, this, [this, champ] { choisit_couleur(*champ, false); });
     }
     g->addWidget(etiquette_options(grilles_, 1584), 2, 0);
-    g->addWidget(ajoute_boite(grilles_, "Épaisseur grille"), 2, 1);
+    g->addWidget(controles_.ajoute_boite(grilles_, "Épaisseur grille"), 2, 1);
     g->addWidget(etiquette_options(grilles_, 1585), 2, 2);
-    g->addWidget(ajoute_boite(grilles_, "interligne"), 2, 3);
+    g->addWidget(controles_.ajoute_boite(grilles_, "interligne"), 2, 3);
     g->addWidget(etiquette_options(grilles_, 1586), 3, 0, 1, 3);
-    g->addWidget(ajoute_boite(grilles_, "multiple (pour 1 mm)"), 3, 3);
+    g->addWidget(controles_.ajoute_boite(grilles_, "multiple (pour 1 mm)"), 3, 3);
     g->addWidget(etiquette_options(grilles_, 1587), 4, 0, 1, 3);
-    g->addWidget(ajoute_boite(grilles_, "diviseur (selon l'imprimante)"), 4, 3);
+    g->addWidget(controles_.ajoute_boite(grilles_, "diviseur (selon l'imprimante)"), 4, 3);
     colonne->addWidget(grilles_);
     connect(motif_, &QComboBox::activated, this, [this] { emit redessin_demande(); });
     colonne->addStretch(1);
@@ -215,19 +216,6 @@ options_stiff::options_stiff(reglages_stiff& stiff, QWidget* parent) : QWidget(p
     connect(&case_("grilles"), &QCheckBox::toggled, grilles_, &QWidget::setVisible);
     ecrit(reglages_fenetre_stiff{});
     relit_document();
-}
-
-QCheckBox* options_stiff::ajoute_case(QWidget* parent, const char* nom, int numero) {
-    QCheckBox* c = controles_.ajoute_case(parent, nom, numero);
-    connect(c, &QCheckBox::clicked, this, [this] { emit redessin_demande(); });
-    return c;
-}
-
-QLineEdit* options_stiff::ajoute_boite(QWidget* parent, const char* legende_reglage) {
-    QLineEdit* e = controles_.ajoute_boite(parent, legende_reglage);
-    // Enter in a box redraws with the typed value.
-    connect(e, &QLineEdit::returnPressed, this, [this] { emit redessin_demande(); });
-    return e;
 }
 
 QLineEdit& options_stiff::boite(const char* legende_reglage) const { return controles_.boite(legende_reglage); }
@@ -252,14 +240,14 @@ std::string options_stiff::lit(reglages_fenetre_stiff& r) {
     r.police = police_;
     std::vector<std::pair<std::string, std::string>> tapes;
     for (const case_tapee& b : controles_.boites()) {
-        const std::string texte = depuis_qt(b.boite->text());
+        const std::string texte = texte_std(b.boite->text());
         if (texte != valeur_de(r, b.legende)) tapes.emplace_back(b.legende, texte);
     }
     if (tapes.empty()) return {};
     const statut s = applique_reglages_stiff(tapes, r);
     // Accepted, the boxes show the values as read ("0,5" becomes "0.5"); refused, the values
     // in force.
-    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(texte_qt(valeur_de(r, b.legende)));
     return s ? std::string() : s.message();
 }
 
@@ -288,13 +276,13 @@ void options_stiff::ecrit(const reglages_fenetre_stiff& r) {
     couleur_grille_ = r.couleur_grille;
     couleur_traits_gras_ = r.couleur_traits_gras;
     police_ = r.police;
-    fonte_->setText(police_ == "Arial" ? message_qt(1045) : vers_qt(police_));
-    for (const case_tapee& b : controles_.boites()) b.boite->setText(vers_qt(valeur_de(r, b.legende)));
+    fonte_->setText(police_ == "Arial" ? message_qt(1045) : texte_qt(police_));
+    for (const case_tapee& b : controles_.boites()) b.boite->setText(texte_qt(valeur_de(r, b.legende)));
     peint_pastilles();
 }
 
 void options_stiff::relit_document() {
-    titre_->setText(vers_qt(stiff_.titre));
+    titre_->setText(texte_qt(stiff_.titre));
     peint_pastilles();
 }
 

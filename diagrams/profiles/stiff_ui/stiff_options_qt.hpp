@@ -69,8 +69,6 @@ class options_stiff : public QWidget {
     void zoom_tout_demande();
 
   private:
-    QCheckBox* ajoute_case(QWidget* parent, const char* nom, int numero);
-    QLineEdit* ajoute_boite(QWidget* parent, const char* legende);
     void peint_pastilles();
     void choisit_couleur(couleur& teinte, bool du_document);
 

@@ -1,5 +1,6 @@
 // The option panel of the Schoeller-Berkaloff window.
 #include "diagrams/profiles/ui/schoeller_options_qt.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "draw/ui/option_panels.hpp"
 #include "core/number_patterns.hpp"
@@ -29,13 +30,6 @@ namespace ondavia {
 
 namespace {
 
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-std::string s(const QString& t) {
-    const QByteArray o = t.toUtf8();
-    return {o.constData(), static_cast<std::size_t>(o.size())};
-}
-
 QButtonGroup* radios(QGroupBox* g, std::initializer_list<int> numeros, int colonnes) {
     auto* boutons = new QButtonGroup(g);
     int k = 0;
@@ -55,7 +49,7 @@ std::string texte_valeur(long double v) { return formate_motif(v, 12); }
 // The values read, to four significant digits.
 QString texte_lu(long double v) {
     const int decimales = v > 0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(v))), 0, 9) : 0;
-    return q(formate_motif(v, decimales));
+    return texte_qt(formate_motif(v, decimales));
 }
 
 } // namespace
@@ -84,7 +78,7 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     fonte_ = new QPushButton(titres);
     fonte_->setFocusPolicy(Qt::NoFocus);
     legende_composee(fonte_, [this] {
-        return reglages_.police == "Arial" ? message_qt(1045) : q(reglages_.police);
+        return reglages_.police == "Arial" ? message_qt(1045) : texte_qt(reglages_.police);
     });
     g->addWidget(fonte_, 1, 3, 1, 2);
     g->addWidget(etiquette_options(titres, 1207), 2, 0);
@@ -92,14 +86,14 @@ options_schoeller::options_schoeller(reglages_schoeller& schoeller, QWidget* par
     g->setColumnStretch(4, 1);
     colonne->addWidget(titres);
     connect(titre_, &QLineEdit::textEdited, this, [this] {
-        schoeller_.titre = s(titre_->text());
+        schoeller_.titre = texte_std(titre_->text());
         emit titre_modifie();
     });
     connect(titre_, &QLineEdit::returnPressed, this, [this] { emit redessin_demande(); });
     connect(fonte_, &QPushButton::clicked, this, [this] {
-        const QString face = choix_police_(q(reglages_.police));
+        const QString face = choix_police_(texte_qt(reglages_.police));
         if (face.isEmpty()) return;
-        const statut st = applique_reglage_schoeller("Fonte", s(face), reglages_);
+        const statut st = applique_reglage_schoeller("Fonte", texte_std(face), reglages_);
         if (!st) {
             montre_refus(st.message());
             return;
@@ -228,7 +222,7 @@ void options_schoeller::saisie_terminee(QLineEdit* e) {
     e->setModified(false);
     for (const auto& n : saisies_) {
         if (n.boite != e) continue;
-        const statut st = applique_reglage_schoeller(n.reglage, s(e->text()), reglages_);
+        const statut st = applique_reglage_schoeller(n.reglage, texte_std(e->text()), reglages_);
         // The boxes show the settings in force: the value taken, or the previous one.
         ecrit(reglages_);
         if (!st) {
@@ -243,7 +237,7 @@ void options_schoeller::saisie_terminee(QLineEdit* e) {
 bool options_schoeller::valide_echelle() {
     QLineEdit& haut = saisie("echelle_haut");
     QLineEdit& bas = saisie("echelle_bas");
-    const statut st = applique_echelle_schoeller(s(bas.text()), s(haut.text()), reglages_);
+    const statut st = applique_echelle_schoeller(texte_std(bas.text()), texte_std(haut.text()), reglages_);
     haut.setModified(false);
     bas.setModified(false);
     ecrit(reglages_);
@@ -259,11 +253,11 @@ void options_schoeller::montre_refus(const std::string& message) const {
     for (const auto& n : saisies_) {
         const std::size_t longueur = std::strlen(n.reglage);
         if (texte.compare(0, longueur, n.reglage) == 0) {
-            texte = s(message_qt(n.numero)) + texte.substr(longueur);
+            texte = texte_std(message_qt(n.numero)) + texte.substr(longueur);
             break;
         }
     }
-    if (texte.compare(0, 5, "Fonte") == 0) texte = s(message_qt(1045)) + texte.substr(5);
+    if (texte.compare(0, 5, "Fonte") == 0) texte = texte_std(message_qt(1045)) + texte.substr(5);
     questions_courantes().information(texte);
 }
 
@@ -282,7 +276,7 @@ void options_schoeller::ecrit(const reglages_fenetre_schoeller& r) {
     const auto montre = [this](const char* nom, const std::string& texte) {
         QLineEdit& e = saisie(nom);
         const QSignalBlocker b(&e);
-        e.setText(q(texte));
+        e.setText(texte_qt(texte));
         e.setModified(false);
     };
     montre("taille", std::to_string(r.taille_legende));
@@ -297,7 +291,7 @@ void options_schoeller::ecrit(const reglages_fenetre_schoeller& r) {
 
 void options_schoeller::relit_titre() {
     const QSignalBlocker b(titre_);
-    titre_->setText(q(schoeller_.titre));
+    titre_->setText(texte_qt(schoeller_.titre));
 }
 
 void options_schoeller::montre_valeurs_lues(const avis_schoeller& avis) {

@@ -1,5 +1,6 @@
 // The style table of the Schoeller-Berkaloff window.
 #include "diagrams/profiles/ui/schoeller_style_table_qt.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/cell_text.hpp"
 #include "core/questions.hpp"
@@ -32,13 +33,6 @@ constexpr int entetes[] = {1515, 1516, 1517, 1518};
 // Size of the pictures of the styles, pixels.
 constexpr int largeur_image = 72;
 constexpr int hauteur_image = 18;
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-std::string s(const QString& t) {
-    const QByteArray o = t.toUtf8();
-    return {o.constData(), static_cast<std::size_t>(o.size())};
-}
 
 std::optional<long long> entier(const std::string& texte) {
     const std::string t = coupe_espaces(texte);
@@ -111,7 +105,7 @@ void tableau_styles_schoeller::rafraichit() {
     for (int p = 1; p <= nb_places; ++p) {
         const int r = p - 1;
         for (int c = 0; c < 4; ++c) {
-            auto* cellule = new QTableWidgetItem(q(style_.cellule(c, p)));
+            auto* cellule = new QTableWidgetItem(texte_qt(style_.cellule(c, p)));
             cellule->setTextAlignment(Qt::AlignCenter);
             if (c != sch_epaisseur) cellule->setFlags(cellule->flags() & ~Qt::ItemIsEditable);
             if (c == sch_couleur) {
@@ -131,11 +125,11 @@ void tableau_styles_schoeller::rafraichit() {
 void tableau_styles_schoeller::cellule_modifiee(QTableWidgetItem* cellule) {
     if (chargement_ || !cellule || cellule->column() != sch_epaisseur) return;
     const int p = cellule->row() + 1;
-    const std::string texte = coupe_espaces(s(cellule->text()));
+    const std::string texte = coupe_espaces(texte_std(cellule->text()));
     if (texte == coupe_espaces(style_.cellule(sch_epaisseur, p))) return;
     const auto v = entier(texte);
     if (!v || *v < 0 || *v > epaisseur_maximale) {
-        const std::string refus = message_pas_entier_schoeller(s(message_qt(1518)), texte, 0, epaisseur_maximale);
+        const std::string refus = message_pas_entier_schoeller(texte_std(message_qt(1518)), texte, 0, epaisseur_maximale);
         rafraichit();
         questions_courantes().information(refus);
         return;

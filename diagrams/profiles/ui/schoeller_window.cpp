@@ -1,5 +1,6 @@
 // The Schoeller-Berkaloff window.
 #include "diagrams/profiles/ui/schoeller_window.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/questions.hpp"
 #include "diagrams/profiles/schoeller_picking.hpp"
@@ -35,8 +36,6 @@
 namespace ondavia {
 
 namespace {
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 struct curseur_attente {
     curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -227,7 +226,7 @@ int fenetre_schoeller::choisit(int x, int y) {
     const int ligne = passe_.profils[static_cast<std::size_t>(place - 1)].ligne;
     bascule_surbrillance(place);
     surbrillance_ = place;
-    vue_->montre_panneau_analyse(q(texte_place_schoeller(liens_.document.table, ligne)));
+    vue_->montre_panneau_analyse(texte_qt(texte_place_schoeller(liens_.document.table, ligne)));
     if (liens_.analyse_courante) liens_.analyse_courante(ligne);
     return place;
 }
