@@ -4,6 +4,7 @@
 
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
+#include "io/message_catalogue.hpp"
 #include "stats/cell_values.hpp"
 
 #include <algorithm>
@@ -175,15 +176,10 @@ matrice_correlation calcule_matrice(const table_analyses& table, const table_esp
     const std::optional<long double> moyenne_cations = cations > 0 ? moyenne_colonne(col(cations).donnees) : std::nullopt;
     const std::optional<long double> moyenne_anions = anions > 0 ? moyenne_colonne(col(anions).donnees) : std::nullopt;
 
-    bool premiere = true;
+    m.n_utilisees = static_cast<int>(lignes.size());
     for (int c = 1; c <= v; ++c) {
         for (int l = c + 1; l <= v; ++l) {
-            int n = 0;
-            const long double s = statistique_preparee(col(c), col(l), r.type, &n);
-            if (premiere) {
-                m.n_utilisees = n;
-                premiere = false;
-            }
+            const long double s = statistique_preparee(col(c), col(l), r.type, nullptr);
             std::string texte;
             if (std::fabs(s) < r.coef_minimum)
                 texte = "_";
@@ -237,8 +233,8 @@ void diagonale_a_un(matrice_correlation& m) {
 }
 
 std::string texte_compteurs(const matrice_correlation& m) {
-    return std::to_string(m.n_utilisees) + " sur " + std::to_string(m.n_marquees) + " (" +
-           std::to_string(m.n_analyses) + " analyses)";
+    return std::to_string(m.n_utilisees) + " " + texte_message_ou(1715, "sur") + " " + std::to_string(m.n_marquees) +
+           " (" + std::to_string(m.n_analyses) + " " + texte_message_ou(1716, "analyses") + ")";
 }
 
 std::vector<std::string> lignes_export_correlation(const matrice_correlation& m, const std::vector<bool>& coches) {

@@ -26,7 +26,8 @@ struct reglages_correlation {
 // TDS to the last one (index 1 = TDS); cell (c, r) the statistic of variables c and r.
 struct matrice_correlation {
     grille_texte cellules;
-    int n_utilisees = 0; // analyses of the first off-diagonal cell computed
+    int n_utilisees = 0; // analyses that the settings select (each cell uses those of them
+                         // that hold both numbers)
     int n_marquees = 0;  // analyses with a non-empty Stat cell
     int n_analyses = 0;  // analyses of the table
 };
@@ -65,7 +66,7 @@ void masque_coefficients(matrice_correlation& m, long double minimum, bool trian
 // "Diagonale à 1": "1" on the whole diagonal.
 void diagonale_a_un(matrice_correlation& m);
 
-// The counters' text: n used + " sur " + n marked + " (" + N + " analyses)".
+// The counters' text: n used + " sur " + n marked + " (" + N + " analyses)", in the language in force.
 std::string texte_compteurs(const matrice_correlation& m);
 
 // The lines of presse_papier.txt (without line ends), each value followed by a tab. Without

@@ -60,6 +60,43 @@ void ajoute_noms(std::string& ligne, const table_analyses& table, const std::vec
     }
 }
 
+// The summaries of one column: for all analyses together (index 0), or for each group 1..30.
+// The cells are read once; the deviations are summed in a second pass over the values.
+std::vector<resume_colonne> resumes_par_groupe(const table_analyses& table, int colonne, const std::vector<int>& groupe_de,
+                                               bool par_groupe) {
+    std::vector<resume_colonne> s(groupes + 1);
+    std::vector<long double> sommes(groupes + 1, 0);
+    std::vector<double> valeurs(static_cast<std::size_t>(table.nb_analyses()) + 1);
+    std::vector<unsigned char> presents(valeurs.size(), 0);
+    const auto rang = [&](int l) { return par_groupe ? groupe_de[static_cast<std::size_t>(l)] : 0; };
+    for (int l = 1; l <= table.nb_analyses(); ++l) {
+        const int g = rang(l);
+        if (par_groupe && g == 0) continue;
+        const auto v = valeur_statistique(table.cellule(colonne, l));
+        if (!v) continue;
+        valeurs[static_cast<std::size_t>(l)] = *v;
+        presents[static_cast<std::size_t>(l)] = 1;
+        resume_colonne& t = s[static_cast<std::size_t>(g)];
+        if (t.n == 0) t.minimum = t.maximum = *v;
+        t.minimum = std::min<long double>(t.minimum, *v);
+        t.maximum = std::max<long double>(t.maximum, *v);
+        sommes[static_cast<std::size_t>(g)] += *v;
+        ++t.n;
+    }
+    for (std::size_t g = 0; g < s.size(); ++g)
+        if (s[g].n > 0) s[g].moyenne = sommes[g] / s[g].n;
+    std::vector<long double> carres(groupes + 1, 0);
+    for (int l = 1; l <= table.nb_analyses(); ++l) {
+        if (!presents[static_cast<std::size_t>(l)]) continue;
+        const std::size_t g = static_cast<std::size_t>(rang(l));
+        const long double d = valeurs[static_cast<std::size_t>(l)] - s[g].moyenne;
+        carres[g] += d * d;
+    }
+    for (std::size_t g = 0; g < s.size(); ++g)
+        if (s[g].n > 0) s[g].ecart_type = std::sqrt(carres[g] / s[g].n);
+    return s;
+}
+
 } // namespace
 
 resume_colonne resume_valeurs(const std::vector<double>& valeurs) {
@@ -90,20 +127,12 @@ std::vector<std::string> lignes_statistiques(const table_analyses& table, const 
                                              const std::string& libelle) {
     const bool extremes = r.sorte == sorte_statistique::mini_maxi;
     const std::vector<int> groupe_de = groupes_des_analyses(table);
-    // Each ticked column read once; its values sorted by group (0 for all analyses).
-    std::vector<std::vector<std::vector<double>>> valeurs(colonnes.size(),
-                                                          std::vector<std::vector<double>>(groupes + 1));
     std::vector<int> effectifs(groupes + 1, 0);
     for (int l = 1; l <= table.nb_analyses(); ++l) ++effectifs[static_cast<std::size_t>(groupe_de[static_cast<std::size_t>(l)])];
-    for (std::size_t k = 0; k < colonnes.size(); ++k) {
-        for (int l = 1; l <= table.nb_analyses(); ++l) {
-            const auto v = valeur_statistique(table.cellule(colonnes[k], l));
-            if (!v) continue;
-            valeurs[k][0].push_back(*v);
-            const int g = groupe_de[static_cast<std::size_t>(l)];
-            if (g > 0) valeurs[k][static_cast<std::size_t>(g)].push_back(*v);
-        }
-    }
+    // Each ticked column read once, then summed for all analyses (0) or per group.
+    std::vector<std::vector<resume_colonne>> resumes(colonnes.size());
+    for (std::size_t k = 0; k < colonnes.size(); ++k)
+        resumes[k] = resumes_par_groupe(table, colonnes[k], groupe_de, r.par_groupe);
     std::vector<std::string> lignes;
     if (!r.par_groupe) {
         lignes.push_back(extremes
@@ -118,7 +147,7 @@ std::vector<std::string> lignes_statistiques(const table_analyses& table, const 
         std::string ligne;
         for (std::size_t k = 0; k < colonnes.size(); ++k) {
             ligne += "\t";
-            ajoute_resume(ligne, resume_valeurs(valeurs[k][0]), r, r.precision);
+            ajoute_resume(ligne, resumes[k][0], r, r.precision);
         }
         lignes.push_back(std::move(ligne));
         return lignes;
@@ -135,7 +164,7 @@ std::vector<std::string> lignes_statistiques(const table_analyses& table, const 
         std::string ligne = complete_a(std::to_string(g), 6) + "\t" + libelle_groupe(legendes, g) + "\t" +
                             std::to_string(n) + "\t";
         for (std::size_t k = 0; k < colonnes.size(); ++k) {
-            ajoute_resume(ligne, resume_valeurs(valeurs[k][static_cast<std::size_t>(g)]), r, true);
+            ajoute_resume(ligne, resumes[k][static_cast<std::size_t>(g)], r, true);
             ligne += " \t";
         }
         ligne.pop_back();

@@ -96,7 +96,7 @@ TEST(calcule_matrice, selection_des_analyses_et_textes_des_cellules) {
         ASSERT_EQ(m.cellules.cellule(0, 3), "pH");
         EXPECT_EQ(m.n_marquees, 7);
         EXPECT_EQ(m.n_analyses, 8);
-        EXPECT_EQ(m.n_utilisees, static_cast<int>(c.lignes.size())); // TDS against T°C
+        EXPECT_EQ(m.n_utilisees, static_cast<int>(c.lignes.size()));
         if (c.tds_ph) {
             EXPECT_EQ(m.cellules.cellule(1, 3), c.tds_ph);
             EXPECT_EQ(m.cellules.cellule(3, 1), c.tds_ph);
@@ -143,6 +143,8 @@ TEST(calcule_matrice, diagonale_du_bloc_des_ions) {
     EXPECT_EQ(diagonale("HCO3"), "%"); // no anion total
     EXPECT_EQ(diagonale("Anions[meq]"), "");
     EXPECT_EQ(diagonale("pH"), "   1");
+    // Both analyses count, although the first pair of columns (TDS, T°C) holds no number.
+    EXPECT_EQ(m.n_utilisees, 2);
 }
 
 TEST(lignes_export_correlation, tout_ou_les_variables_cochees) {
