@@ -116,7 +116,6 @@ std::vector<fusion_chd> agglomere(const donnees_chd& d) {
     }
     constexpr double infini = std::numeric_limits<double>::infinity();
     std::vector<int> id(n);            // id of the cluster in each slot
-    std::vector<unsigned char> actif(n, 1);
     std::vector<std::size_t> actifs(n); // active slots
     for (std::size_t i = 0; i < n; ++i) {
         id[i] = static_cast<int>(i);
@@ -142,6 +141,7 @@ std::vector<fusion_chd> agglomere(const donnees_chd& d) {
     for (std::size_t x = 0; x < n; ++x) cherche_voisin(x);
 
     fusions.reserve(n - 1);
+    std::vector<std::size_t> a_revoir;
     for (std::size_t k = 1; k < n; ++k) {
         // The pair: the smallest distance, then the smallest id of A.
         std::size_t a = n;
@@ -150,27 +150,30 @@ std::vector<fusion_chd> agglomere(const donnees_chd& d) {
             if (a == n || plus_proche[x] < plus_proche[a] || (plus_proche[x] == plus_proche[a] && id[x] < id[a])) a = x;
         }
         const std::size_t b = voisin[a];
-        const int id_a = id[a], id_b = id[b];
         const int nouvel = static_cast<int>(n + k - 1);
-        fusions.push_back({id_a, id_b, std::sqrt(plus_proche[a]), nouvel});
-        // The new cluster takes slot a; slot b leaves.
-        actif[b] = 0;
-        actifs.erase(std::find(actifs.begin(), actifs.end(), b));
-        for (const std::size_t x : actifs)
-            if (x != a) s[rang_paire(x, a)] += s[rang_paire(x, b)];
-        id[a] = nouvel;
-        plus_proche[a] = infini; // no cluster has a larger id
-        voisin[a] = n;
+        fusions.push_back({id[a], id[b], std::sqrt(plus_proche[a]), nouvel});
+        // The new cluster takes the higher of the two slots: the half matrix holds row
+        // `garde` contiguously for the slots below it, which are the most.
+        const std::size_t garde = std::max(a, b), quitte = std::min(a, b);
+        actifs.erase(std::find(actifs.begin(), actifs.end(), quitte));
+        id[garde] = nouvel;
+        plus_proche[garde] = infini; // no cluster has a larger id
+        voisin[garde] = n;
+        a_revoir.clear();
         for (const std::size_t x : actifs) {
-            if (x == a) continue;
+            if (x == garde) continue;
+            const double v = s[rang_paire(x, garde)] + s[rang_paire(x, quitte)];
+            s[rang_paire(x, garde)] = v;
             if (voisin[x] == a || voisin[x] == b) {
-                cherche_voisin(x);
-            } else if (const double v = s[rang_paire(x, a)]; v < plus_proche[x]) {
+                a_revoir.push_back(x);
+            } else if (v < plus_proche[x]) {
                 // The new id is the largest: an equal distance keeps the former neighbour.
                 plus_proche[x] = v;
-                voisin[x] = a;
+                voisin[x] = garde;
             }
         }
+        // Clusters whose nearest one has just merged look again, once every sum is made.
+        for (const std::size_t x : a_revoir) cherche_voisin(x);
     }
     return fusions;
 }
