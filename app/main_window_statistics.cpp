@@ -63,6 +63,8 @@ void fenetre_principale::construit_statistiques() {
     connect(extraction, &QAction::triggered, this, [this] { extraction_->montre(); });
     auto* chd = menu->addAction(QString());
     legende(chd, 1761);
+    texte_localise(chd, [chd] { chd->setToolTip(message_qt(1762)); });
+    menu->setToolTipsVisible(true);
     connect(chd, &QAction::triggered, this, [this] { chd_->montre(); });
 }
 

@@ -151,6 +151,7 @@ fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), li
     auto* etiquette_parametres = new QLabel(this);
     legende(etiquette_parametres, 1772);
     parametres_ = new QListWidget(this);
+    parametres_->setObjectName(QStringLiteral("parametres"));
     parametres_->setMaximumWidth(220);
     gauche->addWidget(etiquette_parametres);
     gauche->addWidget(parametres_, 1);
@@ -163,6 +164,7 @@ fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), li
     auto* droite = new QVBoxLayout;
     disposition->addLayout(droite, 1);
     ligne_parametres_ = new QLabel(this);
+    ligne_parametres_->setObjectName(QStringLiteral("ligne_parametres"));
     ligne_parametres_->setWordWrap(true);
     droite->addWidget(ligne_parametres_);
     dessin_ = new QLabel(this);
@@ -173,9 +175,11 @@ fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), li
     legende(etiquette_historique, 1797);
     droite->addWidget(etiquette_historique);
     historique_ = new QPlainTextEdit(this);
+    historique_->setObjectName(QStringLiteral("historique"));
     historique_->setReadOnly(true);
     droite->addWidget(historique_, 1);
     journal_ = new QPlainTextEdit(this);
+    journal_->setObjectName(QStringLiteral("journal"));
     journal_->setReadOnly(true);
     journal_->setVisible(false);
     droite->addWidget(journal_, 1);
@@ -314,7 +318,8 @@ void fenetre_chd::calcule() {
     for (const auto& l : resultat_->journal) journal << texte_qt(l);
     journal_->setPlainText(journal.join(QLatin1Char('\n')));
     for (int j = 0; j < ng; ++j)
-        historique_->appendPlainText(QStringLiteral("Groupe ") + QString::number(j + 1) + QStringLiteral("  ") +
+        historique_->appendPlainText(texte_qt(texte_message_ou(1791, "Groupe %1", {std::to_string(j + 1)})) +
+                                     QStringLiteral("  ") +
                                      QString::number(resultat_->classes.effectifs[static_cast<std::size_t>(j)]));
     dessine();
 }

@@ -87,6 +87,7 @@ fenetre_correlation::fenetre_correlation(liens_correlation liens, QWidget* paren
     bouton(1713, [this] { aide_->setVisible(!aide_->isVisible()); });
     compteurs_ = new QLabel(this);
     paire_ = new QLabel(this);
+    paire_->setObjectName(QStringLiteral("paire"));
     boutons->addWidget(compteurs_);
     boutons->addWidget(paire_);
     boutons->addStretch(1);
@@ -104,6 +105,7 @@ fenetre_correlation::fenetre_correlation(liens_correlation liens, QWidget* paren
     disposition->addWidget(aide_);
 
     grille_ = new QTableWidget(this);
+    grille_->setObjectName(QStringLiteral("matrice"));
     grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grille_->horizontalHeader()->setDefaultSectionSize(52);
     disposition->addWidget(grille_, 1);

@@ -36,6 +36,7 @@ panneau_extraction::panneau_extraction(liens_extraction liens, QWidget* parent)
     legende(titre_coches, 1731);
     disposition->addWidget(titre_coches);
     coches_ = new QTableWidget(1, 0, this);
+    coches_->setObjectName(QStringLiteral("coches"));
     coches_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     coches_->setMaximumHeight(70);
     coches_->horizontalHeader()->setDefaultSectionSize(60);
@@ -106,6 +107,7 @@ panneau_extraction::panneau_extraction(liens_extraction liens, QWidget* parent)
     auto* etiquette_colonne = new QLabel(this);
     legende(etiquette_colonne, 1759);
     colonne_ = new QComboBox(this);
+    colonne_->setObjectName(QStringLiteral("colonne"));
     extraction->addWidget(etiquette_colonne);
     extraction->addWidget(colonne_);
     auto* extraire = new QPushButton(this);
