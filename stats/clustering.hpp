@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/analysis_table.hpp"
+#include "stats/table_fingerprint.hpp"
 
 #include <cstdint>
 #include <random>
@@ -82,10 +83,6 @@ struct resultat_chd {
 
 // Normalises (when asked), agglomerates, cuts and writes the log.
 resultat_chd traite_chd(donnees_chd donnees, bool normalisation, double pourcentage);
-
-// A fingerprint of the whole table (size and every cell): a clustering is written back only
-// onto the table it was computed from.
-std::uint64_t empreinte_table(const table_analyses& table);
 
 // Sample names "e1" .. "eN".
 std::string nom_echantillon(int i);

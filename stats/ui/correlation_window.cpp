@@ -7,6 +7,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "stats/cell_values.hpp"
+#include "stats/table_fingerprint.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,11 +130,12 @@ reglages_correlation fenetre_correlation::reglages() const {
 }
 
 void fenetre_correlation::montre() {
-    matrice_correlation vide = matrice_vide(liens_.document.table);
-    // The names follow the table; values of other columns would be wrong.
-    if (vide.cellules.ligne(0) != (matrice_.cellules.nb_lignes() > 0 ? matrice_.cellules.ligne(0) : std::vector<std::string>{})) {
-        matrice_ = std::move(vide);
+    // Values computed on another table (a file read, an import, edits) would mislead: the
+    // matrix is emptied, its names following the table's columns.
+    if (empreinte_table(liens_.document.table) != empreinte_) {
+        matrice_ = matrice_vide(liens_.document.table);
         coches_.assign(static_cast<std::size_t>(matrice_.cellules.nb_colonnes()), false);
+        empreinte_ = empreinte_table(liens_.document.table);
     }
     affiche();
     show();
@@ -152,6 +154,7 @@ void fenetre_correlation::calcule() {
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         matrice_ = calcule_matrice(liens_.document.table, liens_.especes, r);
+        empreinte_ = empreinte_table(liens_.document.table);
         QApplication::restoreOverrideCursor();
         coches_.assign(static_cast<std::size_t>(matrice_.cellules.nb_colonnes()), false);
     }

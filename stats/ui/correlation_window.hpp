@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -40,8 +41,8 @@ class fenetre_correlation : public QWidget {
   public:
     fenetre_correlation(liens_correlation liens, QWidget* parent = nullptr);
 
-    // Shows the window in front; the names follow the table's current columns (the cells
-    // are emptied when the columns changed).
+    // Shows the window in front; when the table changed since the last computation, the
+    // cells are emptied and the names follow its current columns.
     void montre();
     // "Calcul" with the settings of the fields.
     void calcule();
@@ -84,6 +85,7 @@ class fenetre_correlation : public QWidget {
     matrice_correlation matrice_;
     std::vector<bool> coches_;
     int colonne_ = 0, ligne_ = 0; // the cell last clicked
+    std::uint64_t empreinte_ = 0; // of the table the matrix was computed on
     QTableWidget* grille_ = nullptr;
     QLineEdit* coef_ = nullptr;
     QLineEdit* balance_ = nullptr;

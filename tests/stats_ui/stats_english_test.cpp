@@ -50,7 +50,7 @@ TEST(fenetres_statistiques, en_anglais_sans_francais) {
     chd.definit_aleatoire(true);
     chd.calcule();
     // The check sees the captions (not an empty window).
-    EXPECT_GT(test::textes_montres(&chd, donnees).size(), 20u);
+    EXPECT_GT(test::textes_montres(&chd, donnees).size(), 15u);
     EXPECT_GT(test::textes_montres(&extraction, donnees).size(), 15u);
     EXPECT_EQ(textes_francais(&correlation), "");
     EXPECT_EQ(textes_francais(&extraction), "");

@@ -54,7 +54,7 @@ struct questions_essai {
 TEST(fenetre_correlation, calcul_coches_et_export) {
     test::application_qt();
     test::dossier_temporaire dossier;
-    const document_ondavia doc = document_essai();
+    document_ondavia doc = document_essai();
     const table_especes especes;
     std::vector<fs::path> ouverts;
     fenetre_correlation f({doc, especes, dossier.chemin(), [&](const fs::path& p) { ouverts.push_back(p); }, {}});
@@ -91,6 +91,14 @@ TEST(fenetre_correlation, calcul_coches_et_export) {
     ASSERT_TRUE(lu);
     EXPECT_EQ(lu->lignes, (std::vector<std::string>{"\tTDS\tpH\t", "TDS\t1\t\t", "pH\t0.77\t   1\t"}));
     EXPECT_EQ(ouverts, std::vector<fs::path>{*ecrit});
+
+    // Shown again after an edit of the table: the values of the former table are gone.
+    f.montre();
+    EXPECT_NE(f.grille().item(ph - 1, 0), nullptr);
+    doc.table.ecrit(doc.table.cherche_colonne("pH"), 1, "9");
+    f.montre();
+    EXPECT_EQ(f.grille().item(ph - 1, 0), nullptr);
+    EXPECT_EQ(f.grille().columnCount(), ph + doc.table.nb_colonnes() - doc.table.cherche_colonne("pH") - 1);
 }
 
 TEST(panneau_extraction, statistiques_et_extraction_dans_leurs_fichiers) {
