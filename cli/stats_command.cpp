@@ -83,6 +83,8 @@ int lance_statistiques(const document_ondavia& doc, const options_cli& o, std::o
         matrice_correlation m = calcule_matrice(table, especes, r);
         if (r.coef_minimum >= 2) masque_coefficients(m, r.coef_minimum, r.triangulaire);
         erreurs << "ondavia-cli : " << texte_compteurs(m) << "\n";
+        if (m.n_marquees == 0)
+            erreurs << "ondavia-cli : " << o.entree << " : aucune analyse n'est cochée dans la colonne Stat\n";
         return ecrit(*o.sortie, lignes_export_correlation(m, {}), erreurs);
     }
     const reglages_extraction r = reglages_depuis(o);
