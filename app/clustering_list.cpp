@@ -37,7 +37,8 @@ statut ecrit_parametres_chd(const fs::path& repertoire, const std::vector<std::s
     auto liste = lit_liste_colonnes(chemin);
     if (!liste) return statut::echec(liste.message());
     for (std::size_t k = 0; k < liste->noms.size() && k < liste->coches.size(); ++k)
-        liste->coches[k] = std::find(cochees.begin(), cochees.end(), liste->noms[k]) != cochees.end() ? "x" : "";
+        liste->coches[k] =
+            std::find(cochees.begin(), cochees.end(), liste->noms[k]) != cochees.end() ? "x" : "";
     return ecrit_liste_colonnes(chemin, *liste);
 }
 

@@ -17,6 +17,7 @@ resultat<std::vector<std::string>> lit_parametres_chd(const std::filesystem::pat
 
 // Rewrites the ticks of the list: the names of `cochees` ticked, the others not (the names
 // and the value kind kept).
-statut ecrit_parametres_chd(const std::filesystem::path& repertoire, const std::vector<std::string>& cochees);
+statut ecrit_parametres_chd(const std::filesystem::path& repertoire,
+                            const std::vector<std::string>& cochees);
 
 } // namespace ondavia

@@ -26,8 +26,10 @@ namespace fs = std::filesystem;
 void fenetre_principale::construit_statistiques() {
     const auto editeur = [](const fs::path& f) { ouvre_dans_editeur(f); };
     correlation_ = new fenetre_correlation(
-        liens_correlation{session_.document, session_.especes, session_.repertoire, editeur, {}}, this);
-    connect(correlation_, &fenetre_correlation::retour_tableau, this, [this] { retour_au_tableau(); });
+        liens_correlation{session_.document, session_.especes, session_.repertoire, editeur, {}},
+        this);
+    connect(correlation_, &fenetre_correlation::retour_tableau, this,
+            [this] { retour_au_tableau(); });
     connect(correlation_, &fenetre_correlation::quitter_demande, this, [this] {
         correlation_->hide();
         retour_au_tableau();
@@ -35,23 +37,29 @@ void fenetre_principale::construit_statistiques() {
     });
     extraction_ = new panneau_extraction(
         liens_extraction{session_.document,
-                         [this] { return fs::u8path(lit_repertoire(session_.chemin_reglages(), cle_rep_ond, session_.repertoire)); },
+                         [this] {
+                             return fs::u8path(lit_repertoire(session_.chemin_reglages(),
+                                                              cle_rep_ond, session_.repertoire));
+                         },
                          [this] { return session_.chemin_affiche; }, editeur},
         this);
-    chd_ = new fenetre_chd(
-        liens_chd{session_.document, [this] { return lit_parametres_chd(session_.repertoire); },
-                  [this](const std::vector<std::string>& cochees) { return ecrit_parametres_chd(session_.repertoire, cochees); },
-                  [this] { export_->bascule(); },
-                  [this] {
-                      document_ondavia& d = session_.document;
-                      copie_legendes_vers_style(d.legendes, d.piper.style);
-                      copie_legendes_vers_style(d.legendes, d.xy.style);
-                      groupes_changes();
-                      groupes_->legendes().rafraichit();
-                  },
-                  [this] { return session_.chemin_affiche; }},
-        this);
-    connect(export_, &panneau_export::liste_chd_enregistree, chd_, [this] { chd_->relit_tableau(); });
+    chd_ = new fenetre_chd(liens_chd{session_.document,
+                                     [this] { return lit_parametres_chd(session_.repertoire); },
+                                     [this](const std::vector<std::string>& cochees) {
+                                         return ecrit_parametres_chd(session_.repertoire, cochees);
+                                     },
+                                     [this] { export_->bascule(); },
+                                     [this] {
+                                         document_ondavia& d = session_.document;
+                                         copie_legendes_vers_style(d.legendes, d.piper.style);
+                                         copie_legendes_vers_style(d.legendes, d.xy.style);
+                                         groupes_changes();
+                                         groupes_->legendes().rafraichit();
+                                     },
+                                     [this] { return session_.chemin_affiche; }},
+                           this);
+    connect(export_, &panneau_export::liste_chd_enregistree, chd_,
+            [this] { chd_->relit_tableau(); });
 
     auto* menu = menuBar()->addMenu(QString());
     legende(menu, 1722);

@@ -53,7 +53,8 @@ const table_analyses& table_numerique() {
 void BM_matrice_correlation(benchmark::State& etat) {
     const table_analyses& t = table_numerique();
     const table_especes especes;
-    for (auto _ : etat) benchmark::DoNotOptimize(calcule_matrice(t, especes, {}));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(calcule_matrice(t, especes, {}));
 }
 BENCHMARK(BM_matrice_correlation)->Unit(benchmark::kMillisecond);
 
@@ -61,9 +62,11 @@ void BM_statistiques_par_groupe(benchmark::State& etat) {
     const table_analyses& t = table_numerique();
     const grille_texte legendes = table_legendes_par_defaut();
     std::vector<int> cochees;
-    for (int c = 0; c < colonnes; ++c) cochees.push_back(t.cherche_colonne("TDS") + c);
+    for (int c = 0; c < colonnes; ++c)
+        cochees.push_back(t.cherche_colonne("TDS") + c);
     reglages_extraction r;
-    for (auto _ : etat) benchmark::DoNotOptimize(lignes_statistiques(t, legendes, cochees, r, "banc"));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(lignes_statistiques(t, legendes, cochees, r, "banc"));
 }
 BENCHMARK(BM_statistiques_par_groupe)->Unit(benchmark::kMillisecond);
 
@@ -73,13 +76,15 @@ donnees_chd donnees_aleatoires_reelles(int n, int p) {
     donnees_chd d;
     d.n = n;
     d.p = p;
-    for (int k = 0; k < n * p; ++k) d.x.push_back(tirage(alea));
+    for (int k = 0; k < n * p; ++k)
+        d.x.push_back(tirage(alea));
     return d;
 }
 
 void BM_classification(benchmark::State& etat) {
     const donnees_chd d = donnees_aleatoires_reelles(static_cast<int>(etat.range(0)), 8);
-    for (auto _ : etat) benchmark::DoNotOptimize(traite_chd(d, true, 25));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(traite_chd(d, true, 25));
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     etat.counters["memoire_max_Mo"] = static_cast<double>(u.ru_maxrss) / 1024.0;

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int ecrit(const std::string& chemin, const std::vector<std::string>& lignes, std::ostream& erreurs) {
+int ecrit(const std::string& chemin, const std::vector<std::string>& lignes,
+          std::ostream& erreurs) {
     if (const statut s = ecrit_lignes_texte(fs::u8path(chemin), lignes); !s) {
         erreurs << "ondavia-cli : " << s.message() << "\n";
         return 1;
@@ -37,7 +38,8 @@ int ecrit(const std::string& chemin, const std::vector<std::string>& lignes, std
 
 // The ticked names of a list file that the table holds, in table order; nothing (with the
 // message on `erreurs`) when the list cannot be read.
-std::optional<std::vector<int>> colonnes_cochees(const table_analyses& table, const std::string& liste_chemin,
+std::optional<std::vector<int>> colonnes_cochees(const table_analyses& table,
+                                                 const std::string& liste_chemin,
                                                  std::ostream& erreurs) {
     auto liste = lit_liste_colonnes(fs::u8path(liste_chemin));
     if (!liste) {
@@ -76,7 +78,8 @@ int lance_statistiques(const document_ondavia& doc, const options_cli& o, std::o
         if (o.coef_minimum) r.coef_minimum = *o.coef_minimum;
         r.triangulaire = o.triangulaire;
         if (table.cherche_colonne("TDS") < 0) {
-            erreurs << "ondavia-cli : " << o.entree << " : pas de colonne TDS, la matrice commence à TDS\n";
+            erreurs << "ondavia-cli : " << o.entree
+                    << " : pas de colonne TDS, la matrice commence à TDS\n";
             return 1;
         }
         const table_especes especes;
@@ -84,7 +87,8 @@ int lance_statistiques(const document_ondavia& doc, const options_cli& o, std::o
         if (r.coef_minimum >= 2) masque_coefficients(m, r.coef_minimum, r.triangulaire);
         erreurs << "ondavia-cli : " << texte_compteurs(m) << "\n";
         if (m.n_marquees == 0)
-            erreurs << "ondavia-cli : " << o.entree << " : aucune analyse n'est cochée dans la colonne Stat\n";
+            erreurs << "ondavia-cli : " << o.entree
+                    << " : aucune analyse n'est cochée dans la colonne Stat\n";
         return ecrit(*o.sortie, lignes_export_correlation(m, {}), erreurs);
     }
     const reglages_extraction r = reglages_depuis(o);
@@ -92,7 +96,8 @@ int lance_statistiques(const document_ondavia& doc, const options_cli& o, std::o
     if (o.stats == T::extraction) {
         const int colonne = table.cherche_colonne(o.colonne_extraite);
         if (colonne < 0) {
-            erreurs << "ondavia-cli : " << o.entree << " : pas de colonne " << o.colonne_extraite << "\n";
+            erreurs << "ondavia-cli : " << o.entree << " : pas de colonne " << o.colonne_extraite
+                    << "\n";
             return 1;
         }
         auto lignes = lignes_extraction(table, doc.legendes, colonne, r);
@@ -108,15 +113,18 @@ int lance_statistiques(const document_ondavia& doc, const options_cli& o, std::o
     const int tds = table.cherche_colonne("TDS");
     std::erase_if(*colonnes, [tds](int c) { return c < tds; });
     if (colonnes->empty())
-        erreurs << "ondavia-cli : " << *o.colonnes << " : aucune colonne cochée à partir de TDS n'existe dans le tableau\n";
-    return ecrit(*o.sortie, lignes_statistiques(table, doc.legendes, *colonnes, r, libelle), erreurs);
+        erreurs << "ondavia-cli : " << *o.colonnes
+                << " : aucune colonne cochée à partir de TDS n'existe dans le tableau\n";
+    return ecrit(*o.sortie, lignes_statistiques(table, doc.legendes, *colonnes, r, libelle),
+                 erreurs);
 }
 
 int lance_classification(document_ondavia& doc, const options_cli& o, std::ostream& erreurs) {
     auto colonnes = colonnes_cochees(doc.table, *o.colonnes, erreurs);
     if (!colonnes) return 1;
     std::vector<std::string> noms;
-    for (const int c : *colonnes) noms.push_back(doc.table.nom_colonne(c));
+    for (const int c : *colonnes)
+        noms.push_back(doc.table.nom_colonne(c));
     donnees_chd donnees = donnees_du_tableau(doc.table, noms);
     if (donnees.p < 2) {
         erreurs << "ondavia-cli : " << *o.colonnes << " : P = " << donnees.p
@@ -124,8 +132,10 @@ int lance_classification(document_ondavia& doc, const options_cli& o, std::ostre
         return 1;
     }
     if (donnees.cellules_manquantes > 0)
-        erreurs << "ondavia-cli : " << donnees.cellules_manquantes << " case(s) sans nombre comptée(s) 0\n";
-    resultat_chd r = traite_chd(std::move(donnees), !o.sans_normalisation, static_cast<double>(*o.seuil));
+        erreurs << "ondavia-cli : " << donnees.cellules_manquantes
+                << " case(s) sans nombre comptée(s) 0\n";
+    resultat_chd r =
+        traite_chd(std::move(donnees), !o.sans_normalisation, static_cast<double>(*o.seuil));
     r.empreinte = empreinte_table(doc.table);
     if (o.journal && ecrit(*o.journal, r.journal, erreurs) != 0) return 1;
     if (o.image) {
@@ -138,16 +148,19 @@ int lance_classification(document_ondavia& doc, const options_cli& o, std::ostre
 #else
         canevas_enregistreur c(largeur, hauteur);
         dessin(c);
-        const statut s = fs::u8path(*o.image).extension() == ".json"
-                             ? c.ecrit_json(fs::u8path(*o.image))
-                             : statut::echec("cette version est construite sans Qt : --image en .json seulement");
+        const statut s =
+            fs::u8path(*o.image).extension() == ".json"
+                ? c.ecrit_json(fs::u8path(*o.image))
+                : statut::echec(
+                      "cette version est construite sans Qt : --image en .json seulement");
 #endif
         if (!s) {
             erreurs << "ondavia-cli : " << s.message() << "\n";
             return 1;
         }
     }
-    erreurs << "ondavia-cli : " << r.classes.nb_classes() << " classe(s), seuil réel " << r.classes.seuil << " :";
+    erreurs << "ondavia-cli : " << r.classes.nb_classes() << " classe(s), seuil réel "
+            << r.classes.seuil << " :";
     for (int j = 0; j < r.classes.nb_classes(); ++j)
         erreurs << " " << r.classes.effectifs[static_cast<std::size_t>(j)];
     erreurs << "\n";
@@ -160,7 +173,8 @@ int lance_classification(document_ondavia& doc, const options_cli& o, std::ostre
     copie_legendes_vers_style(doc.legendes, doc.piper.style);
     copie_legendes_vers_style(doc.legendes, doc.xy.style);
     if (r.classes.nb_classes() > nb_groupes)
-        erreurs << "ondavia-cli : les analyses des groupes au-delà de " << nb_groupes << " ne seront pas dessinées\n";
+        erreurs << "ondavia-cli : les analyses des groupes au-delà de " << nb_groupes
+                << " ne seront pas dessinées\n";
     return 0;
 }
 

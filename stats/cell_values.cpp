@@ -10,10 +10,12 @@ namespace ondavia {
 std::optional<double> valeur_statistique(std::string_view cellule) {
     std::size_t i = 0;
     const std::size_t n = cellule.size();
-    while (i < n && cellule[i] == ' ') ++i;
+    while (i < n && cellule[i] == ' ')
+        ++i;
     if (i < n && cellule[i] == '<') {
         ++i;
-        while (i < n && cellule[i] == ' ') ++i;
+        while (i < n && cellule[i] == ' ')
+            ++i;
     }
     // The number's characters, "," made ".", up to the first other character (a "|", a unit).
     char tampon[64];
@@ -43,7 +45,8 @@ std::optional<double> valeur_statistique(std::string_view cellule) {
     return v;
 }
 
-colonne_numerique lit_colonne_numerique(const table_analyses& table, int colonne, const std::vector<int>& lignes) {
+colonne_numerique lit_colonne_numerique(const table_analyses& table, int colonne,
+                                        const std::vector<int>& lignes) {
     colonne_numerique c;
     c.valeurs.assign(lignes.size(), 0.0);
     c.presents.assign(lignes.size(), 0);

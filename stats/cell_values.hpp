@@ -24,6 +24,7 @@ struct colonne_numerique {
 };
 
 // Reads column `colonne` of the table on the rows `lignes` (1..N).
-colonne_numerique lit_colonne_numerique(const table_analyses& table, int colonne, const std::vector<int>& lignes);
+colonne_numerique lit_colonne_numerique(const table_analyses& table, int colonne,
+                                        const std::vector<int>& lignes);
 
 } // namespace ondavia

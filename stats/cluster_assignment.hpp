@@ -18,7 +18,7 @@ enum class issue_affectation { affectee, refusee };
 // legends of the groups after ng are emptied. Fails, writing nothing, when the table is not
 // the one the clustering was computed from (edited, sorted, rows inserted or deleted since),
 // or when it has no Groupe column and cannot take one. A No to a question writes nothing.
-resultat<issue_affectation> affecte_classes(table_analyses& table, grille_texte& legendes, const resultat_chd& r,
-                                            boite_questions& questions);
+resultat<issue_affectation> affecte_classes(table_analyses& table, grille_texte& legendes,
+                                            const resultat_chd& r, boite_questions& questions);
 
 } // namespace ondavia

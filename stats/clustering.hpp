@@ -17,9 +17,9 @@ namespace ondavia {
 struct donnees_chd {
     int n = 0;
     int p = 0;
-    std::vector<double> x;                 // x[i * p + j]
-    std::vector<std::string> parametres;   // the P column names
-    int cellules_manquantes = 0;           // cells without a number, counted 0
+    std::vector<double> x;               // x[i * p + j]
+    std::vector<std::string> parametres; // the P column names
+    int cellules_manquantes = 0;         // cells without a number, counted 0
     double& operator()(int i, int j) { return x[static_cast<std::size_t>(i) * p + j]; }
     double operator()(int i, int j) const { return x[static_cast<std::size_t>(i) * p + j]; }
 };
@@ -27,7 +27,8 @@ struct donnees_chd {
 // The data of the table: for every analysis and every ticked column that the table holds (in
 // table order), value 2 (meq/L) of the cell for the columns from Ca to SiO2 of the column
 // catalogue, value 1 otherwise; a cell without a number counts 0 (and is counted).
-donnees_chd donnees_du_tableau(const table_analyses& table, const std::vector<std::string>& cochees);
+donnees_chd donnees_du_tableau(const table_analyses& table,
+                               const std::vector<std::string>& cochees);
 
 // Random data for the teaching mode: x(i, j) a random integer 0..99 divided by 10 when j
 // (from 0) is a multiple of 3, 0..999 divided by 10 otherwise.
@@ -55,12 +56,12 @@ std::vector<fusion_chd> agglomere(const donnees_chd& d);
 
 // The cut of the tree and the classes.
 struct classes_chd {
-    double max_dist = 1;   // the largest merge distance (1 when it is 0)
+    double max_dist = 1; // the largest merge distance (1 when it is 0)
     double min_dist = 0;
-    double best_dist = 0;  // the distance of the last merge
-    double seuil = 0;      // percentage × best_dist / 100
-    std::vector<int> racine; // per sample: the id of its class root
-    std::vector<int> classe; // per sample: its class, from 0
+    double best_dist = 0;       // the distance of the last merge
+    double seuil = 0;           // percentage × best_dist / 100
+    std::vector<int> racine;    // per sample: the id of its class root
+    std::vector<int> classe;    // per sample: its class, from 0
     std::vector<int> effectifs; // per class: its number of samples
     std::vector<int> premier;   // per cluster id: its first member
     int nb_classes() const { return static_cast<int>(effectifs.size()); }

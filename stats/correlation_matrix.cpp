@@ -16,7 +16,8 @@ namespace ondavia {
 namespace {
 
 // r (or r²) from the centred sums; 0 when a variance is 0.
-long double depuis_sommes(long double sxy, long double sxx, long double syy, bool constant, type_correlation type) {
+long double depuis_sommes(long double sxy, long double sxx, long double syy, bool constant,
+                          type_correlation type) {
     if (constant || !(sxx > 0) || !(syy > 0)) return 0;
     long double r = sxy / std::sqrt(sxx * syy);
     if (r > 1) r = 1;
@@ -57,18 +58,20 @@ colonne_preparee prepare(const table_analyses& table, int colonne, const std::ve
     return p;
 }
 
-long double statistique_preparee(const colonne_preparee& x, const colonne_preparee& y, type_correlation type, int* n) {
+long double statistique_preparee(const colonne_preparee& x, const colonne_preparee& y,
+                                 type_correlation type, int* n) {
     if (x.complete && y.complete) {
         if (n) *n = static_cast<int>(x.centrees.size());
         long double sxy = 0;
         const double* a = x.centrees.data();
         const double* b = y.centrees.data();
         const std::size_t t = x.centrees.size();
-        for (std::size_t k = 0; k < t; ++k) sxy += static_cast<long double>(a[k]) * b[k];
+        for (std::size_t k = 0; k < t; ++k)
+            sxy += static_cast<long double>(a[k]) * b[k];
         return depuis_sommes(sxy, x.somme_carres, y.somme_carres, x.constante || y.constante, type);
     }
-    return statistique_correlation(x.donnees.valeurs, x.donnees.presents, y.donnees.valeurs, y.donnees.presents,
-                                   type, n);
+    return statistique_correlation(x.donnees.valeurs, x.donnees.presents, y.donnees.valeurs,
+                                   y.donnees.presents, type, n);
 }
 
 // The mean of a column over the analyses that hold a number there; nothing when none does.
@@ -82,8 +85,10 @@ std::optional<long double> moyenne_colonne(const colonne_numerique& c) {
 
 } // namespace
 
-long double statistique_correlation(const std::vector<double>& x, const std::vector<unsigned char>& x_present,
-                                    const std::vector<double>& y, const std::vector<unsigned char>& y_present,
+long double statistique_correlation(const std::vector<double>& x,
+                                    const std::vector<unsigned char>& x_present,
+                                    const std::vector<double>& y,
+                                    const std::vector<unsigned char>& y_present,
                                     type_correlation type, int* n) {
     const std::size_t t = std::min({x.size(), y.size(), x_present.size(), y_present.size()});
     // First pass: the means, and whether either series is constant (then r is 0 exactly,
@@ -131,7 +136,8 @@ matrice_correlation matrice_vide(const table_analyses& table) {
     return m;
 }
 
-std::vector<int> analyses_selectionnees(const table_analyses& table, const reglages_correlation& r) {
+std::vector<int> analyses_selectionnees(const table_analyses& table,
+                                        const reglages_correlation& r) {
     std::vector<int> lignes;
     const int stat = table.cherche_colonne("Stat");
     if (stat < 0) return lignes;
@@ -144,7 +150,8 @@ std::vector<int> analyses_selectionnees(const table_analyses& table, const regla
             const auto b = valeur_statistique(table.cellule(balance, l));
             if (std::fabs(b.value_or(0.0)) > r.balance_maxi) continue;
         }
-        if (!groupe_voulu.empty() && (groupe < 0 || vue_sans_espaces(table.cellule(groupe, l)) != groupe_voulu))
+        if (!groupe_voulu.empty() &&
+            (groupe < 0 || vue_sans_espaces(table.cellule(groupe, l)) != groupe_voulu))
             continue;
         lignes.push_back(l);
     }
@@ -163,18 +170,23 @@ matrice_correlation calcule_matrice(const table_analyses& table, const table_esp
     const std::vector<int> lignes = analyses_selectionnees(table, r);
     std::vector<colonne_preparee> colonnes;
     colonnes.reserve(static_cast<std::size_t>(v));
-    for (int i = 1; i <= v; ++i) colonnes.push_back(prepare(table, tds + i - 1, lignes));
-    const auto& col = [&](int i) -> const colonne_preparee& { return colonnes[static_cast<std::size_t>(i - 1)]; };
+    for (int i = 1; i <= v; ++i)
+        colonnes.push_back(prepare(table, tds + i - 1, lignes));
+    const auto& col = [&](int i) -> const colonne_preparee& {
+        return colonnes[static_cast<std::size_t>(i - 1)];
+    };
 
     // The ion block, found by name among the variables.
-    const auto indice = [&](const char* nom) { return indice_colonne(m.cellules, nom) ; };
+    const auto indice = [&](const char* nom) { return indice_colonne(m.cellules, nom); };
     const int cations = indice("Cations[meq]");
     const int anions = indice("Anions[meq]");
     const int ca = indice("Ca");
     const int hco3 = indice("HCO3");
     const int br = indice("Br");
-    const std::optional<long double> moyenne_cations = cations > 0 ? moyenne_colonne(col(cations).donnees) : std::nullopt;
-    const std::optional<long double> moyenne_anions = anions > 0 ? moyenne_colonne(col(anions).donnees) : std::nullopt;
+    const std::optional<long double> moyenne_cations =
+        cations > 0 ? moyenne_colonne(col(cations).donnees) : std::nullopt;
+    const std::optional<long double> moyenne_anions =
+        anions > 0 ? moyenne_colonne(col(anions).donnees) : std::nullopt;
 
     m.n_utilisees = static_cast<int>(lignes.size());
     for (int c = 1; c <= v; ++c) {
@@ -206,7 +218,8 @@ matrice_correlation calcule_matrice(const table_analyses& table, const table_esp
                 const auto moyenne = moyenne_colonne(col(c).donnees);
                 diagonale = "%";
                 if (total && *total != 0 && masse > 0 && charge > 0 && moyenne)
-                    diagonale = formate_nombre(*moyenne / (masse / charge) / *total * 100, 3, 1) + "%";
+                    diagonale =
+                        formate_nombre(*moyenne / (masse / charge) / *total * 100, 3, 1) + "%";
             }
         }
         m.cellules.ecrit(c, c, std::move(diagonale));
@@ -229,15 +242,18 @@ void masque_coefficients(matrice_correlation& m, long double minimum, bool trian
 }
 
 void diagonale_a_un(matrice_correlation& m) {
-    for (int c = 1; c < m.cellules.nb_colonnes(); ++c) m.cellules.ecrit(c, c, "1");
+    for (int c = 1; c < m.cellules.nb_colonnes(); ++c)
+        m.cellules.ecrit(c, c, "1");
 }
 
 std::string texte_compteurs(const matrice_correlation& m) {
-    return std::to_string(m.n_utilisees) + " " + texte_message_ou(1715, "sur") + " " + std::to_string(m.n_marquees) +
-           " (" + std::to_string(m.n_analyses) + " " + texte_message_ou(1716, "analyses") + ")";
+    return std::to_string(m.n_utilisees) + " " + texte_message_ou(1715, "sur") + " " +
+           std::to_string(m.n_marquees) + " (" + std::to_string(m.n_analyses) + " " +
+           texte_message_ou(1716, "analyses") + ")";
 }
 
-std::vector<std::string> lignes_export_correlation(const matrice_correlation& m, const std::vector<bool>& coches) {
+std::vector<std::string> lignes_export_correlation(const matrice_correlation& m,
+                                                   const std::vector<bool>& coches) {
     const int v = m.cellules.nb_colonnes() - 1;
     const auto cellule = [&](int c, int l) -> std::string {
         if (l == 1) return c == 1 ? "1" : std::string();
@@ -250,17 +266,20 @@ std::vector<std::string> lignes_export_correlation(const matrice_correlation& m,
     if (choisies.empty()) {
         for (int l = 0; l <= v; ++l) {
             std::string ligne;
-            for (int c = 0; c <= v; ++c) ligne += (l == 0 || c == 0 ? m.cellules.cellule(c, l) : cellule(c, l)) + "\t";
+            for (int c = 0; c <= v; ++c)
+                ligne += (l == 0 || c == 0 ? m.cellules.cellule(c, l) : cellule(c, l)) + "\t";
             lignes.push_back(std::move(ligne));
         }
         return lignes;
     }
     std::string entete = "\t";
-    for (const int c : choisies) entete += m.cellules.cellule(c, 0) + "\t";
+    for (const int c : choisies)
+        entete += m.cellules.cellule(c, 0) + "\t";
     lignes.push_back(std::move(entete));
     for (const int l : choisies) {
         std::string ligne = m.cellules.cellule(0, l) + "\t";
-        for (const int c : choisies) ligne += cellule(c, l) + "\t";
+        for (const int c : choisies)
+            ligne += cellule(c, l) + "\t";
         lignes.push_back(std::move(ligne));
     }
     return lignes;

@@ -15,11 +15,11 @@ enum class type_correlation { coefficient, r2 };
 
 // The window's settings (defaults as the window opens).
 struct reglages_correlation {
-    long double coef_minimum = 0;    // "Coef minimum": weaker values show "_"
-    long double balance_maxi = 100;  // "Balance maxi", in % of |Balance|
-    std::string groupe;              // "Groupe": empty for all groups, else the Groupe text
+    long double coef_minimum = 0;   // "Coef minimum": weaker values show "_"
+    long double balance_maxi = 100; // "Balance maxi", in % of |Balance|
+    std::string groupe;             // "Groupe": empty for all groups, else the Groupe text
     type_correlation type = type_correlation::coefficient;
-    bool triangulaire = false;       // "Matrice triangulaire": the upper triangle stays empty
+    bool triangulaire = false; // "Matrice triangulaire": the upper triangle stays empty
 };
 
 // The matrix as the window shows it: row 0 and column 0 hold the names of the columns from
@@ -36,8 +36,10 @@ struct matrice_correlation {
 // r = cov / √(var_x·var_y) from centred sums (a constant series gives 0, an offset of 1E9
 // does not disturb it), or r² for type r2; 0 when fewer than two pairs or a variance is 0.
 // `n` receives the number of pairs used.
-long double statistique_correlation(const std::vector<double>& x, const std::vector<unsigned char>& x_present,
-                                    const std::vector<double>& y, const std::vector<unsigned char>& y_present,
+long double statistique_correlation(const std::vector<double>& x,
+                                    const std::vector<unsigned char>& x_present,
+                                    const std::vector<double>& y,
+                                    const std::vector<unsigned char>& y_present,
                                     type_correlation type, int* n = nullptr);
 
 // The empty matrix with the names of the columns from TDS to the last one (nothing but the
@@ -66,7 +68,8 @@ void masque_coefficients(matrice_correlation& m, long double minimum, bool trian
 // "Diagonale à 1": "1" on the whole diagonal.
 void diagonale_a_un(matrice_correlation& m);
 
-// The counters' text: n used + " sur " + n marked + " (" + N + " analyses)", in the language in force.
+// The counters' text: n used + " sur " + n marked + " (" + N + " analyses)", in the language in
+// force.
 std::string texte_compteurs(const matrice_correlation& m);
 
 // The lines of presse_papier.txt (without line ends), each value followed by a tab. Without
@@ -74,6 +77,7 @@ std::string texte_compteurs(const matrice_correlation& m);
 // (index 1..v of the variables): a header of the ticked names after a tab, then each ticked
 // row's name and its cells in the ticked columns. Row 1 writes "1" in column 1 and nothing
 // elsewhere (it holds the ticks in the window).
-std::vector<std::string> lignes_export_correlation(const matrice_correlation& m, const std::vector<bool>& coches);
+std::vector<std::string> lignes_export_correlation(const matrice_correlation& m,
+                                                   const std::vector<bool>& coches);
 
 } // namespace ondavia

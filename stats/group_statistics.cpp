@@ -42,7 +42,8 @@ std::string libelle_groupe(const grille_texte& legendes, int g) {
 }
 
 // The two values of a column's three cells, or the placeholders.
-void ajoute_resume(std::string& ligne, const resume_colonne& s, const reglages_extraction& r, bool avec_precision) {
+void ajoute_resume(std::string& ligne, const resume_colonne& s, const reglages_extraction& r,
+                   bool avec_precision) {
     if (s.n == 0) {
         ligne += "_\t-\t_";
         return;
@@ -53,7 +54,8 @@ void ajoute_resume(std::string& ligne, const resume_colonne& s, const reglages_e
     ligne += texte_valeur_extraite(extremes ? s.maximum : s.ecart_type, r, avec_precision);
 }
 
-void ajoute_noms(std::string& ligne, const table_analyses& table, const std::vector<int>& colonnes) {
+void ajoute_noms(std::string& ligne, const table_analyses& table,
+                 const std::vector<int>& colonnes) {
     for (std::size_t k = 0; k < colonnes.size(); ++k) {
         ligne += k == 0 ? "\t" : "\t\t\t";
         ligne += table.nom_colonne(colonnes[k]);
@@ -62,13 +64,15 @@ void ajoute_noms(std::string& ligne, const table_analyses& table, const std::vec
 
 // The summaries of one column: for all analyses together (index 0), or for each group 1..30.
 // The cells are read once; the deviations are summed in a second pass over the values.
-std::vector<resume_colonne> resumes_par_groupe(const table_analyses& table, int colonne, const std::vector<int>& groupe_de,
-                                               bool par_groupe) {
+std::vector<resume_colonne> resumes_par_groupe(const table_analyses& table, int colonne,
+                                               const std::vector<int>& groupe_de, bool par_groupe) {
     std::vector<resume_colonne> s(groupes + 1);
     std::vector<long double> sommes(groupes + 1, 0);
     std::vector<double> valeurs(static_cast<std::size_t>(table.nb_analyses()) + 1);
     std::vector<unsigned char> presents(valeurs.size(), 0);
-    const auto rang = [&](int l) { return par_groupe ? groupe_de[static_cast<std::size_t>(l)] : 0; };
+    const auto rang = [&](int l) {
+        return par_groupe ? groupe_de[static_cast<std::size_t>(l)] : 0;
+    };
     for (int l = 1; l <= table.nb_analyses(); ++l) {
         const int g = rang(l);
         if (par_groupe && g == 0) continue;
@@ -112,35 +116,43 @@ resume_colonne resume_valeurs(const std::vector<double>& valeurs) {
     s.n = static_cast<int>(valeurs.size());
     s.moyenne = somme / s.n;
     long double carres = 0;
-    for (const double v : valeurs) carres += (v - s.moyenne) * (v - s.moyenne);
+    for (const double v : valeurs)
+        carres += (v - s.moyenne) * (v - s.moyenne);
     s.ecart_type = std::sqrt(carres / s.n);
     return s;
 }
 
-std::string texte_valeur_extraite(long double v, const reglages_extraction& r, bool avec_precision) {
+std::string texte_valeur_extraite(long double v, const reglages_extraction& r,
+                                  bool avec_precision) {
     if (!avec_precision) return formate_general(v);
     return formate_nombre(v, std::max(1, r.chiffres), std::max(0, r.decimales));
 }
 
-std::vector<std::string> lignes_statistiques(const table_analyses& table, const grille_texte& legendes,
-                                             const std::vector<int>& colonnes, const reglages_extraction& r,
+std::vector<std::string> lignes_statistiques(const table_analyses& table,
+                                             const grille_texte& legendes,
+                                             const std::vector<int>& colonnes,
+                                             const reglages_extraction& r,
                                              const std::string& libelle) {
     const bool extremes = r.sorte == sorte_statistique::mini_maxi;
     const std::vector<int> groupe_de = groupes_des_analyses(table);
     std::vector<int> effectifs(groupes + 1, 0);
-    for (int l = 1; l <= table.nb_analyses(); ++l) ++effectifs[static_cast<std::size_t>(groupe_de[static_cast<std::size_t>(l)])];
+    for (int l = 1; l <= table.nb_analyses(); ++l)
+        ++effectifs[static_cast<std::size_t>(groupe_de[static_cast<std::size_t>(l)])];
     // Each ticked column read once, then summed for all analyses (0) or per group.
     std::vector<std::vector<resume_colonne>> resumes(colonnes.size());
     for (std::size_t k = 0; k < colonnes.size(); ++k)
         resumes[k] = resumes_par_groupe(table, colonnes[k], groupe_de, r.par_groupe);
     std::vector<std::string> lignes;
     if (!r.par_groupe) {
-        lignes.push_back(extremes
-                             ? texte_message_ou(1750, "   MIN-MAX pour l'ensemble des échantillons de") + " " + libelle
-                             : texte_message_ou(1751, "   Moyenne-écart type pour l'ensemble des échantillons de") +
-                                   "  " + libelle);
+        lignes.push_back(
+            extremes ? texte_message_ou(1750, "   MIN-MAX pour l'ensemble des échantillons de") +
+                           " " + libelle
+                     : texte_message_ou(
+                           1751, "   Moyenne-écart type pour l'ensemble des échantillons de") +
+                           "  " + libelle);
         lignes.emplace_back();
-        lignes.push_back(std::to_string(table.nb_analyses()) + "\t" + texte_message_ou(1752, "échantillons"));
+        lignes.push_back(std::to_string(table.nb_analyses()) + "\t" +
+                         texte_message_ou(1752, "échantillons"));
         std::string entete;
         ajoute_noms(entete, table, colonnes);
         lignes.push_back(std::move(entete));
@@ -161,8 +173,8 @@ std::vector<std::string> lignes_statistiques(const table_analyses& table, const 
     for (int g = 1; g <= groupes; ++g) {
         const int n = effectifs[static_cast<std::size_t>(g)];
         if (n == 0) continue;
-        std::string ligne = complete_a(std::to_string(g), 6) + "\t" + libelle_groupe(legendes, g) + "\t" +
-                            std::to_string(n) + "\t";
+        std::string ligne = complete_a(std::to_string(g), 6) + "\t" + libelle_groupe(legendes, g) +
+                            "\t" + std::to_string(n) + "\t";
         for (std::size_t k = 0; k < colonnes.size(); ++k) {
             ajoute_resume(ligne, resumes[k][static_cast<std::size_t>(g)], r, true);
             ligne += " \t";
@@ -173,8 +185,9 @@ std::vector<std::string> lignes_statistiques(const table_analyses& table, const 
     return lignes;
 }
 
-resultat<std::vector<std::string>> lignes_extraction(const table_analyses& table, const grille_texte& legendes,
-                                                      int colonne, const reglages_extraction& r) {
+resultat<std::vector<std::string>> lignes_extraction(const table_analyses& table,
+                                                     const grille_texte& legendes, int colonne,
+                                                     const reglages_extraction& r) {
     const std::vector<int> groupe_de = groupes_des_analyses(table);
     const std::size_t hauteur = static_cast<std::size_t>(table.nb_analyses()) + 1;
     std::vector<std::string> lignes;
@@ -204,7 +217,8 @@ resultat<std::vector<std::string>> lignes_extraction(const table_analyses& table
     }
     if (premiere)
         return resultat<std::vector<std::string>>::echec(texte_message_ou(
-            1757, " Aucun résultat trouvé, car le Libellé des Groupes utilisés ne doit pas être vide."));
+            1757,
+            " Aucun résultat trouvé, car le Libellé des Groupes utilisés ne doit pas être vide."));
     // Past the longest group's lines (and a margin), lines of blanks are dropped.
     std::vector<std::string> gardees;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -216,7 +230,8 @@ resultat<std::vector<std::string>> lignes_extraction(const table_analyses& table
 }
 
 std::string message_resultat_extrait(const std::string& chemin) {
-    return texte_message_ou(1756, " Résultat dans le Presse papier et dans le fichier") + "\r" + chemin;
+    return texte_message_ou(1756, " Résultat dans le Presse papier et dans le fichier") + "\r" +
+           chemin;
 }
 
 } // namespace ondavia

@@ -20,11 +20,11 @@ enum class sorte_statistique { mini_maxi, moyenne_ecart_type };
 // The extraction panel's settings (defaults as the panel opens).
 struct reglages_extraction {
     sorte_statistique sorte = sorte_statistique::moyenne_ecart_type;
-    bool par_groupe = true;  // "Par Groupe séparé LÉGENDÉS", else all analyses together
-    bool precision = true;   // "précision ->"
-    int chiffres = 5;        // significant digits p
-    int decimales = 2;       // "décimales" d
-    int caractere = 1;       // "Extraire le caractère": value 1..7 of a "|" cell
+    bool par_groupe = true; // "Par Groupe séparé LÉGENDÉS", else all analyses together
+    bool precision = true;  // "précision ->"
+    int chiffres = 5;       // significant digits p
+    int decimales = 2;      // "décimales" d
+    int caractere = 1;      // "Extraire le caractère": value 1..7 of a "|" cell
 };
 
 // Count, extremes, mean and population standard deviation of the numbers of one column over
@@ -46,15 +46,18 @@ std::string texte_valeur_extraite(long double v, const reglages_extraction& r, b
 
 // The lines of extrait.txt for the ticked columns (table positions, in table order).
 // `legendes` is the group legend table; `libelle` the file label of the main window.
-std::vector<std::string> lignes_statistiques(const table_analyses& table, const grille_texte& legendes,
-                                             const std::vector<int>& colonnes, const reglages_extraction& r,
+std::vector<std::string> lignes_statistiques(const table_analyses& table,
+                                             const grille_texte& legendes,
+                                             const std::vector<int>& colonnes,
+                                             const reglages_extraction& r,
                                              const std::string& libelle);
 
 // The lines of extrait2.txt: one column per legended group (its number, its legend, then value
 // `r.caractere` of the cell of `colonne` for each of its analyses in table order), side by
 // side. Fails with the message to show when no group has a legend.
-resultat<std::vector<std::string>> lignes_extraction(const table_analyses& table, const grille_texte& legendes,
-                                                      int colonne, const reglages_extraction& r);
+resultat<std::vector<std::string>> lignes_extraction(const table_analyses& table,
+                                                     const grille_texte& legendes, int colonne,
+                                                     const reglages_extraction& r);
 
 // The message shown after writing either file: the result is on the clipboard and in `chemin`.
 std::string message_resultat_extrait(const std::string& chemin);

@@ -45,7 +45,8 @@ QString trois_decimales(double v) {
 
 } // namespace
 
-fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), liens_(std::move(liens)) {
+fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent)
+    : QWidget(parent), liens_(std::move(liens)) {
     setWindowFlag(Qt::Window);
     legende(this, 1760);
     auto* disposition = new QHBoxLayout(this);
@@ -59,7 +60,8 @@ fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), li
     mode_tableau_->setChecked(true);
     gauche->addWidget(mode_tableau_);
     gauche->addWidget(mode_aleatoire_);
-    connect(mode_aleatoire_, &QRadioButton::toggled, this, [this](bool coche) { definit_aleatoire(coche); });
+    connect(mode_aleatoire_, &QRadioButton::toggled, this,
+            [this](bool coche) { definit_aleatoire(coche); });
 
     auto* champs = new QGridLayout;
     gauche->addLayout(champs);
@@ -76,7 +78,8 @@ fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), li
     };
     auto [etiquette_n, n] = champ(0, 1765, QStringLiteral("5"), QStringLiteral("[0-9]*"));
     auto [etiquette_p, p] = champ(1, 1766, QStringLiteral("3"), QStringLiteral("[0-9]*"));
-    auto [etiquette_seuil, seuil] = champ(2, 1768, QStringLiteral("25"), QStringLiteral("[0-9.,]*"));
+    auto [etiquette_seuil, seuil] =
+        champ(2, 1768, QStringLiteral("25"), QStringLiteral("[0-9.,]*"));
     n_ = n;
     p_ = p;
     seuil_ = seuil;
@@ -114,7 +117,8 @@ fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), li
     });
     seulement_tableau_.push_back(bouton(1788, [this] { relit_tableau(); }));
     seulement_tableau_.push_back(bouton(1775, [this] {
-        if (questions_courantes().boite_message(texte_message(1760), "ON", texte_message(1776)) == 'O' &&
+        if (questions_courantes().boite_message(texte_message(1760), "ON", texte_message(1776)) ==
+                'O' &&
             liens_.choisit_parametres)
             liens_.choisit_parametres();
     }));
@@ -126,8 +130,10 @@ fenetre_chd::fenetre_chd(liens_chd liens, QWidget* parent) : QWidget(parent), li
     };
     bouton(1780, [this, operation] {
         if (!resultat_) return;
-        const QString nom = QFileDialog::getSaveFileName(this, message_qt(1781), QString(),
-                                                         QStringLiteral("PNG (*.png);;BMP (*.bmp);;JPEG (*.jpg);;SVG (*.svg);;PDF (*.pdf);;EMF (*.emf)"));
+        const QString nom = QFileDialog::getSaveFileName(
+            this, message_qt(1781), QString(),
+            QStringLiteral(
+                "PNG (*.png);;BMP (*.bmp);;JPEG (*.jpg);;SVG (*.svg);;PDF (*.pdf);;EMF (*.emf)"));
         if (nom.isEmpty()) return;
         const disposition_dendrogramme d;
         const statut s = ecrit_dessin(fs::u8path(texte_std(nom)), largeur_dendrogramme(d),
@@ -199,8 +205,10 @@ double fenetre_chd::pourcentage() const {
 
 void fenetre_chd::definit_aleatoire(bool aleatoire) {
     aleatoire_ = aleatoire;
-    for (QWidget* w : seulement_tableau_) w->setVisible(!aleatoire);
-    for (QWidget* w : seulement_aleatoire_) w->setVisible(aleatoire);
+    for (QWidget* w : seulement_tableau_)
+        w->setVisible(!aleatoire);
+    for (QWidget* w : seulement_aleatoire_)
+        w->setVisible(aleatoire);
 }
 
 void fenetre_chd::montre() {
@@ -223,7 +231,8 @@ void fenetre_chd::relit_tableau() {
         } else {
             // Ticked names that are not columns of the table are left out.
             for (const auto& nom : *lus)
-                if (table.cherche_colonne(nom) >= 0 && std::find(noms_.begin(), noms_.end(), nom) == noms_.end())
+                if (table.cherche_colonne(nom) >= 0 &&
+                    std::find(noms_.begin(), noms_.end(), nom) == noms_.end())
                     noms_.push_back(nom);
         }
     }
@@ -254,7 +263,8 @@ void fenetre_chd::parametre_change(int rang, bool coche) {
         std::vector<std::string> cochees;
         for (std::size_t k = 0; k < noms_.size(); ++k)
             if (actifs_[k]) cochees.push_back(noms_[k]);
-        if (const statut s = liens_.ecrit_parametres(cochees); !s) questions_courantes().information(s.message());
+        if (const statut s = liens_.ecrit_parametres(cochees); !s)
+            questions_courantes().information(s.message());
     }
     ligne_historique();
     calcule();
@@ -262,9 +272,10 @@ void fenetre_chd::parametre_change(int rang, bool coche) {
 
 void fenetre_chd::ligne_historique() {
     ++numero_historique_;
-    historique_->appendPlainText(QString::number(numero_historique_) + QStringLiteral("- ===") +
-                                 (normalisation_->isChecked() ? QStringLiteral("Normé") : QStringLiteral("=====")) +
-                                 QStringLiteral("==== seuil = ") + seuil_->text());
+    historique_->appendPlainText(
+        QString::number(numero_historique_) + QStringLiteral("- ===") +
+        (normalisation_->isChecked() ? QStringLiteral("Normé") : QStringLiteral("=====")) +
+        QStringLiteral("==== seuil = ") + seuil_->text());
 }
 
 void fenetre_chd::calcule() {
@@ -281,7 +292,8 @@ void fenetre_chd::calcule() {
         donnees = donnees_aleatoires(n, p, generateur_);
         ligne_parametres_->setText(QString::number(p) + message_qt(1773));
     } else {
-        // A table changed since it was read (edits, rows inserted, deleted or sorted) is read again.
+        // A table changed since it was read (edits, rows inserted, deleted or sorted) is read
+        // again.
         if (empreinte_table(liens_.document.table) != empreinte_) {
             relit_tableau();
             return;
@@ -290,14 +302,15 @@ void fenetre_chd::calcule() {
         for (std::size_t k = 0; k < noms_.size(); ++k)
             if (actifs_[k]) cochees.push_back(noms_[k]);
         QStringList noms;
-        for (const auto& nom : cochees) noms << texte_qt(nom);
-        const QString ligne = QString::number(cochees.size()) + message_qt(1773) + QLatin1Char(' ') +
-                              noms.join(QStringLiteral(" , "));
+        for (const auto& nom : cochees)
+            noms << texte_qt(nom);
+        const QString ligne = QString::number(cochees.size()) + message_qt(1773) +
+                              QLatin1Char(' ') + noms.join(QStringLiteral(" , "));
         ligne_parametres_->setText(ligne);
         if (cochees.size() < 2) {
             resultat_.reset();
-            journal_->setPlainText(QStringLiteral(" P = ") + QString::number(cochees.size()) + QStringLiteral("\n\n") +
-                                   message_qt(1774) + QLatin1Char('\n'));
+            journal_->setPlainText(QStringLiteral(" P = ") + QString::number(cochees.size()) +
+                                   QStringLiteral("\n\n") + message_qt(1774) + QLatin1Char('\n'));
             seuil_reel_->clear();
             classes_->clear();
             dessine();
@@ -312,15 +325,18 @@ void fenetre_chd::calcule() {
     QApplication::restoreOverrideCursor();
     resultat_->empreinte = empreinte;
     const int ng = resultat_->classes.nb_classes();
-    seuil_reel_->setText(message_qt(1769) + QLatin1Char(' ') + trois_decimales(resultat_->classes.seuil));
+    seuil_reel_->setText(message_qt(1769) + QLatin1Char(' ') +
+                         trois_decimales(resultat_->classes.seuil));
     classes_->setText(QString::number(ng) + QLatin1Char(' ') + message_qt(ng > 1 ? 1795 : 1770));
     QStringList journal;
-    for (const auto& l : resultat_->journal) journal << texte_qt(l);
+    for (const auto& l : resultat_->journal)
+        journal << texte_qt(l);
     journal_->setPlainText(journal.join(QLatin1Char('\n')));
     for (int j = 0; j < ng; ++j)
-        historique_->appendPlainText(texte_qt(texte_message_ou(1791, "Groupe %1", {std::to_string(j + 1)})) +
-                                     QStringLiteral("  ") +
-                                     QString::number(resultat_->classes.effectifs[static_cast<std::size_t>(j)]));
+        historique_->appendPlainText(
+            texte_qt(texte_message_ou(1791, "Groupe %1", {std::to_string(j + 1)})) +
+            QStringLiteral("  ") +
+            QString::number(resultat_->classes.effectifs[static_cast<std::size_t>(j)]));
     dessine();
 }
 
@@ -344,7 +360,8 @@ void fenetre_chd::affecte() {
     // Classes are written only onto the rows they were computed for.
     if (!resultat_ || empreinte_table(table) != empreinte_) relit_tableau();
     if (!resultat_) return;
-    auto bilan = affecte_classes(table, liens_.document.legendes, *resultat_, questions_courantes());
+    auto bilan =
+        affecte_classes(table, liens_.document.legendes, *resultat_, questions_courantes());
     if (!bilan) {
         questions_courantes().information(bilan.message());
         return;
@@ -358,7 +375,9 @@ void fenetre_chd::affecte() {
 
 void fenetre_chd::keyPressEvent(QKeyEvent* evenement) {
     if (evenement->key() == Qt::Key_Escape) {
-        if (questions_courantes().boite_message(texte_message(1760), "ON", texte_message(1764)) == 'O') close();
+        if (questions_courantes().boite_message(texte_message(1760), "ON", texte_message(1764)) ==
+            'O')
+            close();
         return;
     }
     QWidget::keyPressEvent(evenement);

@@ -86,9 +86,9 @@ class fenetre_chd : public QWidget {
 
     liens_chd liens_;
     bool aleatoire_ = false;
-    std::vector<std::string> noms_;      // the parameters of the list
-    std::vector<bool> actifs_;           // their ticks
-    std::uint64_t empreinte_ = 0;        // of the table last read
+    std::vector<std::string> noms_; // the parameters of the list
+    std::vector<bool> actifs_;      // their ticks
+    std::uint64_t empreinte_ = 0;   // of the table last read
     std::optional<resultat_chd> resultat_;
     int numero_historique_ = 0;
     std::mt19937 generateur_{std::random_device{}()};

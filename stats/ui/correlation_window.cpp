@@ -99,7 +99,8 @@ fenetre_correlation::fenetre_correlation(liens_correlation liens, QWidget* paren
     aide_ = new QLabel(this);
     legende_composee(aide_, [] {
         QStringList lignes;
-        for (int n = 1717; n <= 1721; ++n) lignes << message_qt(n);
+        for (int n = 1717; n <= 1721; ++n)
+            lignes << message_qt(n);
         return lignes.join(QLatin1Char('\n'));
     });
     aide_->setVisible(false);
@@ -110,7 +111,8 @@ fenetre_correlation::fenetre_correlation(liens_correlation liens, QWidget* paren
     grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grille_->horizontalHeader()->setDefaultSectionSize(52);
     disposition->addWidget(grille_, 1);
-    connect(grille_, &QTableWidget::cellClicked, this, [this](int l, int c) { clic_cellule(l + 1, c + 1); });
+    connect(grille_, &QTableWidget::cellClicked, this,
+            [this](int l, int c) { clic_cellule(l + 1, c + 1); });
     connect(grille_, &QTableWidget::cellDoubleClicked, this, [this](int l, int c) {
         colonne_ = c + 1;
         ligne_ = l + 1;
@@ -173,13 +175,16 @@ void fenetre_correlation::affiche() {
     grille_->setRowCount(v);
     grille_->setColumnCount(v);
     QStringList noms;
-    for (int i = 1; i <= v; ++i) noms << texte_qt(m.cellule(i, 0));
+    for (int i = 1; i <= v; ++i)
+        noms << texte_qt(m.cellule(i, 0));
     grille_->setHorizontalHeaderLabels(noms);
     grille_->setVerticalHeaderLabels(noms);
     for (int l = 1; l <= v; ++l) {
         for (int c = 1; c <= v; ++c) {
             std::string texte = m.cellule(c, l);
-            if (l == 1 && c < static_cast<int>(coches_.size()) && coches_[static_cast<std::size_t>(c)]) texte = coche;
+            if (l == 1 && c < static_cast<int>(coches_.size()) &&
+                coches_[static_cast<std::size_t>(c)])
+                texte = coche;
             if (texte.empty()) continue;
             auto* element = new QTableWidgetItem(texte_qt(texte));
             element->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -193,8 +198,8 @@ void fenetre_correlation::clic_cellule(int ligne, int colonne) {
     ligne_ = ligne;
     colonne_ = colonne;
     const grille_texte& m = matrice_.cellules;
-    paire_->setText(message_qt(1724) + texte_qt(m.cellule(colonne, 0)) + QStringLiteral("   ") + message_qt(1725) +
-                    texte_qt(m.cellule(0, ligne)));
+    paire_->setText(message_qt(1724) + texte_qt(m.cellule(colonne, 0)) + QStringLiteral("   ") +
+                    message_qt(1725) + texte_qt(m.cellule(0, ligne)));
     if (ligne != 1 || colonne < 1 || colonne >= static_cast<int>(coches_.size())) return;
     // Row 1 holds the ticks: its value is given up for the tick.
     const std::size_t c = static_cast<std::size_t>(colonne);
@@ -216,15 +221,18 @@ void fenetre_correlation::ouvre_paire() {
 
 std::optional<fs::path> fenetre_correlation::exporte() {
     const fs::path chemin = liens_.repertoire / fichier_presse_papier_correlation;
-    const std::string question = texte_message(655) + "\n" + texte_message(656) + " " + texte_chemin(chemin);
-    if (questions_courantes().boite_message(texte_message(1700), "ON", question) != 'O') return std::nullopt;
+    const std::string question =
+        texte_message(655) + "\n" + texte_message(656) + " " + texte_chemin(chemin);
+    if (questions_courantes().boite_message(texte_message(1700), "ON", question) != 'O')
+        return std::nullopt;
     const std::vector<std::string> lignes = lignes_export_correlation(matrice_, coches_);
     if (const statut s = ecrit_lignes_texte(chemin, lignes); !s) {
         questions_courantes().information(s.message());
         return std::nullopt;
     }
     QString texte;
-    for (const auto& l : lignes) texte += texte_qt(l) + QLatin1Char('\n');
+    for (const auto& l : lignes)
+        texte += texte_qt(l) + QLatin1Char('\n');
     QGuiApplication::clipboard()->setText(texte);
     if (liens_.ouvre_editeur) liens_.ouvre_editeur(chemin);
     return chemin;

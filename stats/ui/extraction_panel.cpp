@@ -128,15 +128,18 @@ void panneau_extraction::montre() {
     for (int c = 0; c < table.nb_colonnes(); ++c) {
         noms_.push_back(table.nom_colonne(c));
         const auto k = std::find(anciens.begin(), anciens.end(), noms_.back());
-        coches_etat_.push_back(k != anciens.end() && anciennes[static_cast<std::size_t>(k - anciens.begin())]);
+        coches_etat_.push_back(k != anciens.end() &&
+                               anciennes[static_cast<std::size_t>(k - anciens.begin())]);
         entetes << texte_qt(noms_.back());
         colonne_->addItem(texte_qt(noms_.back()));
     }
     coches_->setColumnCount(static_cast<int>(noms_.size()));
     coches_->setHorizontalHeaderLabels(entetes);
     for (int c = 0; c < static_cast<int>(noms_.size()); ++c)
-        coches_->setItem(0, c, new QTableWidgetItem(coches_etat_[static_cast<std::size_t>(c)] ? QStringLiteral("  x")
-                                                                                              : QString()));
+        coches_->setItem(0, c,
+                         new QTableWidgetItem(coches_etat_[static_cast<std::size_t>(c)]
+                                                  ? QStringLiteral("  x")
+                                                  : QString()));
     // The fourth column is offered when the first one or none was chosen.
     const int rang = colonne_->findText(choisie);
     colonne_->setCurrentIndex(rang > 0 ? rang : std::min(3, colonne_->count() - 1));
@@ -149,10 +152,12 @@ void panneau_extraction::montre() {
 
 void panneau_extraction::bascule_coche(int colonne) {
     const int tds = liens_.document.table.cherche_colonne("TDS");
-    if (colonne < 0 || colonne >= static_cast<int>(coches_etat_.size()) || tds < 0 || colonne < tds) return;
+    if (colonne < 0 || colonne >= static_cast<int>(coches_etat_.size()) || tds < 0 || colonne < tds)
+        return;
     const std::size_t c = static_cast<std::size_t>(colonne);
     coches_etat_[c] = !coches_etat_[c];
-    coches_->setItem(0, colonne, new QTableWidgetItem(coches_etat_[c] ? QStringLiteral("  x") : QString()));
+    coches_->setItem(0, colonne,
+                     new QTableWidgetItem(coches_etat_[c] ? QStringLiteral("  x") : QString()));
 }
 
 void panneau_extraction::tout_decocher() {
@@ -164,7 +169,8 @@ void panneau_extraction::tout_decocher() {
 
 reglages_extraction panneau_extraction::reglages() const {
     reglages_extraction r;
-    r.sorte = mini_maxi_->isChecked() ? sorte_statistique::mini_maxi : sorte_statistique::moyenne_ecart_type;
+    r.sorte = mini_maxi_->isChecked() ? sorte_statistique::mini_maxi
+                                      : sorte_statistique::moyenne_ecart_type;
     r.par_groupe = par_groupe_->isChecked();
     r.precision = precision_->isChecked();
     r.chiffres = std::max(1, lire_entier(texte_std(chiffres_->text())));
@@ -180,19 +186,22 @@ std::vector<int> panneau_extraction::colonnes_cochees() const {
     std::vector<int> colonnes;
     for (int c = 0; c < table.nb_colonnes(); ++c) {
         const auto k = std::find(noms_.begin(), noms_.end(), table.nom_colonne(c));
-        if (k != noms_.end() && coches_etat_[static_cast<std::size_t>(k - noms_.begin())]) colonnes.push_back(c);
+        if (k != noms_.end() && coches_etat_[static_cast<std::size_t>(k - noms_.begin())])
+            colonnes.push_back(c);
     }
     return colonnes;
 }
 
-std::optional<fs::path> panneau_extraction::ecrit(const char* nom, const std::vector<std::string>& lignes) {
+std::optional<fs::path> panneau_extraction::ecrit(const char* nom,
+                                                  const std::vector<std::string>& lignes) {
     const fs::path chemin = (liens_.dossier ? liens_.dossier() : fs::path()) / nom;
     if (const statut s = ecrit_lignes_texte(chemin, lignes); !s) {
         questions_courantes().information(s.message());
         return std::nullopt;
     }
     QString texte;
-    for (const auto& l : lignes) texte += texte_qt(l) + QLatin1Char('\n');
+    for (const auto& l : lignes)
+        texte += texte_qt(l) + QLatin1Char('\n');
     QGuiApplication::clipboard()->setText(texte);
     questions_courantes().information(message_resultat_extrait(texte_chemin(chemin)));
     if (liens_.ouvre_editeur) liens_.ouvre_editeur(chemin);
@@ -202,13 +211,15 @@ std::optional<fs::path> panneau_extraction::ecrit(const char* nom, const std::ve
 std::optional<fs::path> panneau_extraction::calcule() {
     const std::string libelle = liens_.libelle_fichier ? liens_.libelle_fichier() : std::string();
     return ecrit(fichier_extrait,
-                 lignes_statistiques(liens_.document.table, liens_.document.legendes, colonnes_cochees(), reglages(), libelle));
+                 lignes_statistiques(liens_.document.table, liens_.document.legendes,
+                                     colonnes_cochees(), reglages(), libelle));
 }
 
 std::optional<fs::path> panneau_extraction::extrait() {
     const int colonne = liens_.document.table.cherche_colonne(texte_std(colonne_->currentText()));
     if (colonne < 0) return std::nullopt;
-    auto lignes = lignes_extraction(liens_.document.table, liens_.document.legendes, colonne, reglages());
+    auto lignes =
+        lignes_extraction(liens_.document.table, liens_.document.legendes, colonne, reglages());
     if (!lignes) {
         questions_courantes().information(lignes.message());
         return std::nullopt;

@@ -57,10 +57,11 @@ class panneau_extraction : public QDialog {
     QRadioButton& bouton_caractere(int i) { return *caracteres_[i]; }
 
   private:
-    std::optional<std::filesystem::path> ecrit(const char* nom, const std::vector<std::string>& lignes);
+    std::optional<std::filesystem::path> ecrit(const char* nom,
+                                               const std::vector<std::string>& lignes);
 
     liens_extraction liens_;
-    std::vector<std::string> noms_;  // the headings shown
+    std::vector<std::string> noms_; // the headings shown
     std::vector<bool> coches_etat_;
     QTableWidget* coches_ = nullptr;
     QComboBox* colonne_ = nullptr;

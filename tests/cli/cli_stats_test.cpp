@@ -47,7 +47,8 @@ struct dossier_stats {
             {"E", "3", "10", "6.9", "20", "5", "10", "2", "60", "20", "15"},
             {"F", "", "11", "7.0", "40", "8", "12", "2", "120", "25", "30"},
         };
-        const std::vector<std::string> noms = {"Nom", "Groupe", "T°C", "pH", "Ca", "Mg", "Na", "K", "HCO3", "Cl", "SO4"};
+        const std::vector<std::string> noms = {"Nom", "Groupe", "T°C",  "pH", "Ca", "Mg",
+                                               "Na",  "K",      "HCO3", "Cl", "SO4"};
         t.definit_nb_analyses(static_cast<int>(lignes.size()));
         for (std::size_t l = 0; l < lignes.size(); ++l) {
             t.ecrit(t.cherche_colonne("Stat"), static_cast<int>(l) + 1, "oui");
@@ -72,7 +73,8 @@ struct dossier_stats {
 TEST(cli_stats, matrice_de_correlation_et_filtres) {
     dossier_stats s;
     const fs::path sortie = s.d / "matrice.txt";
-    auto r = lance({"stats", texte_chemin(s.eaux), "--correlation", "-o", texte_chemin(sortie), "--decimal", "."});
+    auto r = lance({"stats", texte_chemin(s.eaux), "--correlation", "-o", texte_chemin(sortie),
+                    "--decimal", "."});
     ASSERT_EQ(r.code, 0) << r.erreurs;
     EXPECT_NE(r.erreurs.find("6 sur 6 (6 analyses)"), std::string::npos) << r.erreurs;
     auto lignes = s.lignes(sortie);
@@ -80,8 +82,8 @@ TEST(cli_stats, matrice_de_correlation_et_filtres) {
     EXPECT_EQ(lignes[0].substr(0, 13), "\tTDS\tT°C\tpH\t");
     EXPECT_EQ(lignes[1].substr(0, 6), "TDS\t1\t");
     // Ca against Cl among the six waters: strongly correlated.
-    r = lance({"stats", texte_chemin(s.eaux), "--correlation", "--group", "2", "--r2", "--coef-min", "0.5",
-               "--triangular", "-o", texte_chemin(sortie), "--decimal", "."});
+    r = lance({"stats", texte_chemin(s.eaux), "--correlation", "--group", "2", "--r2", "--coef-min",
+               "0.5", "--triangular", "-o", texte_chemin(sortie), "--decimal", "."});
     ASSERT_EQ(r.code, 0) << r.erreurs;
     EXPECT_NE(r.erreurs.find("2 sur 6 (6 analyses)"), std::string::npos) << r.erreurs;
     lignes = s.lignes(sortie);
@@ -92,8 +94,8 @@ TEST(cli_stats, matrice_de_correlation_et_filtres) {
 TEST(cli_stats, tableaux_de_statistiques_et_extraction) {
     dossier_stats s;
     const fs::path extrait = s.d / "extrait.txt";
-    auto r = lance({"stats", texte_chemin(s.eaux), "--groups", "--columns", texte_chemin(s.liste), "--minmax", "-o",
-                    texte_chemin(extrait), "--decimal", "."});
+    auto r = lance({"stats", texte_chemin(s.eaux), "--groups", "--columns", texte_chemin(s.liste),
+                    "--minmax", "-o", texte_chemin(extrait), "--decimal", "."});
     ASSERT_EQ(r.code, 0) << r.erreurs;
     auto lignes = s.lignes(extrait);
     ASSERT_EQ(lignes.size(), 5u);
@@ -102,8 +104,8 @@ TEST(cli_stats, tableaux_de_statistiques_et_extraction) {
     EXPECT_EQ(lignes[2].substr(0, 46), "1     \tSource\t2\t  7.20\t-\t  7.40 \t80.00\t-\t90.00");
     EXPECT_EQ(lignes[4].substr(0, 25), "3     \tGroupe-3\t1\t  6.90\t");
 
-    r = lance({"stats", texte_chemin(s.eaux), "--all", "--columns", texte_chemin(s.liste), "--full", "-o",
-               texte_chemin(extrait), "--decimal", "."});
+    r = lance({"stats", texte_chemin(s.eaux), "--all", "--columns", texte_chemin(s.liste), "--full",
+               "-o", texte_chemin(extrait), "--decimal", "."});
     ASSERT_EQ(r.code, 0) << r.erreurs;
     lignes = s.lignes(extrait);
     ASSERT_EQ(lignes.size(), 5u);
@@ -111,7 +113,8 @@ TEST(cli_stats, tableaux_de_statistiques_et_extraction) {
     EXPECT_EQ(lignes[3], "\tpH\t\t\tCa\t\t\tCl");
 
     const fs::path extrait2 = s.d / "extrait2.txt";
-    r = lance({"stats", texte_chemin(s.eaux), "--extract", "Na", "-o", texte_chemin(extrait2), "--decimal", "."});
+    r = lance({"stats", texte_chemin(s.eaux), "--extract", "Na", "-o", texte_chemin(extrait2),
+               "--decimal", "."});
     ASSERT_EQ(r.code, 0) << r.erreurs;
     lignes = s.lignes(extrait2);
     ASSERT_GE(lignes.size(), 4u);
@@ -128,7 +131,8 @@ TEST(cli_stats, erreurs_d_usage_et_fichiers_illisibles) {
         std::vector<std::string> arguments;
         int code;
     };
-    const std::string eaux = texte_chemin(s.eaux), liste = texte_chemin(s.liste), o = texte_chemin(sortie);
+    const std::string eaux = texte_chemin(s.eaux), liste = texte_chemin(s.liste),
+                      o = texte_chemin(sortie);
     const cas table[] = {
         {{"stats", eaux, "-o", o}, 2},
         {{"stats", eaux, "--groups", "-o", o}, 2},
@@ -151,17 +155,19 @@ TEST(cli_stats, erreurs_d_usage_et_fichiers_illisibles) {
 
 TEST(cli_cluster, classes_dans_groupe_journal_et_image) {
     dossier_stats s;
-    const fs::path sortie = s.d / "classees.ond", journal = s.d / "chd.txt", image = s.d / "dendro.json";
-    const auto r = lance({"cluster", texte_chemin(s.eaux), "--columns", texte_chemin(s.liste), "--threshold", "50",
-                          "--log", texte_chemin(journal), "--image", texte_chemin(image), "-o", texte_chemin(sortie),
-                          "--decimal", "."});
+    const fs::path sortie = s.d / "classees.ond", journal = s.d / "chd.txt",
+                   image = s.d / "dendro.json";
+    const auto r = lance({"cluster", texte_chemin(s.eaux), "--columns", texte_chemin(s.liste),
+                          "--threshold", "50", "--log", texte_chemin(journal), "--image",
+                          texte_chemin(image), "-o", texte_chemin(sortie), "--decimal", "."});
     ASSERT_EQ(r.code, 0) << r.erreurs;
     EXPECT_NE(r.erreurs.find("2 classe(s)"), std::string::npos) << r.erreurs;
     document_ondavia doc;
     auto lu = lit_fichier_donnees(texte_chemin(sortie), true, doc);
     ASSERT_TRUE(lu) << lu.message();
     std::vector<std::string> groupes;
-    for (int l = 1; l <= doc.table.nb_analyses(); ++l) groupes.push_back(doc.table.cellule(doc.table.cherche_colonne("Groupe"), l));
+    for (int l = 1; l <= doc.table.nb_analyses(); ++l)
+        groupes.push_back(doc.table.cellule(doc.table.cherche_colonne("Groupe"), l));
     // The fresh waters together, the two saline ones apart (root ids in alphabetical order).
     EXPECT_EQ(groupes, (std::vector<std::string>{"2", "2", "1", "1", "2", "2"}));
     EXPECT_EQ(doc.legendes.cellule(1, 1), "gr1");

@@ -12,10 +12,23 @@ TEST(valeur_statistique, lit_le_nombre_en_tete_et_ignore_les_textes) {
         std::optional<double> attendu;
     };
     const cas table[] = {
-        {"12.5", 12.5},      {" 12,5 ", 12.5},   {"<0,5", 0.5},     {"< 0.5", 0.5},   {"-2,5", -2.5},
-        {"3|0.15|0.9|2", 3}, {"1E3", 1000},      {"7 mg/L", 7},     {".5", 0.5},      {"+4", 4},
-        {"", std::nullopt},  {"   ", std::nullopt}, {"n.a.", std::nullopt}, {"traces", std::nullopt},
-        {"-", std::nullopt}, {"E5", std::nullopt}, {"|3", std::nullopt},
+        {"12.5", 12.5},
+        {" 12,5 ", 12.5},
+        {"<0,5", 0.5},
+        {"< 0.5", 0.5},
+        {"-2,5", -2.5},
+        {"3|0.15|0.9|2", 3},
+        {"1E3", 1000},
+        {"7 mg/L", 7},
+        {".5", 0.5},
+        {"+4", 4},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"n.a.", std::nullopt},
+        {"traces", std::nullopt},
+        {"-", std::nullopt},
+        {"E5", std::nullopt},
+        {"|3", std::nullopt},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.cellule);

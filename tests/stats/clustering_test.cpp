@@ -21,7 +21,8 @@ donnees_chd donnees_de(const std::vector<std::vector<double>>& lignes) {
     donnees_chd d;
     d.n = static_cast<int>(lignes.size());
     d.p = lignes.empty() ? 0 : static_cast<int>(lignes.front().size());
-    for (const auto& l : lignes) d.x.insert(d.x.end(), l.begin(), l.end());
+    for (const auto& l : lignes)
+        d.x.insert(d.x.end(), l.begin(), l.end());
     return d;
 }
 
@@ -44,7 +45,8 @@ std::vector<fusion_chd> agglomere_directement(const donnees_chd& d) {
                 double somme = 0;
                 for (const int i : membres[static_cast<std::size_t>(actifs[u])])
                     for (const int j : membres[static_cast<std::size_t>(actifs[v])])
-                        for (int c = 0; c < d.p; ++c) somme += (d(i, c) - d(j, c)) * (d(i, c) - d(j, c));
+                        for (int c = 0; c < d.p; ++c)
+                            somme += (d(i, c) - d(j, c)) * (d(i, c) - d(j, c));
                 const double distance = std::sqrt(somme);
                 if (distance < meilleur) {
                     meilleur = distance;
@@ -55,7 +57,8 @@ std::vector<fusion_chd> agglomere_directement(const donnees_chd& d) {
         }
         const int nouvel = d.n + k - 1;
         std::vector<int> m = membres[static_cast<std::size_t>(a)];
-        m.insert(m.end(), membres[static_cast<std::size_t>(b)].begin(), membres[static_cast<std::size_t>(b)].end());
+        m.insert(m.end(), membres[static_cast<std::size_t>(b)].begin(),
+                 membres[static_cast<std::size_t>(b)].end());
         membres.push_back(std::move(m));
         std::erase(actifs, a);
         std::erase(actifs, b);
@@ -72,9 +75,15 @@ TEST(agglomere, exemples_connus) {
         std::vector<fusion_chd> fusions;
     };
     const cas table[] = {
-        {"0, 1, 10, 11", {{0}, {1}, {10}, {11}}, {{0, 1, 1, 4}, {2, 3, 1, 5}, {4, 5, std::sqrt(402.0), 6}}},
-        {"identiques d'abord", {{5, 1}, {0, 0}, {5, 1}}, {{0, 2, 0, 3}, {1, 3, std::sqrt(52.0), 4}}},
-        {"au-delà de 1E10", {{0}, {2e10}, {5e10}}, {{0, 1, 2e10, 3}, {2, 3, std::sqrt(9e20 + 2.5e21), 4}}},
+        {"0, 1, 10, 11",
+         {{0}, {1}, {10}, {11}},
+         {{0, 1, 1, 4}, {2, 3, 1, 5}, {4, 5, std::sqrt(402.0), 6}}},
+        {"identiques d'abord",
+         {{5, 1}, {0, 0}, {5, 1}},
+         {{0, 2, 0, 3}, {1, 3, std::sqrt(52.0), 4}}},
+        {"au-delà de 1E10",
+         {{0}, {2e10}, {5e10}},
+         {{0, 1, 2e10, 3}, {2, 3, std::sqrt(9e20 + 2.5e21), 4}}},
         {"un seul", {{3, 4}}, {}},
         {"aucun", {}, {}},
     };
@@ -94,7 +103,8 @@ TEST(agglomere, egal_a_la_procedure_directe_avec_egalites) {
         donnees_chd d;
         d.n = n;
         d.p = p;
-        for (int k = 0; k < n * p; ++k) d.x.push_back(static_cast<double>(alea() % static_cast<unsigned>(etendue)));
+        for (int k = 0; k < n * p; ++k)
+            d.x.push_back(static_cast<double>(alea() % static_cast<unsigned>(etendue)));
         SCOPED_TRACE("essai " + std::to_string(essai));
         EXPECT_EQ(agglomere(d), agglomere_directement(d));
     }
@@ -107,9 +117,9 @@ TEST(coupe_arbre, seuils_et_numerotation) {
         std::vector<int> classes;
     };
     const cas table[] = {
-        {0, {0, 1, 2, 3}},      // nothing applied
-        {25, {0, 0, 1, 1}},     // t = 5.01: the two pairs
-        {100, {0, 0, 1, 1}},    // every merge but the last
+        {0, {0, 1, 2, 3}},   // nothing applied
+        {25, {0, 0, 1, 1}},  // t = 5.01: the two pairs
+        {100, {0, 0, 1, 1}}, // every merge but the last
         {1000, {0, 0, 0, 0}},
     };
     for (const auto& c : table) {
@@ -122,7 +132,8 @@ TEST(coupe_arbre, seuils_et_numerotation) {
     }
     // Twelve singletons: root ids sorted as texts, "10" and "11" before "2".
     std::vector<std::vector<double>> douze;
-    for (int i = 0; i < 12; ++i) douze.push_back({static_cast<double>(i * i)});
+    for (int i = 0; i < 12; ++i)
+        douze.push_back({static_cast<double>(i * i)});
     const classes_chd k = coupe_arbre(agglomere(donnees_de(douze)), 12, 0);
     EXPECT_EQ(k.classe, (std::vector<int>{0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 2, 3}));
     // One analysis: one class; none: no class.
@@ -163,7 +174,8 @@ TEST(traite_chd, journal_et_classes) {
 }
 
 TEST(affecte_classes, ecrit_les_groupes_sur_le_tableau_calcule_seulement) {
-    table_analyses t = table_de({{{"TDS", "0"}, {"pH", "1"}}, {{"TDS", "1"}, {"pH", "1"}}, {{"TDS", "10"}, {"pH", "1"}}});
+    table_analyses t = table_de(
+        {{{"TDS", "0"}, {"pH", "1"}}, {{"TDS", "1"}, {"pH", "1"}}, {{"TDS", "10"}, {"pH", "1"}}});
     grille_texte legendes = table_legendes_par_defaut();
     legendes.ecrit(leg_legende, 5, "ancienne");
     resultat_chd r = traite_chd(donnees_du_tableau(t, {"TDS", "pH"}), false, 50);
@@ -203,7 +215,8 @@ TEST(affecte_classes, ecrit_les_groupes_sur_le_tableau_calcule_seulement) {
 
 TEST(affecte_classes, plus_de_30_classes_demande_confirmation) {
     std::vector<std::map<std::string, std::string>> lignes;
-    for (int i = 0; i < 35; ++i) lignes.push_back({{"TDS", std::to_string(i * i)}});
+    for (int i = 0; i < 35; ++i)
+        lignes.push_back({{"TDS", std::to_string(i * i)}});
     table_analyses t = table_de(lignes);
     grille_texte legendes = table_legendes_par_defaut();
     resultat_chd r = traite_chd(donnees_du_tableau(t, {"TDS"}), false, 0);
@@ -216,7 +229,8 @@ TEST(affecte_classes, plus_de_30_classes_demande_confirmation) {
     reponses_scriptees oui({'O', 'O'});
     EXPECT_EQ(*affecte_classes(t, legendes, r, oui), issue_affectation::affectee);
     int maximum = 0;
-    for (int l = 1; l <= 35; ++l) maximum = std::max(maximum, std::stoi(t.cellule(t.cherche_colonne("Groupe"), l)));
+    for (int l = 1; l <= 35; ++l)
+        maximum = std::max(maximum, std::stoi(t.cellule(t.cherche_colonne("Groupe"), l)));
     EXPECT_EQ(maximum, 35);
     EXPECT_EQ(legendes.cellule(leg_legende, 30), "gr30");
 }

@@ -24,20 +24,38 @@ TEST(statistique_correlation, donnees_connues_et_series_difficiles) {
     };
     const double o = 1e9;
     const cas table[] = {
-        {"r connu", {1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}, {}, type_correlation::coefficient, 6 / std::sqrt(60.0L), 5},
+        {"r connu",
+         {1, 2, 3, 4, 5},
+         {2, 4, 5, 4, 5},
+         {},
+         type_correlation::coefficient,
+         6 / std::sqrt(60.0L),
+         5},
         {"R² connu", {1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}, {}, type_correlation::r2, 0.6L, 5},
         {"x constant", {3, 3, 3, 3}, {1, 2, 3, 5}, {}, type_correlation::coefficient, 0, 4},
         {"constant inexact", {0.1, 0.1, 0.1}, {1, 2, 4}, {}, type_correlation::coefficient, 0, 3},
         {"deux constantes", {2, 2}, {7, 7}, {}, type_correlation::coefficient, 0, 2},
-        {"décalage de 1E9", {o + 1, o + 2, o + 3, o + 4, o + 5}, {2 * o + 2, 2 * o + 4, 2 * o + 6, 2 * o + 8, 2 * o + 10},
-         {}, type_correlation::coefficient, 1, 5},
+        {"décalage de 1E9",
+         {o + 1, o + 2, o + 3, o + 4, o + 5},
+         {2 * o + 2, 2 * o + 4, 2 * o + 6, 2 * o + 8, 2 * o + 10},
+         {},
+         type_correlation::coefficient,
+         1,
+         5},
         {"anti-corrélées", {1, 2, 3}, {3, 2, 1}, {}, type_correlation::coefficient, -1, 3},
-        {"une absente", {1, 2, 3, 4}, {2, 4, 6, 100}, {1, 1, 1, 0}, type_correlation::coefficient, 1, 3},
+        {"une absente",
+         {1, 2, 3, 4},
+         {2, 4, 6, 100},
+         {1, 1, 1, 0},
+         type_correlation::coefficient,
+         1,
+         3},
         {"aucune paire", {1}, {2}, {0}, type_correlation::coefficient, 0, 0},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.nom);
-        const std::vector<unsigned char> px = c.presents_x.empty() ? std::vector<unsigned char>(c.x.size(), 1) : c.presents_x;
+        const std::vector<unsigned char> px =
+            c.presents_x.empty() ? std::vector<unsigned char>(c.x.size(), 1) : c.presents_x;
         const std::vector<unsigned char> py(c.y.size(), 1);
         int n = -1;
         const long double s = statistique_correlation(c.x, px, c.y, py, c.type, &n);
@@ -52,14 +70,44 @@ TEST(statistique_correlation, donnees_connues_et_series_difficiles) {
 // Eight analyses: five of group 3 with small imbalances, one unmarked, one at 6 %, one of group 33.
 table_analyses table_filtres() {
     return table_de({
-        {{"Stat", "oui"}, {"TDS", "1"}, {"T°C", "20"}, {"pH", "2"}, {"Groupe", "3"}, {"Balance", "1"}},
-        {{"Stat", "oui"}, {"TDS", "2"}, {"T°C", "20"}, {"pH", "4"}, {"Groupe", "3"}, {"Balance", "-2"}},
-        {{"Stat", "oui"}, {"TDS", "3"}, {"T°C", "20"}, {"pH", "5"}, {"Groupe", "3"}, {"Balance", "0"}},
+        {{"Stat", "oui"},
+         {"TDS", "1"},
+         {"T°C", "20"},
+         {"pH", "2"},
+         {"Groupe", "3"},
+         {"Balance", "1"}},
+        {{"Stat", "oui"},
+         {"TDS", "2"},
+         {"T°C", "20"},
+         {"pH", "4"},
+         {"Groupe", "3"},
+         {"Balance", "-2"}},
+        {{"Stat", "oui"},
+         {"TDS", "3"},
+         {"T°C", "20"},
+         {"pH", "5"},
+         {"Groupe", "3"},
+         {"Balance", "0"}},
         {{"Stat", "oui"}, {"TDS", "4"}, {"T°C", "20"}, {"pH", "4"}, {"Groupe", "3"}},
-        {{"Stat", "x"}, {"TDS", "5"}, {"T°C", "20"}, {"pH", "5"}, {"Groupe", " 3 "}, {"Balance", "<5"}},
+        {{"Stat", "x"},
+         {"TDS", "5"},
+         {"T°C", "20"},
+         {"pH", "5"},
+         {"Groupe", " 3 "},
+         {"Balance", "<5"}},
         {{"Stat", " "}, {"TDS", "100"}, {"T°C", "20"}, {"pH", "-50"}, {"Groupe", "3"}},
-        {{"Stat", "oui"}, {"TDS", "6"}, {"T°C", "20"}, {"pH", "0"}, {"Groupe", "3"}, {"Balance", "-6"}},
-        {{"Stat", "oui"}, {"TDS", "7"}, {"T°C", "20"}, {"pH", "70"}, {"Groupe", "33"}, {"Balance", "0"}},
+        {{"Stat", "oui"},
+         {"TDS", "6"},
+         {"T°C", "20"},
+         {"pH", "0"},
+         {"Groupe", "3"},
+         {"Balance", "-6"}},
+        {{"Stat", "oui"},
+         {"TDS", "7"},
+         {"T°C", "20"},
+         {"pH", "70"},
+         {"Groupe", "33"},
+         {"Balance", "0"}},
     });
 }
 
@@ -139,7 +187,7 @@ TEST(calcule_matrice, diagonale_du_bloc_des_ions) {
     };
     EXPECT_EQ(diagonale("Cations[meq]"), "    5.00");
     EXPECT_EQ(diagonale("Ca"), "60.0%");
-    EXPECT_EQ(diagonale("Mg"), "%"); // no value
+    EXPECT_EQ(diagonale("Mg"), "%");   // no value
     EXPECT_EQ(diagonale("HCO3"), "%"); // no anion total
     EXPECT_EQ(diagonale("Anions[meq]"), "");
     EXPECT_EQ(diagonale("pH"), "   1");

@@ -36,8 +36,10 @@ TEST(dessine_dendrogramme, feuilles_fusions_seuil_et_barres) {
     ASSERT_EQ(ellipses.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         const int x = (i + 1) * 100;
-        EXPECT_EQ(ellipses[static_cast<std::size_t>(i)].rect, (rectangle_pixel{x - 5, 340 - 25, x + 5, 340 - 15}));
-        EXPECT_EQ(ellipses[static_cast<std::size_t>(i)].pinceau_actif.teinte, couleur_classe(i < 2 ? 0 : 1));
+        EXPECT_EQ(ellipses[static_cast<std::size_t>(i)].rect,
+                  (rectangle_pixel{x - 5, 340 - 25, x + 5, 340 - 15}));
+        EXPECT_EQ(ellipses[static_cast<std::size_t>(i)].pinceau_actif.teinte,
+                  couleur_classe(i < 2 ? 0 : 1));
     }
     EXPECT_EQ(textes[0].texte, "e1");
     EXPECT_EQ(textes[0].points[0], (point_pixel{90, 325}));
@@ -55,8 +57,9 @@ TEST(dessine_dendrogramme, feuilles_fusions_seuil_et_barres) {
     ASSERT_NE(derniere, lignes.end());
     EXPECT_EQ(derniere->stylo_actif.teinte, rgb(128, 128, 128));
     // The threshold, dotted green at 300 - round(300·5.012/20.05) = 225.
-    const auto seuil = std::find_if(lignes.begin(), lignes.end(),
-                                    [](const appel_canevas& a) { return a.stylo_actif.style == style_trait::points; });
+    const auto seuil = std::find_if(lignes.begin(), lignes.end(), [](const appel_canevas& a) {
+        return a.stylo_actif.style == style_trait::points;
+    });
     ASSERT_NE(seuil, lignes.end());
     EXPECT_EQ(seuil->points[0], (point_pixel{0, 225}));
     EXPECT_EQ(seuil->stylo_actif.teinte, rgb(0, 128, 0));
@@ -64,7 +67,8 @@ TEST(dessine_dendrogramme, feuilles_fusions_seuil_et_barres) {
     ASSERT_EQ(barres.size(), 3u); // the background, then the bars
     EXPECT_EQ(barres[1].rect, (rectangle_pixel{560, 10, 740, 25}));
     EXPECT_EQ(barres[2].rect, (rectangle_pixel{560, 30, 740, 45}));
-    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const appel_canevas& a) { return a.texte == "Groupe 2"; }));
+    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
+                            [](const appel_canevas& a) { return a.texte == "Groupe 2"; }));
 }
 
 } // namespace

@@ -53,7 +53,9 @@ struct donnees_groupes {
         legendes.ecrit(leg_legende, 1, "Source");
         legendes.ecrit(leg_legende, 3, "Forage");
     }
-    std::vector<int> colonnes() const { return {table.cherche_colonne("TDS"), table.cherche_colonne("pH")}; }
+    std::vector<int> colonnes() const {
+        return {table.cherche_colonne("TDS"), table.cherche_colonne("pH")};
+    }
 };
 
 TEST(lignes_statistiques, toutes_les_analyses) {
@@ -62,9 +64,10 @@ TEST(lignes_statistiques, toutes_les_analyses) {
     r.par_groupe = false;
     r.sorte = sorte_statistique::mini_maxi;
     r.precision = false;
-    EXPECT_EQ(lignes_statistiques(d.table, d.legendes, d.colonnes(), r, "essai.ond"),
-              (std::vector<std::string>{"   MIN-MAX pour l'ensemble des échantillons de essai.ond", "", "6\téchantillons",
-                                        "\tTDS\t\t\tpH", "\t-1\t-\t9\t-8.5\t-\t-1"}));
+    EXPECT_EQ(
+        lignes_statistiques(d.table, d.legendes, d.colonnes(), r, "essai.ond"),
+        (std::vector<std::string>{"   MIN-MAX pour l'ensemble des échantillons de essai.ond", "",
+                                  "6\téchantillons", "\tTDS\t\t\tpH", "\t-1\t-\t9\t-8.5\t-\t-1"}));
     r.sorte = sorte_statistique::moyenne_ecart_type;
     r.precision = true;
     const auto lignes = lignes_statistiques(d.table, d.legendes, d.colonnes(), r, "essai.ond");
@@ -97,12 +100,13 @@ TEST(lignes_extraction, une_colonne_par_groupe_legende) {
     reglages_extraction r;
     const int ca = d.table.cherche_colonne("Ca");
     EXPECT_EQ(*lignes_extraction(d.table, d.legendes, ca, r),
-              (std::vector<std::string>{"1      \t3     ", "Source \tForage", "10.00 \t30.00", "  \t40.00",
-                                        " \t", " \t", " \t"}));
+              (std::vector<std::string>{"1      \t3     ", "Source \tForage", "10.00 \t30.00",
+                                        "  \t40.00", " \t", " \t", " \t"}));
     r.caractere = 2;
     r.precision = false;
     EXPECT_EQ(*lignes_extraction(d.table, d.legendes, ca, r),
-              (std::vector<std::string>{"1      \t3     ", "Source \tForage", "0.5 \t1.5", " \t2", " \t", " \t", " \t"}));
+              (std::vector<std::string>{"1      \t3     ", "Source \tForage", "0.5 \t1.5", " \t2",
+                                        " \t", " \t", " \t"}));
     grille_texte sans = table_legendes_par_defaut();
     const auto refus = lignes_extraction(d.table, sans, ca, r);
     ASSERT_FALSE(refus);

@@ -15,7 +15,8 @@ inline table_analyses table_de(const std::vector<std::map<std::string, std::stri
     table_analyses t;
     t.definit_nb_analyses(static_cast<int>(lignes.size()));
     for (std::size_t l = 0; l < lignes.size(); ++l)
-        for (const auto& [nom, texte] : lignes[l]) t.ecrit(t.cherche_colonne(nom), static_cast<int>(l) + 1, texte);
+        for (const auto& [nom, texte] : lignes[l])
+            t.ecrit(t.cherche_colonne(nom), static_cast<int>(l) + 1, texte);
     return t;
 }
 

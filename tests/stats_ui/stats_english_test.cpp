@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 // Widgets that show data: column names, the matrix, the history and the log.
 bool donnees(const QWidget* w) {
-    static const char* const noms[] = {"matrice", "paire", "coches", "colonne", "parametres", "ligne_parametres",
+    static const char* const noms[] = {"matrice",    "paire",      "coches",
+                                       "colonne",    "parametres", "ligne_parametres",
                                        "historique", "journal"};
     for (const char* n : noms)
         if (w->objectName() == QLatin1String(n)) return true;
@@ -37,7 +38,8 @@ std::string textes_francais(QWidget* fenetre) {
 TEST(fenetres_statistiques, en_anglais_sans_francais) {
     test::application_qt();
     std::vector<std::string> anglais;
-    ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue_anglais, false, anglais));
+    ASSERT_TRUE(
+        charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue_anglais, false, anglais));
     definit_catalogue(std::move(anglais));
     definit_aide_flottante(true);
     document_ondavia doc;

@@ -31,7 +31,8 @@ TEST(liste_parametres_chd, copie_du_modele_lecture_et_reecriture) {
 
     fs::path modele = d / "liste-cochée-CHD.dls";
     modele += "0";
-    ASSERT_TRUE(ecrit_liste_colonnes(modele, liste_colonnes{1, {"Ca", "Mg", "Cl"}, {"x", "", "x"}}));
+    ASSERT_TRUE(
+        ecrit_liste_colonnes(modele, liste_colonnes{1, {"Ca", "Mg", "Cl"}, {"x", "", "x"}}));
     const auto lue = lit_parametres_chd(d.chemin());
     ASSERT_TRUE(lue) << lue.message();
     EXPECT_EQ(*lue, (std::vector<std::string>{"Ca", "Cl"}));
@@ -53,7 +54,8 @@ TEST(menu_statistique, ouvre_les_fenetres_depuis_la_fenetre_principale) {
     test::questions_scriptees q;
     fenetre_principale principale(s.session);
     bool menu = false;
-    for (QAction* a : principale.menuBar()->actions()) menu = menu || a->text() == message_qt(1722);
+    for (QAction* a : principale.menuBar()->actions())
+        menu = menu || a->text() == message_qt(1722);
     EXPECT_TRUE(menu);
 
     // The correlation window holds the main window's commands until it is left.
@@ -68,7 +70,8 @@ TEST(menu_statistique, ouvre_les_fenetres_depuis_la_fenetre_principale) {
     principale.chd().montre();
     ASSERT_TRUE(principale.chd().resultat());
     EXPECT_EQ(principale.chd().resultat()->donnees.n, 4);
-    EXPECT_EQ(principale.chd().resultat()->donnees.parametres, (std::vector<std::string>{"pH", "Ca"}));
+    EXPECT_EQ(principale.chd().resultat()->donnees.parametres,
+              (std::vector<std::string>{"pH", "Ca"}));
     s.session.modifie = false;
     test::questions_scriptees oui({'O'});
     principale.chd().affecte();

@@ -57,7 +57,8 @@ TEST(fenetre_correlation, calcul_coches_et_export) {
     document_ondavia doc = document_essai();
     const table_especes especes;
     std::vector<fs::path> ouverts;
-    fenetre_correlation f({doc, especes, dossier.chemin(), [&](const fs::path& p) { ouverts.push_back(p); }, {}});
+    fenetre_correlation f(
+        {doc, especes, dossier.chemin(), [&](const fs::path& p) { ouverts.push_back(p); }, {}});
     f.montre();
     f.calcule();
     const int ph = indice_colonne(f.matrice().cellules, "pH");
@@ -89,7 +90,8 @@ TEST(fenetre_correlation, calcul_coches_et_export) {
     ASSERT_TRUE(ecrit);
     auto lu = lit_lignes_texte(*ecrit);
     ASSERT_TRUE(lu);
-    EXPECT_EQ(lu->lignes, (std::vector<std::string>{"\tTDS\tpH\t", "TDS\t1\t\t", "pH\t0.77\t   1\t"}));
+    EXPECT_EQ(lu->lignes,
+              (std::vector<std::string>{"\tTDS\tpH\t", "TDS\t1\t\t", "pH\t0.77\t   1\t"}));
     EXPECT_EQ(ouverts, std::vector<fs::path>{*ecrit});
 
     // Shown again after an edit of the table: the values of the former table are gone.
@@ -98,14 +100,16 @@ TEST(fenetre_correlation, calcul_coches_et_export) {
     doc.table.ecrit(doc.table.cherche_colonne("pH"), 1, "9");
     f.montre();
     EXPECT_EQ(f.grille().item(ph - 1, 0), nullptr);
-    EXPECT_EQ(f.grille().columnCount(), ph + doc.table.nb_colonnes() - doc.table.cherche_colonne("pH") - 1);
+    EXPECT_EQ(f.grille().columnCount(),
+              ph + doc.table.nb_colonnes() - doc.table.cherche_colonne("pH") - 1);
 }
 
 TEST(panneau_extraction, statistiques_et_extraction_dans_leurs_fichiers) {
     test::application_qt();
     test::dossier_temporaire dossier;
     const document_ondavia doc = document_essai();
-    panneau_extraction p({doc, [&] { return dossier.chemin(); }, [] { return std::string("essai.ond"); }, {}});
+    panneau_extraction p(
+        {doc, [&] { return dossier.chemin(); }, [] { return std::string("essai.ond"); }, {}});
     p.montre();
     EXPECT_EQ(p.choix_colonne().currentIndex(), 3);
     p.bascule_coche(doc.table.cherche_colonne("Nom")); // left of TDS: no tick
@@ -136,12 +140,18 @@ TEST(fenetre_chd, relit_le_tableau_change_et_affecte_les_classes) {
     document_ondavia doc = document_essai();
     std::vector<std::string> cochees_ecrites;
     int affectations = 0;
-    fenetre_chd f({doc, [] { return resultat<std::vector<std::string>>(std::vector<std::string>{"TDS", "pH", "Absente"}); },
+    fenetre_chd f({doc,
+                   [] {
+                       return resultat<std::vector<std::string>>(
+                           std::vector<std::string>{"TDS", "pH", "Absente"});
+                   },
                    [&](const std::vector<std::string>& c) {
                        cochees_ecrites = c;
                        return statut::succes();
                    },
-                   {}, [&] { ++affectations; }, [] { return std::string("essai.ond"); }});
+                   {},
+                   [&] { ++affectations; },
+                   [] { return std::string("essai.ond"); }});
     f.montre();
     ASSERT_TRUE(f.resultat());
     EXPECT_EQ(f.resultat()->donnees.n, 5);
@@ -160,7 +170,8 @@ TEST(fenetre_chd, relit_le_tableau_change_et_affecte_les_classes) {
     }
     EXPECT_EQ(f.resultat()->donnees.n, 6);
     EXPECT_EQ(affectations, 1);
-    for (int l = 1; l <= 6; ++l) EXPECT_FALSE(doc.table.cellule(doc.table.cherche_colonne("Groupe"), l).empty());
+    for (int l = 1; l <= 6; ++l)
+        EXPECT_FALSE(doc.table.cellule(doc.table.cherche_colonne("Groupe"), l).empty());
     EXPECT_EQ(doc.legendes.cellule(leg_legende, 1), "gr1");
 
     // One parameter left: not enough.
