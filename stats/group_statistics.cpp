@@ -63,37 +63,43 @@ void ajoute_noms(std::string& ligne, const table_analyses& table,
 }
 
 // The summaries of one column: for all analyses together (index 0), or for each group 1..30.
-// The cells are read once; the deviations are summed in a second pass over the values.
+// Each cell is read once.
 std::vector<resume_colonne> resumes_par_groupe(const table_analyses& table, int colonne,
                                                const std::vector<int>& groupe_de, bool par_groupe) {
-    std::vector<resume_colonne> s(groupes + 1);
-    std::vector<long double> sommes(groupes + 1, 0);
-    std::vector<double> valeurs(static_cast<std::size_t>(table.nb_analyses()) + 1);
-    std::vector<unsigned char> presents(valeurs.size(), 0);
-    const auto rang = [&](int l) {
-        return par_groupe ? groupe_de[static_cast<std::size_t>(l)] : 0;
-    };
+    std::vector<double> valeurs;
+    std::vector<int> rangs;
     for (int l = 1; l <= table.nb_analyses(); ++l) {
-        const int g = rang(l);
+        const int g = par_groupe ? groupe_de[static_cast<std::size_t>(l)] : 0;
         if (par_groupe && g == 0) continue;
-        const auto v = valeur_statistique(table.cellule(colonne, l));
-        if (!v) continue;
-        valeurs[static_cast<std::size_t>(l)] = *v;
-        presents[static_cast<std::size_t>(l)] = 1;
-        resume_colonne& t = s[static_cast<std::size_t>(g)];
-        if (t.n == 0) t.minimum = t.maximum = *v;
-        t.minimum = std::min<long double>(t.minimum, *v);
-        t.maximum = std::max<long double>(t.maximum, *v);
-        sommes[static_cast<std::size_t>(g)] += *v;
+        if (const auto v = valeur_statistique(table.cellule(colonne, l))) {
+            valeurs.push_back(*v);
+            rangs.push_back(g);
+        }
+    }
+    return resumes_par_rang(valeurs, rangs, groupes + 1);
+}
+
+} // namespace
+
+std::vector<resume_colonne> resumes_par_rang(const std::vector<double>& valeurs,
+                                             const std::vector<int>& rangs, int nb_rangs) {
+    std::vector<resume_colonne> s(static_cast<std::size_t>(nb_rangs));
+    std::vector<long double> sommes(s.size(), 0), carres(s.size(), 0);
+    for (std::size_t k = 0; k < valeurs.size(); ++k) {
+        resume_colonne& t = s[static_cast<std::size_t>(rangs[k])];
+        const double v = valeurs[k];
+        // The extremes start from the first value.
+        if (t.n == 0) t.minimum = t.maximum = v;
+        t.minimum = std::min<long double>(t.minimum, v);
+        t.maximum = std::max<long double>(t.maximum, v);
+        sommes[static_cast<std::size_t>(rangs[k])] += v;
         ++t.n;
     }
     for (std::size_t g = 0; g < s.size(); ++g)
         if (s[g].n > 0) s[g].moyenne = sommes[g] / s[g].n;
-    std::vector<long double> carres(groupes + 1, 0);
-    for (int l = 1; l <= table.nb_analyses(); ++l) {
-        if (!presents[static_cast<std::size_t>(l)]) continue;
-        const std::size_t g = static_cast<std::size_t>(rang(l));
-        const long double d = valeurs[static_cast<std::size_t>(l)] - s[g].moyenne;
+    for (std::size_t k = 0; k < valeurs.size(); ++k) {
+        const std::size_t g = static_cast<std::size_t>(rangs[k]);
+        const long double d = valeurs[k] - s[g].moyenne;
         carres[g] += d * d;
     }
     for (std::size_t g = 0; g < s.size(); ++g)
@@ -101,25 +107,8 @@ std::vector<resume_colonne> resumes_par_groupe(const table_analyses& table, int 
     return s;
 }
 
-} // namespace
-
 resume_colonne resume_valeurs(const std::vector<double>& valeurs) {
-    resume_colonne s;
-    if (valeurs.empty()) return s;
-    long double somme = 0;
-    s.minimum = s.maximum = valeurs.front();
-    for (const double v : valeurs) {
-        somme += v;
-        s.minimum = std::min<long double>(s.minimum, v);
-        s.maximum = std::max<long double>(s.maximum, v);
-    }
-    s.n = static_cast<int>(valeurs.size());
-    s.moyenne = somme / s.n;
-    long double carres = 0;
-    for (const double v : valeurs)
-        carres += (v - s.moyenne) * (v - s.moyenne);
-    s.ecart_type = std::sqrt(carres / s.n);
-    return s;
+    return resumes_par_rang(valeurs, std::vector<int>(valeurs.size(), 0), 1).front();
 }
 
 std::string texte_valeur_extraite(long double v, const reglages_extraction& r,

@@ -39,6 +39,9 @@ struct resume_colonne {
     long double ecart_type = 0;
 };
 resume_colonne resume_valeurs(const std::vector<double>& valeurs);
+// The same for several sets at once: value k belongs to set rangs[k] (0..nb_rangs - 1).
+std::vector<resume_colonne> resumes_par_rang(const std::vector<double>& valeurs,
+                                             const std::vector<int>& rangs, int nb_rangs);
 
 // A value as the panel writes it: with precision, the table number format with p significant
 // digits and d decimals, padded before up to p characters; in full, the general number text.
