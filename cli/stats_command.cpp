@@ -20,6 +20,7 @@
 #endif
 
 #include <filesystem>
+#include <new>
 
 namespace ondavia {
 
@@ -134,8 +135,14 @@ int lance_classification(document_ondavia& doc, const options_cli& o, std::ostre
     if (donnees.cellules_manquantes > 0)
         erreurs << "ondavia-cli : " << donnees.cellules_manquantes
                 << " case(s) sans nombre comptée(s) 0\n";
-    resultat_chd r =
-        traite_chd(std::move(donnees), !o.sans_normalisation, static_cast<double>(*o.seuil));
+    const int n = donnees.n;
+    resultat_chd r;
+    try {
+        r = traite_chd(std::move(donnees), !o.sans_normalisation, static_cast<double>(*o.seuil));
+    } catch (const std::bad_alloc&) {
+        erreurs << "ondavia-cli : " << message_memoire_chd(n) << "\n";
+        return 1;
+    }
     r.empreinte = empreinte_table(doc.table);
     if (o.journal && ecrit(*o.journal, r.journal, erreurs) != 0) return 1;
     if (o.image) {

@@ -2,6 +2,7 @@
 #include "stats/clustering.hpp"
 
 #include "core/column_catalogue.hpp"
+#include "io/message_catalogue.hpp"
 #include "stats/cell_values.hpp"
 
 #include <algorithm>
@@ -27,6 +28,13 @@ inline std::size_t rang_paire(std::size_t i, std::size_t j) {
 }
 
 } // namespace
+
+std::string message_memoire_chd(int n) {
+    const double mo = static_cast<double>(n) * (n - 1) / 2 * sizeof(double) / (1024.0 * 1024.0);
+    return texte_message_ou(
+        1799, "Pas assez de mémoire pour classer %1 analyses (il faut environ %2 Mo).",
+        {std::to_string(n), std::to_string(static_cast<long long>(mo + 1))});
+}
 
 std::string nom_echantillon(int i) {
     return "e" + std::to_string(i + 1);

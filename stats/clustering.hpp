@@ -85,6 +85,10 @@ struct resultat_chd {
 // Normalises (when asked), agglomerates, cuts and writes the log.
 resultat_chd traite_chd(donnees_chd donnees, bool normalisation, double pourcentage);
 
+// The message when the memory of a run on n analyses (the half matrix, n²·4 bytes) cannot
+// be had: agglomere throws std::bad_alloc, which the callers turn into this message.
+std::string message_memoire_chd(int n);
+
 // Sample names "e1" .. "eN".
 std::string nom_echantillon(int i);
 

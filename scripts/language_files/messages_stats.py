@@ -98,4 +98,5 @@ M = [
 (1796, "clustering window: text copied", " texte copié dans le presse-papier...", " text copied to the clipboard...", " Text in die Zwischenablage kopiert...", " texto copiado al portapapeles..."),
 (1797, "clustering window: history caption", "Historique", "History", "Verlauf", "Historial"),
 (1798, "clustering window: log caption", "Journal", "Log", "Protokoll", "Registro"),
+(1799, "clustering: not enough memory, %1 analyses, %2 MB needed", "Pas assez de mémoire pour classer %1 analyses (il faut environ %2 Mo).", "Not enough memory to cluster %1 analyses (about %2 MB are needed).", "Nicht genug Speicher, um %1 Analysen zu klassifizieren (etwa %2 MB nötig).", "No hay memoria suficiente para clasificar %1 análisis (se necesitan unos %2 MB)."),
 ]

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <new>
 
 namespace ondavia {
 
@@ -321,8 +322,18 @@ void fenetre_chd::calcule() {
         empreinte = empreinte_;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    resultat_ = traite_chd(std::move(donnees), normalisation_->isChecked(), pourcentage());
+    const int n = donnees.n;
+    try {
+        resultat_ = traite_chd(std::move(donnees), normalisation_->isChecked(), pourcentage());
+    } catch (const std::bad_alloc&) {
+        resultat_.reset();
+    }
     QApplication::restoreOverrideCursor();
+    if (!resultat_) {
+        questions_courantes().information(message_memoire_chd(n));
+        dessine();
+        return;
+    }
     resultat_->empreinte = empreinte;
     const int ng = resultat_->classes.nb_classes();
     seuil_reel_->setText(message_qt(1769) + QLatin1Char(' ') +

@@ -141,6 +141,12 @@ TEST(coupe_arbre, seuils_et_numerotation) {
     EXPECT_EQ(coupe_arbre({}, 0, 25).nb_classes(), 0);
 }
 
+TEST(message_memoire_chd, nomme_les_analyses_et_la_memoire) {
+    // 10,500 analyses: 10,500 × 10,499 / 2 doubles, about 421 MB.
+    EXPECT_EQ(message_memoire_chd(10500),
+              "Pas assez de mémoire pour classer 10500 analyses (il faut environ 421 Mo).");
+}
+
 TEST(centre_reduit, colonne_constante_a_zero) {
     donnees_chd d = donnees_de({{1, 7}, {3, 7}});
     centre_reduit(d);
