@@ -400,6 +400,7 @@ void fenetre_principale::construit_menus() {
     });
 
     construit_menu_edition();
+    construit_statistiques();
     auto* piper = menuBar()->addAction(QStringLiteral("Piper"));
     connect(piper, &QAction::triggered, this, [this] { montre_piper(); });
     auto* schoeller = menuBar()->addAction(QString());

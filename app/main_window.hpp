@@ -36,6 +36,9 @@ class fenetre_schoeller;
 class fenetre_stiff;
 class fenetre_stabler;
 class fenetre_export;
+class fenetre_correlation;
+class panneau_extraction;
+class fenetre_chd;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -69,6 +72,12 @@ class fenetre_principale : public QMainWindow {
     fenetre_stabler& stabler() { return *stabler_; }
     void montre_stiff();
     void montre_stabler();
+    // The statistics: the correlation window, the extraction panel and the clustering window
+    // (menu "Statistique").
+    fenetre_correlation& correlation() { return *correlation_; }
+    panneau_extraction& extraction() { return *extraction_; }
+    fenetre_chd& chd() { return *chd_; }
+    void montre_correlation();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
@@ -120,6 +129,7 @@ class fenetre_principale : public QMainWindow {
     void avant_diagramme();
     void retour_au_tableau();
     void construit_menu_langue();
+    void construit_statistiques();
     // Checks the language entry of the file in force.
     void coche_langue();
     void commande_autre_langue();
@@ -200,6 +210,9 @@ class fenetre_principale : public QMainWindow {
     fenetre_stabler* stabler_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
+    fenetre_correlation* correlation_ = nullptr;
+    panneau_extraction* extraction_ = nullptr;
+    fenetre_chd* chd_ = nullptr;
     QList<QAction*> actions_edition_;
     QList<QWidget*> hors_tableau_; // hidden by "Grand / petit Tableau"
     QWidget* cadre_bilan_ = nullptr;

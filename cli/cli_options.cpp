@@ -12,7 +12,8 @@ namespace {
 
 const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
                                                   "export",  "phreeqc", "stats",  "cluster"};
-const std::set<std::string> commandes_disponibles = {"classify", "convert", "compute", "draw", "export", "import"};
+const std::set<std::string> commandes_disponibles = {"classify", "cluster", "convert", "compute", "draw",
+                                                      "export",   "import",  "stats"};
 
 // Position of `texte` in `noms`, or -1.
 int rang(const std::vector<std::string>& noms, const std::string& texte) {
@@ -64,6 +65,15 @@ std::string texte_usage() {
            "              --set \"Cercles : D,A=1\" --set \"échelle bas=0,01\" --set \"Max (meq)=4\")\n"
            "  ondavia-cli draw Stiff INPUT --each -o DOSSIER [--format svg|png|pdf|emf|wmf]\n"
            "              (un polygone par image, fond transparent, à l'échelle commune « Max (meq) »)\n"
+           "  ondavia-cli stats INPUT --correlation [--r2] [--group G] [--balance-max B] [--coef-min C]\n"
+           "              [--triangular] -o OUT.txt      (matrice des analyses cochées dans Stat)\n"
+           "  ondavia-cli stats INPUT --groups|--all --columns LIST.dls [--minmax] [--digits P]\n"
+           "              [--decimals D] [--full] -o extrait.txt   (moyenne-écart type par défaut)\n"
+           "  ondavia-cli stats INPUT --extract COLUMN [--values mg|meq|gamma|activity|fc|mg+meq|mmol]\n"
+           "              [--digits P] [--decimals D] [--full] -o extrait2.txt   (une colonne par groupe légendé)\n"
+           "  ondavia-cli cluster INPUT --columns LIST.dls --threshold PCT [--no-normalisation]\n"
+           "              [--log FILE] [--image DENDRO.(png|svg|pdf|emf|json)] -o OUTPUT.ond\n"
+           "              (classification hiérarchique ; les classes vont dans Groupe, légendes gr1, gr2, ...)\n"
            "  options communes : --decimal . | , ; --lang fr|en|de|es (langue des messages, par défaut\n"
            "              celle du fichier de réglages) ; pour un INPUT classeur ou texte :\n"
            "              --sheet N|NAME et --unit mg|meq|mmol\n"
@@ -113,11 +123,46 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--what" && o.commande == "export") {
             if (!valeur(v) || v.size() != 1 || v[0] < '0' || v[0] > '6') return R::echec("--what demande un nombre de 0 à 6");
             o.quoi = v[0] - '0';
-        } else if (a == "--values" && o.commande == "export") {
+        } else if ((a == "--correlation" || a == "--groups" || a == "--all" || a == "--extract") &&
+                   o.commande == "stats") {
+            if (o.stats != options_cli::tableau_stats::aucun)
+                return R::echec("stats demande un seul de --correlation, --groups, --all, --extract");
+            if (a == "--extract" && (!valeur(v) || v.empty())) return R::echec("--extract demande un nom de colonne");
+            o.stats = a == "--correlation" ? options_cli::tableau_stats::correlation
+                      : a == "--groups"    ? options_cli::tableau_stats::groupes
+                      : a == "--all"       ? options_cli::tableau_stats::toutes
+                                           : options_cli::tableau_stats::extraction;
+            o.colonne_extraite = v;
+        } else if (a == "--r2" && o.commande == "stats") {
+            o.r2 = true;
+        } else if (a == "--group" && o.commande == "stats") {
+            if (!valeur(v) || v.empty()) return R::echec("--group demande un groupe");
+            o.groupe = v;
+        } else if ((a == "--balance-max" || a == "--coef-min" || a == "--threshold") &&
+                   (o.commande == "stats" || o.commande == "cluster") && (a == "--threshold") == (o.commande == "cluster")) {
+            long double x = 0;
+            if (!valeur(v) || !lit_reel(v, x) || x < 0) return R::echec(a + " demande un nombre positif ou nul");
+            (a == "--balance-max" ? o.balance_maxi : a == "--coef-min" ? o.coef_minimum : o.seuil) = x;
+        } else if (a == "--triangular" && o.commande == "stats") {
+            o.triangulaire = true;
+        } else if (a == "--minmax" && o.commande == "stats") {
+            o.mini_maxi = true;
+        } else if (a == "--full" && o.commande == "stats") {
+            o.sans_precision = true;
+        } else if ((a == "--digits" || a == "--decimals") && o.commande == "stats") {
+            if (!valeur(v) || v.empty() || v.size() > 2 || v.find_first_not_of("0123456789") != std::string::npos)
+                return R::echec(a + " demande un nombre entier de 0 à 99");
+            (a == "--digits" ? o.chiffres : o.decimales_stats) = std::stoi(v);
+        } else if (a == "--no-normalisation" && o.commande == "cluster") {
+            o.sans_normalisation = true;
+        } else if ((a == "--log" || a == "--image") && o.commande == "cluster") {
+            if (!valeur(v) || v.empty()) return R::echec(a + " demande un nom de fichier");
+            (a == "--log" ? o.journal : o.image) = v;
+        } else if (a == "--values" && (o.commande == "export" || o.commande == "stats")) {
             if (!valeur(v) || rang(noms_valeurs, v) < 0)
                 return R::echec("--values demande mg, meq, gamma, activity, fc, mg+meq ou mmol");
             o.valeurs = rang(noms_valeurs, v);
-        } else if (a == "--columns" && o.commande == "export") {
+        } else if (a == "--columns" && (o.commande == "export" || o.commande == "stats" || o.commande == "cluster")) {
             if (!valeur(v) || v.empty()) return R::echec("--columns demande un fichier de liste .dls");
             o.colonnes = v;
         } else if (a == "--no-heading" && o.commande == "export") {
@@ -219,6 +264,27 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
             return R::echec("--append ajoute la feuille d'un classeur (.xlsx, .ods, .xls) à un fichier de données");
     }
     if (o.commande == "export" && !o.sortie) return R::echec("export demande -o TABLE.txt");
+    if (o.commande == "stats") {
+        using T = options_cli::tableau_stats;
+        if (o.stats == T::aucun) return R::echec("stats demande --correlation, --groups, --all ou --extract COLUMN");
+        if (!o.sortie) return R::echec("stats demande -o OUT.txt");
+        if ((o.stats == T::groupes || o.stats == T::toutes) && !o.colonnes)
+            return R::echec("--groups et --all demandent --columns LIST.dls (les colonnes cochées)");
+        const bool correlation = o.stats == T::correlation;
+        if (!correlation && (o.r2 || o.groupe || o.balance_maxi || o.coef_minimum || o.triangulaire))
+            return R::echec("--r2, --group, --balance-max, --coef-min et --triangular ne servent qu'avec --correlation");
+        if (correlation && (o.colonnes || o.mini_maxi || o.sans_precision || o.chiffres || o.decimales_stats || o.valeurs))
+            return R::echec("--correlation ne prend ni --columns, ni --minmax, --full, --digits, --decimals, --values");
+        if (o.stats == T::extraction && (o.colonnes || o.mini_maxi))
+            return R::echec("--extract ne prend ni --columns ni --minmax");
+        if (o.stats != T::extraction && o.valeurs) return R::echec("--values ne sert qu'avec --extract");
+        if (o.chiffres && *o.chiffres < 1) return R::echec("--digits demande au moins 1 chiffre");
+    }
+    if (o.commande == "cluster") {
+        if (!o.colonnes) return R::echec("cluster demande --columns LIST.dls (les paramètres cochés)");
+        if (!o.seuil) return R::echec("cluster demande --threshold PCT (pourcentage de la hauteur de l'arbre)");
+        if (!o.sortie) return R::echec("cluster demande -o OUTPUT.ond");
+    }
     if (o.commande == "export" && o.quoi == 4 && !o.colonnes)
         return R::echec("--what 4 demande --columns LIST.dls (les colonnes cochées)");
     if (o.commande == "export" && o.index && o.format_r != 0) return R::echec("--index ne sert qu'avec --r a");

@@ -51,6 +51,24 @@ struct options_cli {
     std::vector<std::string> reglages; // --set SETTING=VALUE, in order
     bool chaque = false;               // --each: one image per selected analysis into the folder -o
     std::optional<std::string> format_images; // --format svg|png|pdf|emf|wmf, with --each
+    // Options of stats: one of the three tables.
+    enum class tableau_stats { aucun, correlation, groupes, toutes, extraction };
+    tableau_stats stats = tableau_stats::aucun; // --correlation, --groups, --all, --extract
+    bool r2 = false;                            // --r2
+    std::optional<std::string> groupe;          // --group G
+    std::optional<long double> balance_maxi;    // --balance-max B
+    std::optional<long double> coef_minimum;    // --coef-min C
+    bool triangulaire = false;                  // --triangular
+    bool mini_maxi = false;                     // --minmax
+    std::string colonne_extraite;               // --extract COLUMN
+    bool sans_precision = false;                // --full: values written in full
+    std::optional<int> chiffres;                // --digits P
+    std::optional<int> decimales_stats;         // --decimals D
+    // Options of cluster.
+    std::optional<long double> seuil;     // --threshold PCT
+    bool sans_normalisation = false;      // --no-normalisation
+    std::optional<std::string> journal;   // --log FILE
+    std::optional<std::string> image;     // --image DENDRO.(png|svg|pdf|emf|json)
 };
 
 // The command's options, or a usage message.

@@ -39,8 +39,8 @@ void ecarte_messages_qt(QtMsgType type, const QMessageLogContext&, const QString
     }
 }
 
-// Fonts and image writers need a GUI application; the batch command makes one, without a
-// display, the first time it draws, and keeps it for the rest of the process.
+} // namespace
+
 void application_graphique() {
     if (QGuiApplication::instance()) return;
     qInstallMessageHandler(ecarte_messages_qt);
@@ -50,8 +50,6 @@ void application_graphique() {
     static char* argv[] = {nom, nullptr};
     static QGuiApplication application(argc, argv);
 }
-
-} // namespace
 
 resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli& o) {
     using R = resultat<reglages_fenetre_piper>;

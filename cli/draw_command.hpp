@@ -13,6 +13,10 @@
 
 namespace ondavia {
 
+// Fonts and image writers need a GUI application; the batch command makes one, without a
+// display, the first time it draws, and keeps it for the rest of the process.
+void application_graphique();
+
 // The Piper window's settings from the command's options: --view, --mode, then each --set
 // "CAPTION=VALUE" in order, the caption as the window names it (case and surrounding
 // blanks ignored). Fails with a usage message naming the setting or the value.
