@@ -1,7 +1,7 @@
 // The clustering window.
 #include "stats/ui/clustering_window.hpp"
 
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"

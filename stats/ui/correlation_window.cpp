@@ -1,7 +1,7 @@
 // The correlation window.
 #include "stats/ui/correlation_window.hpp"
 
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
 #include "io/message_catalogue.hpp"

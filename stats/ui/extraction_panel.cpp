@@ -1,7 +1,7 @@
 // The extraction panel of the main window.
 #include "stats/ui/extraction_panel.hpp"
 
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
