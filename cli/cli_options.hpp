@@ -51,6 +51,12 @@ struct options_cli {
     std::vector<std::string> reglages; // --set SETTING=VALUE, in order
     bool chaque = false;               // --each: one image per selected analysis into the folder -o
     std::optional<std::string> format_images; // --format svg|png|pdf|emf|wmf, with --each
+    // Options of phreeqc.
+    bool lancer = false;                // --run: run PHREEQC and read its indices back
+    bool toutes = false;                // --all: every analysis, whatever its Phreeq cell
+    std::optional<std::string> base;    // --database FILE
+    std::optional<std::string> phreeqc; // --phreeqc PROGRAM
+    std::optional<std::string> table;   // --table OUT.ond|.txt: the table with the SI columns
 };
 
 // The command's options, or a usage message.
