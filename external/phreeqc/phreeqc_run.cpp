@@ -44,6 +44,7 @@ std::vector<std::string> bilan_lot_phreeqc::compte_rendu() const {
     std::vector<std::string> lignes;
     lignes.push_back(texte_message_ou(1804, "PHREEQC : %1 solutions calculées sur %2",
                                       {std::to_string(calculees), std::to_string(envoyees)}));
+    lignes.insert(lignes.end(), remarques.begin(), remarques.end());
     for (const auto& e : echecs)
         lignes.push_back(texte_message_ou(1805, "Solution %1 (%2, ligne %3 du tableau) : %4",
                                           {std::to_string(e.numero), e.description, std::to_string(e.ligne_table),
@@ -120,6 +121,10 @@ resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree, cons
             depart = manquante;
             continue;
         }
+        // A status that no ERROR line and no missing solution explains is still told.
+        if (fin.statut != 0 && derniere_echouee == 0 && lue.erreurs_generales.empty())
+            bilan.remarques.push_back(
+                texte_message_ou(1809, "PHREEQC s'est arrêté avec le code %1", {std::to_string(fin.statut)}));
         std::string raison;
         if (!lue.erreurs_generales.empty())
             raison = lue.erreurs_generales.front();

@@ -43,8 +43,11 @@ struct bilan_lot_phreeqc {
     int calculees = 0; // solutions whose indices were read back
     int executions = 0; // times PHREEQC was run
     std::vector<echec_solution> echecs;
+    // What the user should know beside the failures (PHREEQC's exit status when no ERROR line
+    // explains it).
+    std::vector<std::string> remarques;
     tableau_indices indices;
-    // "k of n solutions" and one line per failed solution, for the user.
+    // "k of n solutions", the remarks and one line per failed solution, for the user.
     std::vector<std::string> compte_rendu() const;
 };
 

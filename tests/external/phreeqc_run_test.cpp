@@ -135,6 +135,15 @@ TEST_F(lot, solution_absente_de_la_sortie) {
     EXPECT_EQ(bilan->indices.entete_noms, "nom[wateq4f.dat]");
 }
 
+// PHREEQC's exit status is told even when every solution came back.
+TEST_F(lot, statut_de_sortie_sans_erreur) {
+    auto bilan = lance({"un", "statut"});
+    ASSERT_TRUE(bilan.ok()) << bilan.message();
+    EXPECT_EQ(bilan->calculees, 2);
+    EXPECT_EQ(bilan->compte_rendu(), (std::vector<std::string>{"PHREEQC : 2 solutions calculées sur 2",
+                                                               "PHREEQC s'est arrêté avec le code 3"}));
+}
+
 TEST_F(lot, sans_programme_sans_base_ou_sans_analyse_rien_ne_change) {
     d.ecrit("in.pqi", "ancien");
     demande.programme = (d / "phreeqc_absent").string();

@@ -6,7 +6,8 @@
 //              values, the convergence ERROR, "Stopping." and exit status 1 (later solutions
 //              are never computed, as PHREEQC does);
 //   "refuse"   an input error: ERROR lines before any solution, exit status 1;
-//   "absente"  the solution is left out of the output (exit status 0).
+//   "absente"  the solution is left out of the output (exit status 0);
+//   "statut"   every solution is written, and the exit status is 3.
 // Calcite's index is pH - 7, Gypsum's is -1 - number / 100. Each call appends its
 // arguments and working folder to "appels.txt" in the working folder.
 #include <cstdio>
@@ -113,5 +114,7 @@ int main(int argc, char** argv) {
     }
     out << "------------------\nEnd of simulation.\n------------------\n\n";
     out << "----------------------------------\nEnd of Run after 0.03 Seconds.\n----------------------------------\n\n";
+    for (const auto& b : blocs)
+        if (b.description.find("statut") != std::string::npos) return 3;
     return 0;
 }
