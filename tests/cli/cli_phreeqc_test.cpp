@@ -1,6 +1,7 @@
 // ondavia-cli phreeqc: the input of the marked analyses, the batch run through the stand-in
 // program of the PHREEQC tests, the failed solutions named with exit status 1, the table with
 // its SI columns.
+#include "app/platform/program_run.hpp"
 #include "cli/cli_commands.hpp"
 #include "core/text_file.hpp"
 #include "io/data_file.hpp"
@@ -96,6 +97,26 @@ TEST(cli_phreeqc, programme_ou_base_introuvable) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.erreurs.find("aucune.dat"), std::string::npos) << r.erreurs;
     EXPECT_FALSE(fs::exists(d / "in.pqi"));
+}
+
+// The whole round trip with a real PHREEQC (on the PATH, else the shared copy), skipped when
+// there is none: the 40 shared waters all computed, their indices in the saved table.
+TEST(cli_phreeqc, quarante_eaux_avec_un_vrai_phreeqc) {
+    const fs::path partage = source.parent_path() / "shared";
+    auto phreeqc = cherche_programme("phreeqc");
+    if (!phreeqc) phreeqc = cherche_programme((partage / "tools" / "phreeqc" / "phreeqc").string());
+    const fs::path eaux = partage / "data" / "phreeqc" / "waters40.ond";
+    if (!phreeqc || !fs::exists(eaux)) GTEST_SKIP() << "no PHREEQC on the PATH nor in the shared tools";
+    test::dossier_temporaire d;
+    const fs::path table = d / "eaux.txt";
+    const auto r = lance({"phreeqc", eaux.string(), "-o", (d / "in.pqi").string(), "--run", "--phreeqc",
+                          phreeqc->string(), "--table", table.string()});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("PHREEQC : 40 solutions calculées sur 40"), std::string::npos) << r.erreurs;
+    const auto lignes = decoupe_lignes(test::lit_octets(d / "indices.txt"));
+    ASSERT_GE(lignes.size(), 41u);
+    EXPECT_EQ(lignes[1].rfind("1  karstspringjura\t-2.68\t-0.02\t0.13\t", 0), 0u) << lignes[1];
+    EXPECT_NE(test::lit_octets(table).find("SI Calcite"), std::string::npos);
 }
 
 } // namespace
