@@ -31,6 +31,7 @@ ouverture_interactive ouvre_phreeqc_interactif(const fs::path& repertoire_progra
     ouverture_interactive o;
     std::error_code ec;
     if (fs::exists(repertoire_programme / fichier_rep_winphreeqc, ec)) {
+        o.du_fichier = true;
         const auto p = lit_rep_winphreeqc(repertoire_programme);
         if (p) {
             const fs::path executable = fs::u8path(p->executable).is_absolute()

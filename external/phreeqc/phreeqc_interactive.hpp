@@ -29,6 +29,7 @@ std::string aide_rep_winphreeqc(const std::filesystem::path& repertoire_programm
 struct ouverture_interactive {
     enum class issue { lance, fichier_errone, introuvable } etat = issue::introuvable;
     std::string commande; // the command line started (or tried), for the user
+    bool du_fichier = false; // the program came from the setup file
 };
 
 // Starts the interactive program on `entree` without waiting: the setup file's program in its

@@ -40,6 +40,8 @@ TEST(phreeqc_interactif, fichier_de_reglage_dossier_puis_programme) {
     l.presents = {"/opt/phreeqci/phreeqci.sh"};
     const auto o = ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l);
     EXPECT_EQ(o.etat, ouverture_interactive::issue::lance);
+    EXPECT_TRUE(o.du_fichier);
+    EXPECT_EQ(o.commande, "/opt/phreeqci/phreeqci.sh \"" + (d / "in.pqi").string() + "\"");
     ASSERT_EQ(l.appels.size(), 1u);
     EXPECT_EQ(l.appels[0].programme, fs::path("/opt/phreeqci/phreeqci.sh"));
     EXPECT_EQ(l.appels[0].arguments, std::vector<std::string>{(d / "in.pqi").string()});

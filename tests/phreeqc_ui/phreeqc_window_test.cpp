@@ -123,6 +123,20 @@ TEST(phreeqc_fenetre, programme_interactif_introuvable) {
     EXPECT_NE(b.q.boite.messages[0].find("rep_nom_winphreeqc.txt"), std::string::npos);
 }
 
+// The setup file names the interactive program: its folder, then its name; the command line
+// started is shown.
+TEST(phreeqc_fenetre, programme_interactif_du_fichier_de_reglage) {
+    banc b({'O'});
+    const fs::path programme = ONDAVIA_PHREEQC_STAND_IN;
+    b.s.dossier.ecrit("rep_nom_winphreeqc.txt",
+                      "' WinPhreeqc\r\n" + programme.parent_path().string() + "\r\n" + programme.filename().string() + "\r\n");
+    b.f->commande_phreeqc(0);
+    ASSERT_EQ(b.q.boite.messages.size(), 1u);
+    EXPECT_NE(b.q.boite.messages[0].find(programme.string() + " \"" + (b.s.dossier / "in.pqi").string() + "\""),
+              std::string::npos)
+        << b.q.boite.messages[0];
+}
+
 TEST(phreeqc_fenetre, textes_en_anglais) {
     banc b({'N', 'K'});
     langue_en_force anglais(langue_anglais);

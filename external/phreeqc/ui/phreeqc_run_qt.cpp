@@ -31,7 +31,10 @@ std::string joint(const std::vector<std::string>& lignes) {
 void ouvre_interactif(const contexte_phreeqc& c, const fs::path& entree) {
     auto& q = questions_courantes();
     const ouverture_interactive o = ouvre_phreeqc_interactif(c.repertoire, entree, *c.lanceur);
-    if (o.etat == ouverture_interactive::issue::fichier_errone) {
+    if (o.etat == ouverture_interactive::issue::lance && o.du_fichier) {
+        q.information(texte_message_ou(1828, "Du fichier <%1> est extrait la ligne de commande ==> %2",
+                                       {texte_chemin(c.repertoire / fichier_rep_winphreeqc), o.commande}));
+    } else if (o.etat == ouverture_interactive::issue::fichier_errone) {
         const char r = q.boite_message(texte_message(1829), "ON",
                                        texte_message_ou(1830,
                                                         "Le fichier <%1> contient des renseignements erronés. "
