@@ -93,7 +93,7 @@ int lance_phreeqc(document_ondavia& doc, const options_cli& o, long double tempe
             return 1;
         }
     }
-    return bilan->echecs.empty() ? 0 : 1;
+    return bilan->echecs.empty() && bilan->remarques.empty() ? 0 : 1;
 }
 
 } // namespace ondavia

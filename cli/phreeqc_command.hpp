@@ -18,7 +18,8 @@ namespace ondavia {
 // input; --table OUT saves the table with the columns "SI <mineral>". The lists
 // phreeqc_elements.txt and phreeqc_indices.txt are those of the program's directory. Remarks
 // and the report go to `erreurs`. Returns 0, or 1 when nothing could be written or run, or
-// when PHREEQC failed on any solution (each named on its own line).
+// when PHREEQC failed on any solution (each named on its own line) or ended with an error
+// status.
 int lance_phreeqc(document_ondavia& doc, const options_cli& o, long double temperature_table,
                   const std::filesystem::path& repertoire_programme, const std::filesystem::path& donnees_installees,
                   lanceur_programmes& lanceur, std::ostream& erreurs);

@@ -86,6 +86,17 @@ TEST(cli_phreeqc, solution_en_echec_nommee_et_code_1) {
         << r.erreurs;
 }
 
+// PHREEQC ending with an error status is an error of the run, even with every solution back.
+TEST(cli_phreeqc, statut_de_sortie_de_phreeqc) {
+    test::dossier_temporaire d;
+    const fs::path entree = d.ecrit("eaux.ond", "n,Nom,Libellé,Phreeq,pH\r\n1,statut,,oui,7\r\n~\r\n");
+    const auto r = lance({"phreeqc", entree.string(), "-o", (d / "in.pqi").string(), "--run", "--phreeqc",
+                          ONDAVIA_PHREEQC_STAND_IN});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.erreurs.find("PHREEQC : 1 solutions calculées sur 1"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("PHREEQC s'est arrêté avec le code 3"), std::string::npos) << r.erreurs;
+}
+
 TEST(cli_phreeqc, programme_ou_base_introuvable) {
     test::dossier_temporaire d;
     auto r = lance({"phreeqc", table_reference.string(), "-o", (d / "in.pqi").string(), "--run", "--phreeqc",
