@@ -81,13 +81,15 @@ void fenetre_principale::lance_phreeqc(char mode, int premiere, int derniere, bo
     contexte_phreeqc c;
     c.table = &session_.document.table;
     c.repertoire = session_.repertoire;
-    c.programme = coupe_espaces(lit_cle(session_.repertoire / fichier_reglages, cle_programme_phreeqc,
-                                        programme_phreeqc_par_defaut));
+    c.programme = coupe_espaces(lit_cle(session_.repertoire / fichier_reglages,
+                                        cle_programme_phreeqc, programme_phreeqc_par_defaut));
     if (c.programme.empty()) c.programme = programme_phreeqc_par_defaut;
     c.temperature_table = temperature_du_panneau(session_.panneau);
     c.lanceur = &lanceur;
     c.ouvre_texte = [](const fs::path& f) { ouvre_dans_editeur(f); };
-    c.choisit_base = [this](const fs::path& propose) { return dialogue_base_phreeqc(this, propose); };
+    c.choisit_base = [this](const fs::path& propose) {
+        return dialogue_base_phreeqc(this, propose);
+    };
     const int colonnes = session_.document.table.nb_colonnes();
     // Columns are only added, so the views can paint the table while the messages show.
     const bool indices = traite_phreeqc(c, mode, premiere, derniere, presse_papier);
@@ -106,8 +108,9 @@ void fenetre_principale::construit_entrees_phreeqc(QMenu* menu) {
             [this] { ouvre_liste(session_.repertoire / fichier_elements_phreeqc, {}); });
     auto* indices = menu->addAction(QString());
     legende(indices, 1825);
-    connect(indices, &QAction::triggered, this,
-            [this] { ouvre_liste(session_.repertoire / fichier_indices_phreeqc, mineraux_par_defaut()); });
+    connect(indices, &QAction::triggered, this, [this] {
+        ouvre_liste(session_.repertoire / fichier_indices_phreeqc, mineraux_par_defaut());
+    });
     auto* winphreeqc = menu->addAction(QString());
     legende(winphreeqc, 1826);
     connect(winphreeqc, &QAction::triggered, this, [this] {

@@ -34,25 +34,29 @@ const table_analyses& table_marquee() {
 const std::string& sortie_10500() {
     static const std::string sortie = [] {
         std::string modele;
-        const std::filesystem::path partage = std::filesystem::path(ONDAVIA_PARTAGE) / "data" / "phreeqc" / "out.pqo";
+        const std::filesystem::path partage =
+            std::filesystem::path(ONDAVIA_PARTAGE) / "data" / "phreeqc" / "out.pqo";
         std::ifstream in(partage, std::ios::binary);
         std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::string> blocs;
         for (std::size_t debut = texte.find("\nInitial solution "); debut != std::string::npos;) {
             const std::size_t fin = texte.find("\nInitial solution ", debut + 1);
-            std::string bloc = texte.substr(debut + 1, fin == std::string::npos ? std::string::npos : fin - debut);
+            std::string bloc =
+                texte.substr(debut + 1, fin == std::string::npos ? std::string::npos : fin - debut);
             bloc = bloc.substr(bloc.find('.')); // the text after the number
             blocs.push_back(std::move(bloc));
             debut = fin;
         }
         if (blocs.empty())
-            blocs.push_back(".\teau\n\n-----Solution composition-----\n\n\tCa  2.4e-03\n\n"
-                            "-----Distribution of species-----\n" +
-                            std::string(12000, ' ') +
-                            "\n-----Saturation indices-----\n\n  Calcite   0.13  -8.28  -8.41  CaCO3\n\n");
+            blocs.push_back(
+                ".\teau\n\n-----Solution composition-----\n\n\tCa  2.4e-03\n\n"
+                "-----Distribution of species-----\n" +
+                std::string(12000, ' ') +
+                "\n-----Saturation indices-----\n\n  Calcite   0.13  -8.28  -8.41  CaCO3\n\n");
         std::string s = "   Input file: in.pqi\n";
         for (int k = 1; k <= nb_analyses; ++k)
-            s += "Initial solution " + std::to_string(k) + blocs[static_cast<std::size_t>(k - 1) % blocs.size()];
+            s += "Initial solution " + std::to_string(k) +
+                 blocs[static_cast<std::size_t>(k - 1) % blocs.size()];
         return s;
     }();
     return sortie;

@@ -25,7 +25,8 @@ namespace {
 std::string programme_des_reglages(const fs::path& repertoire_programme) {
     if (repertoire_programme.empty()) return programme_phreeqc_par_defaut;
     std::error_code ec;
-    if (!fs::exists(repertoire_programme / fichier_reglages, ec)) return programme_phreeqc_par_defaut;
+    if (!fs::exists(repertoire_programme / fichier_reglages, ec))
+        return programme_phreeqc_par_defaut;
     auto fichier = fichier_cles::charge(repertoire_programme / fichier_reglages);
     if (!fichier) return programme_phreeqc_par_defaut;
     const auto valeur = fichier->cherche(cle_programme_phreeqc);
@@ -35,7 +36,8 @@ std::string programme_des_reglages(const fs::path& repertoire_programme) {
 
 fs::path base_par_defaut(const fs::path& repertoire_programme, const fs::path& donnees_installees) {
     std::error_code ec;
-    if (!repertoire_programme.empty() && fs::exists(repertoire_programme / base_phreeqc_par_defaut, ec))
+    if (!repertoire_programme.empty() &&
+        fs::exists(repertoire_programme / base_phreeqc_par_defaut, ec))
         return repertoire_programme / base_phreeqc_par_defaut;
     return donnees_installees / base_phreeqc_par_defaut;
 }
@@ -45,18 +47,23 @@ fs::path base_par_defaut(const fs::path& repertoire_programme, const fs::path& d
 int lance_phreeqc(document_ondavia& doc, const options_cli& o, long double temperature_table,
                   const fs::path& repertoire_programme, const fs::path& donnees_installees,
                   lanceur_programmes& lanceur, std::ostream& erreurs) {
-    const auto dit = [&](const std::string& texte) { erreurs << "ondavia-cli : " << sur_une_ligne(texte) << "\n"; };
+    const auto dit = [&](const std::string& texte) {
+        erreurs << "ondavia-cli : " << sur_une_ligne(texte) << "\n";
+    };
     options_entree_phreeqc options;
     options.toutes = o.toutes;
     options.temperature_table = temperature_table;
-    if (!repertoire_programme.empty()) options.elements = lit_elements_phreeqc(repertoire_programme);
+    if (!repertoire_programme.empty())
+        options.elements = lit_elements_phreeqc(repertoire_programme);
     const entree_phreeqc entree = prepare_entree_phreeqc(doc.table, options);
     for (const auto& avis : entree.avis)
         dit(o.entree + " : " + avis);
     if (entree.solutions.empty()) {
-        dit(doc.table.nb_analyses() == 0 ? texte_message_ou(120, "Le tableau ne contient aucune analyse.")
-                                         : texte_message_ou(117, "Aucune analyse n'a été retenue pour PHREEQC.") +
-                                               " " + texte_message_ou(118, "Écrivez « oui » dans la colonne Phreeq des analyses à traiter."));
+        dit(doc.table.nb_analyses() == 0
+                ? texte_message_ou(120, "Le tableau ne contient aucune analyse.")
+                : texte_message_ou(117, "Aucune analyse n'a été retenue pour PHREEQC.") + " " +
+                      texte_message_ou(
+                          118, "Écrivez « oui » dans la colonne Phreeq des analyses à traiter."));
         return 1;
     }
     const fs::path entree_pqi = fs::u8path(*o.sortie);
@@ -71,7 +78,8 @@ int lance_phreeqc(document_ondavia& doc, const options_cli& o, long double tempe
     demande.entree = entree_pqi;
     demande.dossier = entree_pqi.has_parent_path() ? entree_pqi.parent_path() : fs::path(".");
     demande.programme = o.phreeqc ? *o.phreeqc : programme_des_reglages(repertoire_programme);
-    demande.base = o.base ? fs::u8path(*o.base) : base_par_defaut(repertoire_programme, donnees_installees);
+    demande.base =
+        o.base ? fs::u8path(*o.base) : base_par_defaut(repertoire_programme, donnees_installees);
     const liste_mineraux mineraux = lit_mineraux_phreeqc(repertoire_programme);
     demande.mineraux = mineraux.noms;
     demande.mineraux_du_fichier = mineraux.du_fichier;

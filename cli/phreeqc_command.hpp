@@ -21,7 +21,8 @@ namespace ondavia {
 // when PHREEQC failed on any solution (each named on its own line) or ended with an error
 // status.
 int lance_phreeqc(document_ondavia& doc, const options_cli& o, long double temperature_table,
-                  const std::filesystem::path& repertoire_programme, const std::filesystem::path& donnees_installees,
-                  lanceur_programmes& lanceur, std::ostream& erreurs);
+                  const std::filesystem::path& repertoire_programme,
+                  const std::filesystem::path& donnees_installees, lanceur_programmes& lanceur,
+                  std::ostream& erreurs);
 
 } // namespace ondavia

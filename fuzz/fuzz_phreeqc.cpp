@@ -18,10 +18,13 @@ namespace {
 bool ligne_permise(std::string_view l) {
     if (l.rfind("SOLUTION      ", 0) == 0) {
         for (const char c : l.substr(14))
-            if (!(c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+            if (!(c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                  (c >= 'a' && c <= 'z')))
+                return false;
         return true;
     }
-    if (l == "    redox     pe" || l == "    units     mg/l" || l == "    -water    1 # kg") return true;
+    if (l == "    redox     pe" || l == "    units     mg/l" || l == "    -water    1 # kg")
+        return true;
     if (l.rfind("    ", 0) != 0) return false;
     std::size_t i = 4;
     while (i < l.size() && l[i] != ' ')
@@ -29,12 +32,13 @@ bool ligne_permise(std::string_view l) {
     while (i < l.size() && l[i] == ' ')
         ++i;
     const std::size_t debut = i;
-    while (i < l.size() && (std::string_view("0123456789.e+-").find(l[i]) != std::string_view::npos))
+    while (i < l.size() &&
+           (std::string_view("0123456789.e+-").find(l[i]) != std::string_view::npos))
         ++i;
     if (i == debut) return false;
     const std::string_view reste = l.substr(i);
-    return reste.empty() || reste == " as HCO3" || reste == " as SiO2" || reste == " as NO2" || reste == " as NO3" ||
-           reste == " as SO4" || reste == " as PO4";
+    return reste.empty() || reste == " as HCO3" || reste == " as SiO2" || reste == " as NO2" ||
+           reste == " as NO3" || reste == " as SO4" || reste == " as PO4";
 }
 
 } // namespace

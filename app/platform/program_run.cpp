@@ -34,7 +34,8 @@ bool executable(const fs::path& chemin) {
 #if !defined(_WIN32)
 // Runs in the child after fork: only async-signal-safe calls. Writes errno to `rapport`
 // when the program cannot be started.
-[[noreturn]] void execute_enfant(const char* programme, char* const* argv, const char* dossier, int rapport) {
+[[noreturn]] void execute_enfant(const char* programme, char* const* argv, const char* dossier,
+                                 int rapport) {
     const int nul = ::open("/dev/null", O_RDWR);
     if (nul >= 0) {
         ::dup2(nul, 0);
@@ -101,9 +102,12 @@ std::optional<fs::path> cherche_programme(const std::string& nom) {
     return std::nullopt;
 }
 
-std::optional<fs::path> lanceur_du_systeme::trouve(const std::string& nom) { return cherche_programme(nom); }
+std::optional<fs::path> lanceur_du_systeme::trouve(const std::string& nom) {
+    return cherche_programme(nom);
+}
 
-fin_programme lanceur_du_systeme::execute(const fs::path& programme, const std::vector<std::string>& arguments,
+fin_programme lanceur_du_systeme::execute(const fs::path& programme,
+                                          const std::vector<std::string>& arguments,
                                           const fs::path& dossier) {
     fin_programme fin;
 #if defined(_WIN32)
@@ -145,7 +149,8 @@ fin_programme lanceur_du_systeme::execute(const fs::path& programme, const std::
     return fin;
 }
 
-bool lanceur_du_systeme::demarre(const fs::path& programme, const std::vector<std::string>& arguments,
+bool lanceur_du_systeme::demarre(const fs::path& programme,
+                                 const std::vector<std::string>& arguments,
                                  const fs::path& dossier) {
 #if defined(_WIN32)
     (void)programme;
@@ -173,7 +178,8 @@ bool lanceur_du_systeme::demarre(const fs::path& programme, const std::vector<st
             [[maybe_unused]] auto n = ::write(tube[1], &e, sizeof e);
             ::_exit(127);
         }
-        if (petit == 0) execute_enfant(ligne.textes[0].c_str(), ligne.argv.data(), repertoire.c_str(), tube[1]);
+        if (petit == 0)
+            execute_enfant(ligne.textes[0].c_str(), ligne.argv.data(), repertoire.c_str(), tube[1]);
         ::_exit(0);
     }
     ::close(tube[1]);

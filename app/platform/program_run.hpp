@@ -18,7 +18,8 @@ std::optional<std::filesystem::path> cherche_programme(const std::string& nom);
 class lanceur_du_systeme : public lanceur_programmes {
   public:
     std::optional<std::filesystem::path> trouve(const std::string& nom) override;
-    fin_programme execute(const std::filesystem::path& programme, const std::vector<std::string>& arguments,
+    fin_programme execute(const std::filesystem::path& programme,
+                          const std::vector<std::string>& arguments,
                           const std::filesystem::path& dossier) override;
     bool demarre(const std::filesystem::path& programme, const std::vector<std::string>& arguments,
                  const std::filesystem::path& dossier) override;

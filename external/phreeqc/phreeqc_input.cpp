@@ -22,23 +22,28 @@ constexpr long double co3_en_hco3 = 2 * 61.017L / 60.009L;
 
 // The columns the blocks read, looked up once.
 struct colonnes_phreeqc {
-    int phreeq, n, nom, temperature, ph, eh, densite, hco3, co3, ca, k, mg, na, cl, br, f, sio2, mn, al, sr, as,
-        as3, as5, no2, no3, so4, po4, fer, fe2, fe3;
+    int phreeq, n, nom, temperature, ph, eh, densite, hco3, co3, ca, k, mg, na, cl, br, f, sio2, mn,
+        al, sr, as, as3, as5, no2, no3, so4, po4, fer, fe2, fe3;
     explicit colonnes_phreeqc(const table_analyses& t)
-        : phreeq(t.cherche_colonne("Phreeq")), n(t.cherche_colonne("n")), nom(t.cherche_colonne("Nom")),
-          temperature(t.cherche_colonne("T°C")), ph(t.cherche_colonne("pH")), eh(t.cherche_colonne("eH")),
-          densite(t.cherche_colonne("densité")), hco3(t.cherche_colonne("HCO3")), co3(t.cherche_colonne("CO3")),
-          ca(t.cherche_colonne("Ca")), k(t.cherche_colonne("K")), mg(t.cherche_colonne("Mg")),
-          na(t.cherche_colonne("Na")), cl(t.cherche_colonne("Cl")), br(t.cherche_colonne("Br")),
-          f(t.cherche_colonne("F")), sio2(t.cherche_colonne("SiO2")), mn(t.cherche_colonne("Mn")),
-          al(t.cherche_colonne("Al")), sr(t.cherche_colonne("Sr")), as(t.cherche_colonne("As")),
-          as3(t.cherche_colonne("As(+3)")), as5(t.cherche_colonne("As(+5)")), no2(t.cherche_colonne("NO2")),
-          no3(t.cherche_colonne("NO3")), so4(t.cherche_colonne("SO4")), po4(t.cherche_colonne("PO4")),
-          fer(t.cherche_colonne("Fer")), fe2(t.cherche_colonne("Fe(II)")), fe3(t.cherche_colonne("Fe(III)")) {}
+        : phreeq(t.cherche_colonne("Phreeq")), n(t.cherche_colonne("n")),
+          nom(t.cherche_colonne("Nom")), temperature(t.cherche_colonne("T°C")),
+          ph(t.cherche_colonne("pH")), eh(t.cherche_colonne("eH")),
+          densite(t.cherche_colonne("densité")), hco3(t.cherche_colonne("HCO3")),
+          co3(t.cherche_colonne("CO3")), ca(t.cherche_colonne("Ca")), k(t.cherche_colonne("K")),
+          mg(t.cherche_colonne("Mg")), na(t.cherche_colonne("Na")), cl(t.cherche_colonne("Cl")),
+          br(t.cherche_colonne("Br")), f(t.cherche_colonne("F")), sio2(t.cherche_colonne("SiO2")),
+          mn(t.cherche_colonne("Mn")), al(t.cherche_colonne("Al")), sr(t.cherche_colonne("Sr")),
+          as(t.cherche_colonne("As")), as3(t.cherche_colonne("As(+3)")),
+          as5(t.cherche_colonne("As(+5)")), no2(t.cherche_colonne("NO2")),
+          no3(t.cherche_colonne("NO3")), so4(t.cherche_colonne("SO4")),
+          po4(t.cherche_colonne("PO4")), fer(t.cherche_colonne("Fer")),
+          fe2(t.cherche_colonne("Fe(II)")), fe3(t.cherche_colonne("Fe(III)")) {}
 };
 
 // The element of a SOLUTION line without its valence: "As(+3)" gives "As".
-std::string_view element_de(std::string_view nom) { return nom.substr(0, nom.find('(')); }
+std::string_view element_de(std::string_view nom) {
+    return nom.substr(0, nom.find('('));
+}
 
 // PHREEQC refuses a species entered twice: the same name, or a total and one of its valences.
 bool meme_espece(std::string_view a, std::string_view b) {
@@ -64,9 +69,11 @@ class bloc_solution {
         const valeur_phreeqc v = valeur_pour_phreeqc(cellule(colonne));
         if (v.etat == valeur_phreeqc::sorte::nombre) return v.texte;
         if (v.etat == valeur_phreeqc::sorte::illisible)
-            avis_.push_back(texte_message_ou(
-                1800, "Ligne %1, colonne %2 : « %3 » n'est pas un nombre ; PHREEQC reçoit la valeur manquante",
-                {std::to_string(ligne_), table_.nom_colonne(colonne), coupe_espaces(champ(cellule(colonne), 1))}));
+            avis_.push_back(texte_message_ou(1800,
+                                             "Ligne %1, colonne %2 : « %3 » n'est pas un nombre ; "
+                                             "PHREEQC reçoit la valeur manquante",
+                                             {std::to_string(ligne_), table_.nom_colonne(colonne),
+                                              coupe_espaces(champ(cellule(colonne), 1))}));
         return std::nullopt;
     }
     std::string nombre_ou(int colonne, std::string_view defaut) {
@@ -100,24 +107,31 @@ class bloc_solution {
 
 // The further elements of the list that can be sent: a column of that name, a name PHREEQC
 // reads, and no species that the blocks already send (remarks say why a name is dropped).
-std::vector<std::pair<std::string, int>> elements_envoyes(const table_analyses& t, const options_entree_phreeqc& o,
+std::vector<std::pair<std::string, int>> elements_envoyes(const table_analyses& t,
+                                                          const options_entree_phreeqc& o,
                                                           std::vector<std::string>& avis) {
-    static const std::vector<std::string> fixes = {"Ca", "K",  "Mg",   "Na",   "Cl",   "Br", "F", "Si", "Mn",
-                                                   "Al", "Sr", "As",   "N(3)", "N(5)", "S(6)", "P", "Fe", "Alkalinity"};
+    static const std::vector<std::string> fixes = {
+        "Ca", "K",  "Mg", "Na",   "Cl",   "Br",   "F", "Si", "Mn",
+        "Al", "Sr", "As", "N(3)", "N(5)", "S(6)", "P", "Fe", "Alkalinity"};
     std::vector<std::pair<std::string, int>> elements;
     for (const auto& nom : o.elements) {
         const int colonne = t.cherche_colonne(nom);
         if (colonne < 0) continue;
         if (!nom_element_phreeqc(nom)) {
-            avis.push_back(texte_message_ou(
-                1802, "« %1 » (phreeqc_elements.txt) n'est pas un nom d'élément de PHREEQC : il n'est pas envoyé", {nom}));
+            avis.push_back(texte_message_ou(1802,
+                                            "« %1 » (phreeqc_elements.txt) n'est pas un nom "
+                                            "d'élément de PHREEQC : il n'est pas envoyé",
+                                            {nom}));
             continue;
         }
         const auto meme = [&](const std::string& e) { return meme_espece(e, nom); };
         if (std::any_of(fixes.begin(), fixes.end(), meme) ||
-            std::any_of(elements.begin(), elements.end(), [&](const auto& e) { return meme(e.first); })) {
+            std::any_of(elements.begin(), elements.end(),
+                        [&](const auto& e) { return meme(e.first); })) {
             avis.push_back(texte_message_ou(
-                1803, "L'élément « %1 » (phreeqc_elements.txt) est déjà envoyé : il n'est pas répété", {nom}));
+                1803,
+                "L'élément « %1 » (phreeqc_elements.txt) est déjà envoyé : il n'est pas répété",
+                {nom}));
             continue;
         }
         elements.emplace_back(nom, colonne);
@@ -130,7 +144,8 @@ void ecrit_bloc(bloc_solution& b, const colonnes_phreeqc& c, const options_entre
     const std::string n = nom_nettoye(b.cellule(c.n));
     const std::string nom = nom_nettoye(b.cellule(c.nom));
     s.description = n.empty() ? nom : nom.empty() ? n : n + "  " + nom;
-    b.ligne("SOLUTION      " + std::to_string(s.numero), s.description.empty() ? "" : "  " + s.description);
+    b.ligne("SOLUTION      " + std::to_string(s.numero),
+            s.description.empty() ? "" : "  " + s.description);
 
     long double temperature = o.temperature_table;
     if (auto v = b.nombre(c.temperature)) {
@@ -141,15 +156,17 @@ void ecrit_bloc(bloc_solution& b, const colonnes_phreeqc& c, const options_entre
     }
     std::string ph = b.nombre_ou(c.ph, "7");
     if (std::strtold(ph.c_str(), nullptr) == 0) {
-        b.avis().push_back(texte_message_ou(1801, "Ligne %1, %2 : pH = 0  impossible donc pH = 7 !",
-                                            {std::to_string(b.ligne_table()), nom_nettoye(b.cellule(c.nom))}));
+        b.avis().push_back(
+            texte_message_ou(1801, "Ligne %1, %2 : pH = 0  impossible donc pH = 7 !",
+                             {std::to_string(b.ligne_table()), nom_nettoye(b.cellule(c.nom))}));
         ph = "7";
     }
     b.ligne("    pH        ", ph);
     std::string pe = "4";
     if (auto eh = b.nombre(c.eh)) {
         const long double mv = std::strtold(eh->c_str(), nullptr);
-        pe = nombre_phreeqc(mv / 1000 * faraday / (std::log(10.0L) * constante_gaz * (temperature + 273.15L)));
+        pe = nombre_phreeqc(mv / 1000 * faraday /
+                            (std::log(10.0L) * constante_gaz * (temperature + 273.15L)));
     }
     b.ligne("    pe        ", pe);
     b.ligne("    redox     pe", "");
@@ -199,7 +216,9 @@ void ecrit_bloc(bloc_solution& b, const colonnes_phreeqc& c, const options_entre
 
 } // namespace
 
-std::string entree_phreeqc::texte() const { return texte_depuis(0); }
+std::string entree_phreeqc::texte() const {
+    return texte_depuis(0);
+}
 
 std::string entree_phreeqc::texte_depuis(int numero) const {
     std::string t;
@@ -208,7 +227,8 @@ std::string entree_phreeqc::texte_depuis(int numero) const {
     return t;
 }
 
-entree_phreeqc prepare_entree_phreeqc(const table_analyses& table, const options_entree_phreeqc& options) {
+entree_phreeqc prepare_entree_phreeqc(const table_analyses& table,
+                                      const options_entree_phreeqc& options) {
     entree_phreeqc entree;
     const int n = table.nb_analyses();
     if (n == 0) return entree;

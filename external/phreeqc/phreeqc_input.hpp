@@ -15,8 +15,8 @@ inline constexpr const char* fichier_entree_phreeqc = "in.pqi";
 
 // Which analyses and with what.
 struct options_entree_phreeqc {
-    int premiere = 1, derniere = 0;   // rows of the table (derniere 0: the last analysis)
-    bool toutes = false;              // every row, whatever its Phreeq cell holds
+    int premiere = 1, derniere = 0;     // rows of the table (derniere 0: the last analysis)
+    bool toutes = false;                // every row, whatever its Phreeq cell holds
     long double temperature_table = 25; // sent for an analysis without T°C
     std::vector<std::string> elements;  // further columns sent as elements (phreeqc_elements.txt)
 };
@@ -45,7 +45,8 @@ struct entree_phreeqc {
 // Values are the cells' first bar fields checked as numbers (see valeur_pour_phreeqc): a cell
 // that does not read as a number is left out as a missing value, with a remark; missing
 // values go as pH 7, pe 4, density 1, the table temperature and 0 for concentrations.
-entree_phreeqc prepare_entree_phreeqc(const table_analyses& table, const options_entree_phreeqc& options);
+entree_phreeqc prepare_entree_phreeqc(const table_analyses& table,
+                                      const options_entree_phreeqc& options);
 
 // Writes the file (atomic replacement: a failed write keeps the previous file).
 statut ecrit_entree_phreeqc(const std::filesystem::path& chemin, const std::string& texte);

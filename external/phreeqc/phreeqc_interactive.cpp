@@ -19,14 +19,16 @@ std::optional<programme_interactif> lit_rep_winphreeqc(const fs::path& repertoir
 }
 
 std::string aide_rep_winphreeqc(const fs::path& repertoire_programme) {
-    return texte_message_ou(1827,
-                            "Le fichier %1 du dossier %2 nomme le programme PHREEQC interactif : sa 1re ligne donne "
-                            "le dossier du programme, sa 2e ligne le nom du programme (les lignes vides et celles "
-                            "qui commencent par une apostrophe sont ignorées).",
-                            {fichier_rep_winphreeqc, texte_chemin(repertoire_programme)});
+    return texte_message_ou(
+        1827,
+        "Le fichier %1 du dossier %2 nomme le programme PHREEQC interactif : sa 1re ligne donne "
+        "le dossier du programme, sa 2e ligne le nom du programme (les lignes vides et celles "
+        "qui commencent par une apostrophe sont ignorées).",
+        {fichier_rep_winphreeqc, texte_chemin(repertoire_programme)});
 }
 
-ouverture_interactive ouvre_phreeqc_interactif(const fs::path& repertoire_programme, const fs::path& entree,
+ouverture_interactive ouvre_phreeqc_interactif(const fs::path& repertoire_programme,
+                                               const fs::path& entree,
                                                lanceur_programmes& lanceur) {
     ouverture_interactive o;
     std::error_code ec;

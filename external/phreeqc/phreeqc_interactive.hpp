@@ -20,7 +20,8 @@ struct programme_interactif {
     std::filesystem::path dossier;
     std::string executable;
 };
-std::optional<programme_interactif> lit_rep_winphreeqc(const std::filesystem::path& repertoire_programme);
+std::optional<programme_interactif>
+lit_rep_winphreeqc(const std::filesystem::path& repertoire_programme);
 
 // The help of the Edition menu command: where the setup file is and what it holds.
 std::string aide_rep_winphreeqc(const std::filesystem::path& repertoire_programme);
@@ -28,7 +29,7 @@ std::string aide_rep_winphreeqc(const std::filesystem::path& repertoire_programm
 // How the opening went.
 struct ouverture_interactive {
     enum class issue { lance, fichier_errone, introuvable } etat = issue::introuvable;
-    std::string commande; // the command line started (or tried), for the user
+    std::string commande;    // the command line started (or tried), for the user
     bool du_fichier = false; // the program came from the setup file
 };
 
@@ -36,6 +37,7 @@ struct ouverture_interactive {
 // folder when the file exists (issue::fichier_errone when it cannot be started), otherwise the
 // first of phreeqci, phreeqci2, phreeqci1 found on the PATH (issue::introuvable when none).
 ouverture_interactive ouvre_phreeqc_interactif(const std::filesystem::path& repertoire_programme,
-                                               const std::filesystem::path& entree, lanceur_programmes& lanceur);
+                                               const std::filesystem::path& entree,
+                                               lanceur_programmes& lanceur);
 
 } // namespace ondavia

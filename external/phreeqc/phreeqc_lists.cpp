@@ -8,10 +8,10 @@
 namespace ondavia {
 
 const std::vector<std::string>& mineraux_par_defaut() {
-    static const std::vector<std::string> noms = {"Anhydrite",  "Aragonite",    "Calcite",   "CO2(g)",
-                                                  "Dolomite",   "Fluorite",     "Gypsum",    "Halite",
-                                                  "Chalcedony", "Chrysotile",   "Quartz",    "Sepiolite(d)",
-                                                  "Sepiolite",  "SiO2(a)",      "Talc",      "Mirabilite"};
+    static const std::vector<std::string> noms = {
+        "Anhydrite", "Aragonite", "Calcite",    "CO2(g)",     "Dolomite", "Fluorite",
+        "Gypsum",    "Halite",    "Chalcedony", "Chrysotile", "Quartz",   "Sepiolite(d)",
+        "Sepiolite", "SiO2(a)",   "Talc",       "Mirabilite"};
     return noms;
 }
 

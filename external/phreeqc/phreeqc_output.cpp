@@ -19,7 +19,8 @@ class lignes_texte {
         if (position_ >= texte_.size()) return false;
         const char* debut = texte_.data() + position_;
         const void* fin = std::memchr(debut, '\n', texte_.size() - position_);
-        std::size_t longueur = fin ? static_cast<const char*>(fin) - debut : texte_.size() - position_;
+        std::size_t longueur =
+            fin ? static_cast<const char*>(fin) - debut : texte_.size() - position_;
         position_ += longueur + (fin ? 1 : 0);
         if (longueur > 0 && debut[longueur - 1] == '\r') --longueur;
         ligne = std::string_view(debut, longueur);
@@ -59,7 +60,8 @@ void lit_entete(std::string_view ligne, solution_lue& s) {
     if (!numero.empty() && numero.back() == '.') numero.remove_suffix(1);
     std::from_chars(numero.data(), numero.data() + numero.size(), s.numero);
     const auto point = reste.find('.');
-    std::string description(sans_blancs(point == std::string_view::npos ? reste : reste.substr(point + 1)));
+    std::string description(
+        sans_blancs(point == std::string_view::npos ? reste : reste.substr(point + 1)));
     for (char& c : description)
         if (c == '\t') c = ' ';
     s.description = std::move(description);
@@ -73,7 +75,8 @@ bool est_nombre(std::string_view t) {
 
 } // namespace
 
-sortie_phreeqc lit_sortie_phreeqc(std::string_view texte, const std::vector<std::string>& mineraux) {
+sortie_phreeqc lit_sortie_phreeqc(std::string_view texte,
+                                  const std::vector<std::string>& mineraux) {
     sortie_phreeqc sortie;
     lignes_texte lignes(texte);
     std::string_view ligne;
@@ -88,7 +91,8 @@ sortie_phreeqc lit_sortie_phreeqc(std::string_view texte, const std::vector<std:
             sortie.solutions.push_back(std::move(s));
             dans_indices = false;
         } else if (premier == 'E' && commence_par(ligne, "ERROR")) {
-            auto& erreurs = sortie.solutions.empty() ? sortie.erreurs_generales : sortie.solutions.back().erreurs;
+            auto& erreurs = sortie.solutions.empty() ? sortie.erreurs_generales
+                                                     : sortie.solutions.back().erreurs;
             erreurs.emplace_back(sans_blancs(ligne));
         } else if (premier == 'B' && commence_par(ligne, debut_reaction)) {
             break;
@@ -119,13 +123,17 @@ std::vector<std::string> resume_phreeqc(std::string_view texte) {
     const auto lit = [&] {
         fin = !lignes.suivante(ligne);
         if (!fin && commence_par(ligne, debut_reaction)) arret = true;
-        if (!fin && commence_par(ligne, debut_solution)) etiquette = std::string(ligne.substr(debut_solution.size()));
+        if (!fin && commence_par(ligne, debut_solution))
+            etiquette = std::string(ligne.substr(debut_solution.size()));
         return !fin && !arret;
     };
-    if (!fin && commence_par(ligne, debut_solution)) etiquette = std::string(ligne.substr(debut_solution.size()));
+    if (!fin && commence_par(ligne, debut_solution))
+        etiquette = std::string(ligne.substr(debut_solution.size()));
     const auto ecrit = [&](std::string_view l) {
-        if (l.find("------") != std::string_view::npos) resume.push_back(etiquette + std::string(l));
-        else resume.emplace_back(l);
+        if (l.find("------") != std::string_view::npos)
+            resume.push_back(etiquette + std::string(l));
+        else
+            resume.emplace_back(l);
     };
     // One section: lines skipped up to the one that contains `depart` (written), then lines
     // written up to the one that contains `arrivee` (kept as the current line).

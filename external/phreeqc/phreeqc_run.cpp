@@ -46,29 +46,34 @@ std::vector<std::string> bilan_lot_phreeqc::compte_rendu() const {
                                       {std::to_string(calculees), std::to_string(envoyees)}));
     lignes.insert(lignes.end(), remarques.begin(), remarques.end());
     for (const auto& e : echecs)
-        lignes.push_back(texte_message_ou(1805, "Solution %1 (%2, ligne %3 du tableau) : %4",
-                                          {std::to_string(e.numero), e.description, std::to_string(e.ligne_table),
-                                           e.raison}));
+        lignes.push_back(texte_message_ou(
+            1805, "Solution %1 (%2, ligne %3 du tableau) : %4",
+            {std::to_string(e.numero), e.description, std::to_string(e.ligne_table), e.raison}));
     return lignes;
 }
 
-resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree, const demande_lot_phreeqc& demande,
+resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree,
+                                              const demande_lot_phreeqc& demande,
                                               lanceur_programmes& lanceur) {
     using R = resultat<bilan_lot_phreeqc>;
     if (entree.solutions.empty())
         return R::echec(texte_message_ou(117, "Aucune analyse n'a été retenue pour PHREEQC."));
     const auto programme = lanceur.trouve(demande.programme);
     if (!programme)
-        return R::echec(texte_message_ou(1808,
-                                         "PHREEQC est introuvable (« %1 ») : installez PHREEQC, ou donnez son chemin "
-                                         "par la clé programme_phreeqc du fichier de réglages",
-                                         {demande.programme}));
+        return R::echec(texte_message_ou(
+            1808,
+            "PHREEQC est introuvable (« %1 ») : installez PHREEQC, ou donnez son chemin "
+            "par la clé programme_phreeqc du fichier de réglages",
+            {demande.programme}));
     std::error_code ec;
     if (!fs::is_regular_file(demande.base, ec))
-        return R::echec(texte_message_ou(1807, "La base de données thermodynamiques « %1 » n'existe pas",
+        return R::echec(texte_message_ou(1807,
+                                         "La base de données thermodynamiques « %1 » n'existe pas",
                                          {texte_chemin(demande.base)}));
-    const fs::path entree_pqi = demande.entree.empty() ? demande.dossier / fichier_entree_phreeqc : demande.entree;
-    if (const statut s = ecrit_entree_phreeqc(entree_pqi, entree.texte()); !s) return R::echec(s.message());
+    const fs::path entree_pqi =
+        demande.entree.empty() ? demande.dossier / fichier_entree_phreeqc : demande.entree;
+    if (const statut s = ecrit_entree_phreeqc(entree_pqi, entree.texte()); !s)
+        return R::echec(s.message());
 
     const int n = static_cast<int>(entree.solutions.size());
     std::vector<std::optional<solution_lue>> lues(static_cast<std::size_t>(n));
@@ -92,7 +97,8 @@ resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree, cons
             }
         }
         fs::remove(sortie_run, ec);
-        const std::vector<std::string> arguments = {absolu(entree_run).string(), absolu(sortie_run).string(),
+        const std::vector<std::string> arguments = {absolu(entree_run).string(),
+                                                    absolu(sortie_run).string(),
                                                     absolu(demande.base).string()};
         const fin_programme fin = lanceur.execute(*programme, arguments, demande.dossier);
         ++bilan.executions;
@@ -101,7 +107,8 @@ resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree, cons
             std::string ligne = texte_chemin(*programme);
             for (const auto& a : arguments)
                 ligne += " " + a;
-            return R::echec(ligne + texte_message_ou(124, " : le programme n'a pas pu être lancé.") + " (" +
+            return R::echec(ligne +
+                            texte_message_ou(124, " : le programme n'a pas pu être lancé.") + " (" +
                             fin.erreur + ")");
         }
         const std::string texte = lit_octets(sortie_run);
@@ -123,23 +130,26 @@ resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree, cons
         }
         // A status that no ERROR line and no missing solution explains is still told.
         if (fin.statut != 0 && derniere_echouee == 0 && lue.erreurs_generales.empty())
-            bilan.remarques.push_back(
-                texte_message_ou(1809, "PHREEQC s'est arrêté avec le code %1", {std::to_string(fin.statut)}));
+            bilan.remarques.push_back(texte_message_ou(1809, "PHREEQC s'est arrêté avec le code %1",
+                                                       {std::to_string(fin.statut)}));
         std::string raison;
         if (!lue.erreurs_generales.empty())
             raison = lue.erreurs_generales.front();
         else if (fin.statut != 0)
-            raison = texte_message_ou(1809, "PHREEQC s'est arrêté avec le code %1", {std::to_string(fin.statut)});
+            raison = texte_message_ou(1809, "PHREEQC s'est arrêté avec le code %1",
+                                      {std::to_string(fin.statut)});
         else
             raison = texte_message_ou(1806, "absente de la sortie de PHREEQC");
         for (int k = depart; k <= n; ++k)
-            if (!lues[static_cast<std::size_t>(k - 1)]) raisons[static_cast<std::size_t>(k - 1)] = raison;
+            if (!lues[static_cast<std::size_t>(k - 1)])
+                raisons[static_cast<std::size_t>(k - 1)] = raison;
         break;
     }
     nettoie();
 
     tableau_indices& t = bilan.indices;
-    t.entete_noms = demande.mineraux_du_fichier ? "nom[" + texte_chemin(demande.base.filename()) + "]" : "nom";
+    t.entete_noms =
+        demande.mineraux_du_fichier ? "nom[" + texte_chemin(demande.base.filename()) + "]" : "nom";
     t.mineraux = demande.mineraux;
     for (int k = 1; k <= n; ++k) {
         const solution_phreeqc& envoyee = entree.solutions[static_cast<std::size_t>(k - 1)];
@@ -149,22 +159,30 @@ resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree, cons
         l.ligne_table = envoyee.ligne;
         l.nom = lue && !lue->description.empty() ? lue->description : envoyee.description;
         l.calculee = lue && lue->reussie();
-        l.indices = l.calculee ? lue->indices : std::vector<std::optional<std::string>>(demande.mineraux.size());
+        l.indices = l.calculee ? lue->indices
+                               : std::vector<std::optional<std::string>>(demande.mineraux.size());
         if (l.calculee) {
             ++bilan.calculees;
         } else {
             echec_solution e{k, envoyee.ligne, envoyee.description,
-                             lue ? raison_echec(lue->erreurs) : raisons[static_cast<std::size_t>(k - 1)]};
+                             lue ? raison_echec(lue->erreurs)
+                                 : raisons[static_cast<std::size_t>(k - 1)]};
             bilan.echecs.push_back(std::move(e));
         }
         t.lignes.push_back(std::move(l));
     }
 
-    if (const statut s = ecrit_octets_atomique(demande.dossier / fichier_sortie_phreeqc, sortie_totale); !s)
+    if (const statut s =
+            ecrit_octets_atomique(demande.dossier / fichier_sortie_phreeqc, sortie_totale);
+        !s)
         return R::echec(s.message());
-    if (const statut s = ecrit_lignes_texte(demande.dossier / fichier_resume_phreeqc, resume_phreeqc(sortie_totale)); !s)
+    if (const statut s = ecrit_lignes_texte(demande.dossier / fichier_resume_phreeqc,
+                                            resume_phreeqc(sortie_totale));
+        !s)
         return R::echec(s.message());
-    if (const statut s = ecrit_lignes_texte(demande.dossier / fichier_indices_texte, lignes_indices(t)); !s)
+    if (const statut s =
+            ecrit_lignes_texte(demande.dossier / fichier_indices_texte, lignes_indices(t));
+        !s)
         return R::echec(s.message());
     return bilan;
 }

@@ -22,12 +22,12 @@ inline constexpr const char* cle_programme_phreeqc = "programme_phreeqc";
 inline constexpr const char* programme_phreeqc_par_defaut = "phreeqc";
 
 struct demande_lot_phreeqc {
-    std::filesystem::path dossier;          // where the three files are written
-    std::filesystem::path entree;           // the input file (empty: in.pqi in `dossier`)
+    std::filesystem::path dossier; // where the three files are written
+    std::filesystem::path entree;  // the input file (empty: in.pqi in `dossier`)
     std::string programme = programme_phreeqc_par_defaut;
-    std::filesystem::path base;             // the thermodynamic database
-    std::vector<std::string> mineraux;      // the indices read back
-    bool mineraux_du_fichier = false;       // the list came from phreeqc_indices.txt
+    std::filesystem::path base;        // the thermodynamic database
+    std::vector<std::string> mineraux; // the indices read back
+    bool mineraux_du_fichier = false;  // the list came from phreeqc_indices.txt
 };
 
 // A solution PHREEQC did not compute.
@@ -39,8 +39,8 @@ struct echec_solution {
 };
 
 struct bilan_lot_phreeqc {
-    int envoyees = 0;  // solutions written
-    int calculees = 0; // solutions whose indices were read back
+    int envoyees = 0;   // solutions written
+    int calculees = 0;  // solutions whose indices were read back
     int executions = 0; // times PHREEQC was run
     std::vector<echec_solution> echecs;
     // What the user should know beside the failures (PHREEQC's exit status when no ERROR line
@@ -58,7 +58,8 @@ struct bilan_lot_phreeqc {
 // indices.txt are written. Fails, with nothing run, when no solution is sent, PHREEQC or the
 // database cannot be found, in.pqi cannot be written or PHREEQC cannot be started; the
 // previous files are then kept.
-resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree, const demande_lot_phreeqc& demande,
+resultat<bilan_lot_phreeqc> lance_lot_phreeqc(const entree_phreeqc& entree,
+                                              const demande_lot_phreeqc& demande,
                                               lanceur_programmes& lanceur);
 
 } // namespace ondavia

@@ -10,7 +10,9 @@ namespace ondavia {
 
 namespace {
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool chiffre(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -79,9 +81,12 @@ std::string nom_nettoye(std::string_view cellule) {
         } else if (c == 0xC3 && i + 1 < texte.size()) {
             // The accented letters that keep their base letter (UTF-8 C3 xx).
             const unsigned char d = static_cast<unsigned char>(texte[i + 1]);
-            if (d == 0xA8 || d == 0xA9 || d == 0xAA) nom.push_back('e');
-            else if (d == 0xA0 || d == 0xA2) nom.push_back('a');
-            else if (d == 0xA7) nom.push_back('c');
+            if (d == 0xA8 || d == 0xA9 || d == 0xAA)
+                nom.push_back('e');
+            else if (d == 0xA0 || d == 0xA2)
+                nom.push_back('a');
+            else if (d == 0xA7)
+                nom.push_back('c');
             ++i;
         }
     }
@@ -91,8 +96,9 @@ std::string nom_nettoye(std::string_view cellule) {
 bool nom_element_phreeqc(std::string_view nom) {
     if (nom.empty() || nom.front() < 'A' || nom.front() > 'Z') return false;
     for (const char c : nom)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) && c != '(' &&
-            c != ')' && c != '+' && c != '-')
+        if (!(std::isalnum(static_cast<unsigned char>(c)) &&
+              static_cast<unsigned char>(c) < 0x80) &&
+            c != '(' && c != ')' && c != '+' && c != '-')
             return false;
     return true;
 }

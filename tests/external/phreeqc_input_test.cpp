@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::lit_octets;
 
-int colonne(const table_analyses& t, const char* nom) { return t.cherche_colonne(nom); }
+int colonne(const table_analyses& t, const char* nom) {
+    return t.cherche_colonne(nom);
+}
 
 TEST(entree_phreeqc, fichier_de_reference) {
     const fs::path dossier = test::fixtures_phreeqc() / "golden";
@@ -37,7 +39,8 @@ TEST(entree_phreeqc, fichier_de_reference) {
         "L'élément « Ca » (phreeqc_elements.txt) est déjà envoyé : il n'est pas répété",
         "Ligne 3, colonne Mg : « n.d. » n'est pas un nombre ; PHREEQC reçoit la valeur manquante",
         "Ligne 4, ForageSOLUTION99 : pH = 0  impossible donc pH = 7 !",
-        "Ligne 4, colonne Ca : « 12;Cl 5 » n'est pas un nombre ; PHREEQC reçoit la valeur manquante",
+        "Ligne 4, colonne Ca : « 12;Cl 5 » n'est pas un nombre ; PHREEQC reçoit la valeur "
+        "manquante",
     };
     EXPECT_EQ(e.avis, attendus);
 }
@@ -50,10 +53,9 @@ TEST(entree_phreeqc, analyses_choisies) {
         std::vector<int> lignes;
     };
     const cas cas_[] = {
-        {1, 0, false, {1, 3, 4}},     // Phreeq not empty ("oui", "x")
-        {2, 3, false, {3}},
-        {1, 0, true, {1, 2, 3, 4}},   // every analysis
-        {2, 2, false, {2}},           // one analysis, whatever its Phreeq cell
+        {1, 0, false, {1, 3, 4}},                             // Phreeq not empty ("oui", "x")
+        {2, 3, false, {3}},       {1, 0, true, {1, 2, 3, 4}}, // every analysis
+        {2, 2, false, {2}}, // one analysis, whatever its Phreeq cell
         {9, 12, false, {}},
     };
     for (const auto& c : cas_) {
@@ -97,8 +99,8 @@ TEST(entree_phreeqc, numeros_dans_l_ordre_malgre_les_n) {
 TEST(entree_phreeqc, cellules_hostiles_jamais_dans_le_fichier) {
     table_analyses t;
     t.definit_nb_analyses(2);
-    const std::vector<std::string> hostiles = {"1;END", "7\r\nSOLUTION 9", "SELECTED_OUTPUT", "2 ; EQUILIBRIUM_PHASES",
-                                               "# 5", "-water 2"};
+    const std::vector<std::string> hostiles = {
+        "1;END", "7\r\nSOLUTION 9", "SELECTED_OUTPUT", "2 ; EQUILIBRIUM_PHASES", "# 5", "-water 2"};
     for (int c = 0; c < t.nb_colonnes(); ++c)
         for (int r = 1; r <= 2; ++r)
             t.ecrit(c, r, hostiles[static_cast<std::size_t>(c + r) % hostiles.size()]);
@@ -107,9 +109,9 @@ TEST(entree_phreeqc, cellules_hostiles_jamais_dans_le_fichier) {
     const entree_phreeqc e = prepare_entree_phreeqc(t, o);
     const std::string texte = e.texte();
     EXPECT_EQ(texte.find(';'), std::string::npos);
-    const std::regex permise(
-        "(SOLUTION      [12]( +[A-Za-z0-9]+)*|    [A-Za-z()0-9+-]+ +-?[0-9.e+-]+( as [A-Za-z0-9]+)?|    redox     pe|"
-        "    units     mg/l|    -water    1 # kg)");
+    const std::regex permise("(SOLUTION      [12]( +[A-Za-z0-9]+)*|    [A-Za-z()0-9+-]+ "
+                             "+-?[0-9.e+-]+( as [A-Za-z0-9]+)?|    redox     pe|"
+                             "    units     mg/l|    -water    1 # kg)");
     int solutions = 0;
     for (const auto& ligne : decoupe_lignes(texte)) {
         EXPECT_TRUE(std::regex_match(ligne, permise)) << ligne;
@@ -126,13 +128,17 @@ TEST(entree_phreeqc, eh_en_pe_et_valeurs_par_defaut) {
     options_entree_phreeqc o;
     o.temperature_table = 25;
     std::string texte = prepare_entree_phreeqc(t, o).texte();
-    EXPECT_NE(texte.find("    temp      25\r\n    pH        7\r\n    pe        3.380679421919"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("    temp      25\r\n    pH        7\r\n    pe        3.380679421919"),
+              std::string::npos)
+        << texte;
     EXPECT_NE(texte.find("    density   1\r\n    Alkalinity 0 as HCO3\r\n"), std::string::npos);
     t.ecrit(colonne(t, "eH"), 1, "");
     t.ecrit(colonne(t, "T°C"), 1, "n.a.");
     o.temperature_table = 18.5L;
     texte = prepare_entree_phreeqc(t, o).texte();
-    EXPECT_NE(texte.find("    temp      18.5\r\n    pH        7\r\n    pe        4\r\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("    temp      18.5\r\n    pH        7\r\n    pe        4\r\n"),
+              std::string::npos)
+        << texte;
 }
 
 // Arsenic and iron as totals or by valence, never both (PHREEQC refuses "data entered twice").
@@ -140,7 +146,8 @@ TEST(entree_phreeqc, especes_par_valence_ou_totales) {
     table_analyses t;
     t.definit_ajout_automatique(true);
     t.definit_nb_analyses(3);
-    const int as = t.indice_colonne("As"), as3 = t.indice_colonne("As(+3)"), as5 = t.indice_colonne("As(+5)");
+    const int as = t.indice_colonne("As"), as3 = t.indice_colonne("As(+3)"),
+              as5 = t.indice_colonne("As(+5)");
     const int fer = colonne(t, "Fer"), fe2 = colonne(t, "Fe(II)"), fe3 = colonne(t, "Fe(III)");
     ASSERT_GE(fer, 0);
     ASSERT_GE(fe2, 0);
@@ -192,7 +199,8 @@ TEST(entree_phreeqc, quarante_eaux_partagees) {
         std::smatch m;
         static const std::regex solution("SOLUTION      ([0-9]+)  (.*)");
         if (std::regex_match(ligne, m, solution))
-            attendu += "SOLUTION      " + m[1].str() + "  " + m[1].str() + "  " + m[2].str() + "\r\n";
+            attendu +=
+                "SOLUTION      " + m[1].str() + "  " + m[1].str() + "  " + m[2].str() + "\r\n";
         else if (ligne.rfind("    Si        ", 0) == 0)
             attendu += ligne + " as SiO2\r\n";
         else

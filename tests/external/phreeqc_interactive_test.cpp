@@ -26,7 +26,10 @@ struct lanceur_note : lanceur_programmes {
         if (!presents.count(nom)) return std::nullopt;
         return fs::path(nom.find('/') == std::string::npos ? "/usr/bin/" + nom : nom);
     }
-    fin_programme execute(const fs::path&, const std::vector<std::string>&, const fs::path&) override { return {}; }
+    fin_programme execute(const fs::path&, const std::vector<std::string>&,
+                          const fs::path&) override {
+        return {};
+    }
     bool demarre(const fs::path& p, const std::vector<std::string>& a, const fs::path& d) override {
         appels.push_back({p, a, d});
         return demarre_ok;
@@ -35,7 +38,8 @@ struct lanceur_note : lanceur_programmes {
 
 TEST(phreeqc_interactif, fichier_de_reglage_dossier_puis_programme) {
     test::dossier_temporaire d;
-    d.ecrit(fichier_rep_winphreeqc, "' dossier, puis programme\r\n\r\n  /opt/phreeqci  \r\nphreeqci.sh\r\n");
+    d.ecrit(fichier_rep_winphreeqc,
+            "' dossier, puis programme\r\n\r\n  /opt/phreeqci  \r\nphreeqci.sh\r\n");
     lanceur_note l;
     l.presents = {"/opt/phreeqci/phreeqci.sh"};
     const auto o = ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l);
@@ -53,11 +57,14 @@ TEST(phreeqc_interactif, fichier_errone_ou_programmes_introuvables) {
     test::dossier_temporaire d;
     lanceur_note l;
     d.ecrit(fichier_rep_winphreeqc, "/opt/absent\r\n");
-    EXPECT_EQ(ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l).etat, ouverture_interactive::issue::fichier_errone);
+    EXPECT_EQ(ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l).etat,
+              ouverture_interactive::issue::fichier_errone);
     d.ecrit(fichier_rep_winphreeqc, "/opt\r\nabsent\r\n");
-    EXPECT_EQ(ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l).etat, ouverture_interactive::issue::fichier_errone);
+    EXPECT_EQ(ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l).etat,
+              ouverture_interactive::issue::fichier_errone);
     fs::remove(d / fichier_rep_winphreeqc);
-    EXPECT_EQ(ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l).etat, ouverture_interactive::issue::introuvable);
+    EXPECT_EQ(ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l).etat,
+              ouverture_interactive::issue::introuvable);
     EXPECT_TRUE(l.appels.empty());
     l.presents = {"phreeqci2"};
     const auto o = ouvre_phreeqc_interactif(d.chemin(), d / "in.pqi", l);

@@ -22,7 +22,8 @@ std::vector<std::string> champs_tab(const std::string& ligne) {
     std::size_t debut = 0;
     while (true) {
         const auto tab = ligne.find('\t', debut);
-        champs.push_back(ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut));
+        champs.push_back(
+            ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut));
         if (tab == std::string::npos) return champs;
         debut = tab + 1;
     }
@@ -58,7 +59,8 @@ TEST(sortie_phreeqc, quarante_eaux_comme_la_table_de_phreeqc) {
                 continue;
             }
             ASSERT_TRUE(valeur) << numero << " " << mineraux[m];
-            EXPECT_LE(std::fabs(std::stod(*valeur) - std::stod(attendu)), 0.005 + 1e-9) << numero << " " << mineraux[m];
+            EXPECT_LE(std::fabs(std::stod(*valeur) - std::stod(attendu)), 0.005 + 1e-9)
+                << numero << " " << mineraux[m];
             ++comparees;
         }
     }
@@ -72,7 +74,8 @@ TEST(sortie_phreeqc, erreur_de_donnees_avant_toute_solution) {
     const sortie_phreeqc s = lit_sortie_phreeqc(lit_octets(fichier), mineraux_par_defaut());
     EXPECT_TRUE(s.solutions.empty());
     ASSERT_FALSE(s.erreurs_generales.empty());
-    EXPECT_EQ(s.erreurs_generales.front(), "ERROR: Concentration data error for ca in solution input.");
+    EXPECT_EQ(s.erreurs_generales.front(),
+              "ERROR: Concentration data error for ca in solution input.");
 }
 
 TEST(sortie_phreeqc, solution_qui_ne_converge_pas) {
@@ -86,7 +89,8 @@ TEST(sortie_phreeqc, solution_qui_ne_converge_pas) {
     EXPECT_EQ(s.solutions[1].numero, 27);
     EXPECT_EQ(s.solutions[1].description, "thermalgranitealkaline");
     ASSERT_FALSE(s.solutions[1].reussie());
-    EXPECT_EQ(s.solutions[1].erreurs.back(), "ERROR: Model failed to converge for initial solution  27.");
+    EXPECT_EQ(s.solutions[1].erreurs.back(),
+              "ERROR: Model failed to converge for initial solution  27.");
 }
 
 // A small output: CR LF lines, "Sepiolite" beside "Sepiolite(d)", a phase without a number,
@@ -109,7 +113,8 @@ constexpr const char* petite_sortie =
     "Initial solution 3.\ttrois\r\n";
 
 TEST(sortie_phreeqc, petite_sortie) {
-    const std::vector<std::string> mineraux = {"Calcite", "Sepiolite", "Sepiolite(d)", "Gypsum", "Halite"};
+    const std::vector<std::string> mineraux = {"Calcite", "Sepiolite", "Sepiolite(d)", "Gypsum",
+                                               "Halite"};
     const sortie_phreeqc s = lit_sortie_phreeqc(petite_sortie, mineraux);
     ASSERT_EQ(s.solutions.size(), 2u);
     const auto& un = s.solutions[0];
@@ -123,23 +128,24 @@ TEST(sortie_phreeqc, petite_sortie) {
     EXPECT_EQ(*s.solutions[1].indices[0], "-0.50");
 }
 
-TEST(resume_phreeqc, sans_solution_vide) { EXPECT_TRUE(resume_phreeqc("rien\nERROR: x\n").empty()); }
+TEST(resume_phreeqc, sans_solution_vide) {
+    EXPECT_TRUE(resume_phreeqc("rien\nERROR: x\n").empty());
+}
 
 TEST(resume_phreeqc, en_tete_composition_et_indices_sans_especes) {
-    const std::string sortie =
-        "\techo\n"
-        "Initial solution 1.\tun\n\n"
-        "------Solution composition------\n"
-        "\tCa  2.4e-03\n"
-        "------Distribution of species------\n"
-        "   OH-  6.8e-08\n\n"
-        "------Saturation indices------\n"
-        "  Calcite   0.13\n"
-        "Initial solution 2.\tdeux\n"
-        "------Distribution of species------\n"
-        "   H+  4e-08\n"
-        "------Saturation indices------\n"
-        "  Calcite   -0.20";
+    const std::string sortie = "\techo\n"
+                               "Initial solution 1.\tun\n\n"
+                               "------Solution composition------\n"
+                               "\tCa  2.4e-03\n"
+                               "------Distribution of species------\n"
+                               "   OH-  6.8e-08\n\n"
+                               "------Saturation indices------\n"
+                               "  Calcite   0.13\n"
+                               "Initial solution 2.\tdeux\n"
+                               "------Distribution of species------\n"
+                               "   H+  4e-08\n"
+                               "------Saturation indices------\n"
+                               "  Calcite   -0.20";
     const std::vector<std::string> attendu = {
         std::string(90, '_'),
         "",

@@ -30,7 +30,8 @@ struct phreeqc_reel_lot : ::testing::Test {
     void SetUp() override {
         const auto programme = phreeqc_reel();
         if (!programme) GTEST_SKIP() << "no PHREEQC on the PATH nor in the shared tools";
-        if (!fs::exists(test::donnees_phreeqc() / "waters40.ond")) GTEST_SKIP() << "no shared PHREEQC data";
+        if (!fs::exists(test::donnees_phreeqc() / "waters40.ond"))
+            GTEST_SKIP() << "no shared PHREEQC data";
         demande.dossier = d.chemin();
         demande.programme = programme->string();
         demande.base = fs::path(ONDAVIA_DONNEES) / base_phreeqc_par_defaut;
@@ -72,7 +73,8 @@ TEST_F(phreeqc_reel_lot, une_eau_qui_ne_converge_pas_ne_coute_rien_aux_autres) {
     EXPECT_EQ(bilan->calculees, 2);
     ASSERT_EQ(bilan->echecs.size(), 1u);
     EXPECT_EQ(bilan->echecs[0].ligne_table, 27);
-    EXPECT_NE(bilan->echecs[0].raison.find("failed to converge"), std::string::npos) << bilan->echecs[0].raison;
+    EXPECT_NE(bilan->echecs[0].raison.find("failed to converge"), std::string::npos)
+        << bilan->echecs[0].raison;
     EXPECT_TRUE(bilan->indices.lignes[2].calculee);
 }
 

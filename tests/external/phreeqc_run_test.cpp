@@ -57,7 +57,8 @@ TEST_F(lot, toutes_les_solutions_et_les_trois_fichiers) {
     EXPECT_EQ(bilan->envoyees, 2);
     EXPECT_EQ(bilan->calculees, 2);
     EXPECT_TRUE(bilan->echecs.empty());
-    EXPECT_EQ(bilan->compte_rendu(), std::vector<std::string>{"PHREEQC : 2 solutions calculées sur 2"});
+    EXPECT_EQ(bilan->compte_rendu(),
+              std::vector<std::string>{"PHREEQC : 2 solutions calculées sur 2"});
     EXPECT_EQ(lit_octets(d / "in.pqi"), entree.texte());
     // Absolute paths for input, output and database, PHREEQC started in the folder.
     const auto a = appels();
@@ -70,7 +71,8 @@ TEST_F(lot, toutes_les_solutions_et_les_trois_fichiers) {
                                              "un\t0,50\t-1,01\t\t\r\n"
                                              "deux\t1,00\t-1,02\t\t\r\n");
     EXPECT_FALSE(fs::exists(d / "~phreeqc_sortie.pqo"));
-    EXPECT_EQ(texte_presse_papier_indices(bilan->indices), "nom\tCalcite\tGypsum\tHalite\t\nun\t0,50\t-1,01\t\t\ndeux\t1,00\t-1,02\t\t");
+    EXPECT_EQ(texte_presse_papier_indices(bilan->indices),
+              "nom\tCalcite\tGypsum\tHalite\t\nun\t0,50\t-1,01\t\t\ndeux\t1,00\t-1,02\t\t");
     definit_separateur_decimal('.');
 }
 
@@ -89,7 +91,8 @@ TEST_F(lot, relance_apres_une_solution_qui_ne_converge_pas) {
     const auto r = bilan->compte_rendu();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0], "PHREEQC : 3 solutions calculées sur 5");
-    EXPECT_EQ(r[1], "Solution 2 (diverge, ligne 2 du tableau) : ERROR: Model failed to converge for initial solution  2.");
+    EXPECT_EQ(r[1], "Solution 2 (diverge, ligne 2 du tableau) : ERROR: Model failed to converge "
+                    "for initial solution  2.");
     const auto a = appels();
     ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[1].substr(0, a[1].find('\t')), (d / "~phreeqc_reprise.pqi").string());
@@ -122,7 +125,8 @@ TEST_F(lot, erreur_de_donnees_toutes_les_solutions_perdues) {
     EXPECT_EQ(bilan->calculees, 0);
     ASSERT_EQ(bilan->echecs.size(), 2u);
     EXPECT_EQ(bilan->echecs[0].raison, "ERROR: Concentration data error for ca in solution input.");
-    EXPECT_EQ(lit_octets(d / "indices.txt"), "nom\tCalcite\tGypsum\tHalite\t\r\nun\t\t\t\t\r\nrefuse\t\t\t\t\r\n");
+    EXPECT_EQ(lit_octets(d / "indices.txt"),
+              "nom\tCalcite\tGypsum\tHalite\t\r\nun\t\t\t\t\r\nrefuse\t\t\t\t\r\n");
 }
 
 TEST_F(lot, solution_absente_de_la_sortie) {
@@ -140,8 +144,9 @@ TEST_F(lot, statut_de_sortie_sans_erreur) {
     auto bilan = lance({"un", "statut"});
     ASSERT_TRUE(bilan.ok()) << bilan.message();
     EXPECT_EQ(bilan->calculees, 2);
-    EXPECT_EQ(bilan->compte_rendu(), (std::vector<std::string>{"PHREEQC : 2 solutions calculées sur 2",
-                                                               "PHREEQC s'est arrêté avec le code 3"}));
+    EXPECT_EQ(bilan->compte_rendu(),
+              (std::vector<std::string>{"PHREEQC : 2 solutions calculées sur 2",
+                                        "PHREEQC s'est arrêté avec le code 3"}));
 }
 
 TEST_F(lot, sans_programme_sans_base_ou_sans_analyse_rien_ne_change) {
@@ -168,7 +173,8 @@ TEST_F(lot, programme_qui_ne_demarre_pas) {
     demande.programme = faux.string();
     auto bilan = lance({"un"});
     ASSERT_FALSE(bilan.ok());
-    EXPECT_EQ(bilan.message().rfind(faux.string() + " " + (d / "in.pqi").string(), 0), 0u) << bilan.message();
+    EXPECT_EQ(bilan.message().rfind(faux.string() + " " + (d / "in.pqi").string(), 0), 0u)
+        << bilan.message();
     EXPECT_NE(bilan.message().find("n'a pas pu être lancé"), std::string::npos);
     EXPECT_FALSE(fs::exists(d / "out.pqo"));
 }

@@ -67,12 +67,13 @@ int main(int argc, char** argv) {
     if (argc != 4) return 2;
     {
         std::ofstream appels("appels.txt", std::ios::app);
-        appels << argv[1] << "\t" << argv[2] << "\t" << argv[3] << "\t" << std::filesystem::current_path().string()
-               << "\n";
+        appels << argv[1] << "\t" << argv[2] << "\t" << argv[3] << "\t"
+               << std::filesystem::current_path().string() << "\n";
     }
     const auto blocs = lit_blocs(argv[1]);
     std::ofstream out(argv[2], std::ios::binary);
-    out << "   Input file: " << argv[1] << "\n  Output file: " << argv[2] << "\nDatabase file: " << argv[3] << "\n\n";
+    out << "   Input file: " << argv[1] << "\n  Output file: " << argv[2]
+        << "\nDatabase file: " << argv[3] << "\n\n";
     out << "------------------------------------\nReading input data for simulation 1.\n"
            "------------------------------------\n\n";
     {
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
             out << "ERROR: Calculations terminating due to input errors.\nStopping.\n";
             return 1;
         }
-    out << "-------------------------------------------\nBeginning of initial solution calculations.\n"
+    out << "-------------------------------------------\nBeginning of initial solution "
+           "calculations.\n"
            "-------------------------------------------\n\n";
     for (const auto& b : blocs) {
         if (b.description.find("absente") != std::string::npos) continue;
@@ -98,22 +100,30 @@ int main(int argc, char** argv) {
             out << "WARNING: Maximum iterations exceeded, 100\n\n";
             out << "ERROR:           Alkalinity has not converged. Total: 7.704110e-04\n\n";
         }
-        out << "-----------------------------Solution composition------------------------------\n\n";
-        out << "\tElements           Molality       Moles\n\n\tCa                2.446e-03   2.446e-03\n\n";
-        out << "----------------------------Description of solution----------------------------\n\n";
+        out << "-----------------------------Solution "
+               "composition------------------------------\n\n";
+        out << "\tElements           Molality       Moles\n\n\tCa                2.446e-03   "
+               "2.446e-03\n\n";
+        out << "----------------------------Description of "
+               "solution----------------------------\n\n";
         out << "                         Temperature (°C)  =   9.50\n\n";
-        out << "----------------------------Distribution of species----------------------------\n\n";
-        out << "   Species          Molality    Activity  Molality  Activity     Gamma   cm³/mol\n\n";
-        out << "   Calcite         6.871e-08   6.263e-08    -7.163    -7.203    -0.040     (0)  \n\n";
+        out << "----------------------------Distribution of "
+               "species----------------------------\n\n";
+        out << "   Species          Molality    Activity  Molality  Activity     Gamma   "
+               "cm³/mol\n\n";
+        out << "   Calcite         6.871e-08   6.263e-08    -7.163    -7.203    -0.040     (0)  "
+               "\n\n";
         if (diverge) {
             indices(out, -248.32, -3.47);
-            out << "ERROR: Model failed to converge for initial solution  " << b.numero << ".\nStopping.\n";
+            out << "ERROR: Model failed to converge for initial solution  " << b.numero
+                << ".\nStopping.\n";
             return 1;
         }
         indices(out, b.ph - 7, -1 - b.numero / 100.0);
     }
     out << "------------------\nEnd of simulation.\n------------------\n\n";
-    out << "----------------------------------\nEnd of Run after 0.03 Seconds.\n----------------------------------\n\n";
+    out << "----------------------------------\nEnd of Run after 0.03 "
+           "Seconds.\n----------------------------------\n\n";
     for (const auto& b : blocs)
         if (b.description.find("statut") != std::string::npos) return 3;
     return 0;

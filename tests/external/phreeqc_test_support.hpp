@@ -15,10 +15,14 @@
 namespace ondavia::test {
 
 // The real PHREEQC runs of 40 waters (absent on a machine without the shared folder).
-inline std::filesystem::path donnees_phreeqc() { return std::filesystem::path(ONDAVIA_PARTAGE) / "data" / "phreeqc"; }
+inline std::filesystem::path donnees_phreeqc() {
+    return std::filesystem::path(ONDAVIA_PARTAGE) / "data" / "phreeqc";
+}
 
 // The fixtures of these tests.
-inline std::filesystem::path fixtures_phreeqc() { return std::filesystem::path(ONDAVIA_FIXTURES) / "phreeqc"; }
+inline std::filesystem::path fixtures_phreeqc() {
+    return std::filesystem::path(ONDAVIA_FIXTURES) / "phreeqc";
+}
 
 // Reads a data file's analyses into a table; fails the test when it cannot.
 inline table_analyses table_de(const std::filesystem::path& fichier) {

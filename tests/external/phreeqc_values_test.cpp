@@ -15,9 +15,9 @@ TEST(valeur_pour_phreeqc, nombres_reecrits_avec_un_point_et_textes_refuses) {
         const char* texte;
     };
     const cas cas_[] = {
-        {"7,25", sorte::nombre, "7.25"},         // PHREEQC read "7,25" as 7
-        {" 7.10 ", sorte::nombre, "7.10"},        // kept as written
-        {"<0,5", sorte::nombre, "0.5"},           // detection limit
+        {"7,25", sorte::nombre, "7.25"},   // PHREEQC read "7,25" as 7
+        {" 7.10 ", sorte::nombre, "7.10"}, // kept as written
+        {"<0,5", sorte::nombre, "0.5"},    // detection limit
         {"< 5", sorte::nombre, "5"},
         {",5", sorte::nombre, "0.5"},
         {"+3", sorte::nombre, "3"},
@@ -33,7 +33,7 @@ TEST(valeur_pour_phreeqc, nombres_reecrits_avec_un_point_et_textes_refuses) {
         {"<", sorte::manquante, ""},
         {"n.d.", sorte::illisible, ""},
         {"12 mg", sorte::illisible, ""},
-        {"3;SOLUTION 99", sorte::illisible, ""},   // ";" starts a new PHREEQC line
+        {"3;SOLUTION 99", sorte::illisible, ""}, // ";" starts a new PHREEQC line
         {"5\nEND", sorte::illisible, ""},
         {"1e", sorte::illisible, ""},
         {"--1", sorte::illisible, ""},
@@ -57,8 +57,10 @@ TEST(nom_nettoye, accents_ramenes_et_tout_le_reste_ote) {
 }
 
 TEST(nom_element_phreeqc, noms_de_la_liste) {
-    for (const char* bon : {"Zn", "Li", "N(-3)", "Fe(+2)", "Doc"}) EXPECT_TRUE(nom_element_phreeqc(bon)) << bon;
-    for (const char* mauvais : {"", "zn", "Li+;", "NH4 ", "Cu\t", "Ba;END"}) EXPECT_FALSE(nom_element_phreeqc(mauvais)) << mauvais;
+    for (const char* bon : {"Zn", "Li", "N(-3)", "Fe(+2)", "Doc"})
+        EXPECT_TRUE(nom_element_phreeqc(bon)) << bon;
+    for (const char* mauvais : {"", "zn", "Li+;", "NH4 ", "Cu\t", "Ba;END"})
+        EXPECT_FALSE(nom_element_phreeqc(mauvais)) << mauvais;
 }
 
 TEST(nombre_phreeqc, quinze_chiffres_significatifs_et_un_point) {

@@ -56,7 +56,9 @@ struct banc {
         for (int r = 1; r <= marquees; ++r)
             t.ecrit(t.cherche_colonne("Phreeq"), r, "oui");
         fs::copy_file(dossier_donnees / "wateq4f.dat", s.dossier / "wateq4f.dat");
-        EXPECT_TRUE(ecrit_cle(s.dossier / fichier_reglages, cle_programme_phreeqc, ONDAVIA_PHREEQC_STAND_IN).ok());
+        EXPECT_TRUE(
+            ecrit_cle(s.dossier / fichier_reglages, cle_programme_phreeqc, ONDAVIA_PHREEQC_STAND_IN)
+                .ok());
         f = std::make_unique<fenetre_principale>(s.session);
     }
     table_analyses& t() { return s.session.document.table; }
@@ -75,7 +77,8 @@ TEST(phreeqc_fenetre, question_panneau_et_lot_vers_le_presse_papier) {
     p.bouton_traiter().click();
     EXPECT_TRUE(p.isVisible()); // the clipboard choice keeps the panel open
     const QString presse = QApplication::clipboard()->text();
-    EXPECT_TRUE(presse.startsWith(QStringLiteral("nom\tAnhydrite\tAragonite\tCalcite\t"))) << presse.toStdString();
+    EXPECT_TRUE(presse.startsWith(QStringLiteral("nom\tAnhydrite\tAragonite\tCalcite\t")))
+        << presse.toStdString();
     EXPECT_EQ(presse.count(QLatin1Char('\n')), 3);
     const int calcite = b.t().cherche_colonne("SI Calcite");
     ASSERT_GE(calcite, 0);
@@ -84,7 +87,8 @@ TEST(phreeqc_fenetre, question_panneau_et_lot_vers_le_presse_papier) {
     EXPECT_EQ(b.f->modele().columnCount(), b.t().nb_colonnes());
     EXPECT_TRUE(b.s.session.modifie);
     ASSERT_EQ(b.q.boite.questions.size(), 2u);
-    EXPECT_NE(b.q.boite.questions[1].texte.find("PHREEQC : 3 solutions calculées sur 3"), std::string::npos)
+    EXPECT_NE(b.q.boite.questions[1].texte.find("PHREEQC : 3 solutions calculées sur 3"),
+              std::string::npos)
         << b.q.boite.questions[1].texte;
     EXPECT_NE(b.q.boite.questions[1].texte.find(texte_message(1820)), std::string::npos);
     for (const char* fichier : {"in.pqi", "out.pqo", "resume.pq", "indices.txt"})
@@ -128,11 +132,13 @@ TEST(phreeqc_fenetre, programme_interactif_introuvable) {
 TEST(phreeqc_fenetre, programme_interactif_du_fichier_de_reglage) {
     banc b({'O'});
     const fs::path programme = ONDAVIA_PHREEQC_STAND_IN;
-    b.s.dossier.ecrit("rep_nom_winphreeqc.txt",
-                      "' WinPhreeqc\r\n" + programme.parent_path().string() + "\r\n" + programme.filename().string() + "\r\n");
+    b.s.dossier.ecrit("rep_nom_winphreeqc.txt", "' WinPhreeqc\r\n" +
+                                                    programme.parent_path().string() + "\r\n" +
+                                                    programme.filename().string() + "\r\n");
     b.f->commande_phreeqc(0);
     ASSERT_EQ(b.q.boite.messages.size(), 1u);
-    EXPECT_NE(b.q.boite.messages[0].find(programme.string() + " \"" + (b.s.dossier / "in.pqi").string() + "\""),
+    EXPECT_NE(b.q.boite.messages[0].find(programme.string() + " \"" +
+                                         (b.s.dossier / "in.pqi").string() + "\""),
               std::string::npos)
         << b.q.boite.messages[0];
 }
@@ -145,14 +151,16 @@ TEST(phreeqc_fenetre, textes_en_anglais) {
     applique_textes();
     std::string trouves;
     for (const auto& t : test::textes_montres(&p))
-        if (const std::string f = test::francais_dans(t.texte); !f.empty()) trouves += t.ou + ": " + t.texte + "\n";
+        if (const std::string f = test::francais_dans(t.texte); !f.empty())
+            trouves += t.ou + ": " + t.texte + "\n";
     for (const auto& q : b.q.boite.questions)
         for (const std::string& t : {q.titre, q.texte})
             if (const std::string f = test::francais_dans(t); !f.empty()) trouves += t + "\n";
     p.choix_presse_papier().setChecked(true);
     p.bouton_traiter().click();
     for (const auto& q : b.q.boite.questions)
-        if (const std::string f = test::francais_dans(q.texte); !f.empty()) trouves += q.texte + "\n";
+        if (const std::string f = test::francais_dans(q.texte); !f.empty())
+            trouves += q.texte + "\n";
     EXPECT_EQ(trouves, "");
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Phreeq"));
 }

@@ -55,6 +55,8 @@ panneau_phreeqc::panneau_phreeqc(QWidget* parent) : QDialog(parent) {
     connect(fermer, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-bool panneau_phreeqc::presse_papier() const { return presse_papier_->isChecked(); }
+bool panneau_phreeqc::presse_papier() const {
+    return presse_papier_->isChecked();
+}
 
 } // namespace ondavia

@@ -32,19 +32,22 @@ void ouvre_interactif(const contexte_phreeqc& c, const fs::path& entree) {
     auto& q = questions_courantes();
     const ouverture_interactive o = ouvre_phreeqc_interactif(c.repertoire, entree, *c.lanceur);
     if (o.etat == ouverture_interactive::issue::lance && o.du_fichier) {
-        q.information(texte_message_ou(1828, "Du fichier <%1> est extrait la ligne de commande ==> %2",
-                                       {texte_chemin(c.repertoire / fichier_rep_winphreeqc), o.commande}));
+        q.information(
+            texte_message_ou(1828, "Du fichier <%1> est extrait la ligne de commande ==> %2",
+                             {texte_chemin(c.repertoire / fichier_rep_winphreeqc), o.commande}));
     } else if (o.etat == ouverture_interactive::issue::fichier_errone) {
-        const char r = q.boite_message(texte_message(1829), "ON",
-                                       texte_message_ou(1830,
-                                                        "Le fichier <%1> contient des renseignements erronés. "
-                                                        "Voulez-vous éditer ce fichier ?",
-                                                        {fichier_rep_winphreeqc}));
+        const char r =
+            q.boite_message(texte_message(1829), "ON",
+                            texte_message_ou(1830,
+                                             "Le fichier <%1> contient des renseignements erronés. "
+                                             "Voulez-vous éditer ce fichier ?",
+                                             {fichier_rep_winphreeqc}));
         if (r == 'O' && c.ouvre_texte) c.ouvre_texte(c.repertoire / fichier_rep_winphreeqc);
     } else if (o.etat == ouverture_interactive::issue::introuvable) {
         q.information(texte_message_ou(
             1831,
-            "Aucun programme PHREEQC interactif n'a été trouvé (phreeqci, phreeqci2, phreeqci1) et le fichier %1 "
+            "Aucun programme PHREEQC interactif n'a été trouvé (phreeqci, phreeqci2, phreeqci1) et "
+            "le fichier %1 "
             "n'existe pas : écrivez-y le dossier du programme à la 1re ligne et son nom à la 2e.",
             {texte_chemin(c.repertoire / fichier_rep_winphreeqc)}));
     }
@@ -53,13 +56,15 @@ void ouvre_interactif(const contexte_phreeqc& c, const fs::path& entree) {
 } // namespace
 
 std::optional<fs::path> dialogue_base_phreeqc(QWidget* parent, const fs::path& propose) {
-    const QString choix = QFileDialog::getOpenFileName(parent, texte_qt(texte_message(1821)), texte_qt(texte_chemin(propose)),
+    const QString choix = QFileDialog::getOpenFileName(parent, texte_qt(texte_message(1821)),
+                                                       texte_qt(texte_chemin(propose)),
                                                        texte_qt(texte_message(1822)));
     if (choix.isEmpty()) return std::nullopt;
     return fs::u8path(texte_std(choix));
 }
 
-bool traite_phreeqc(const contexte_phreeqc& c, char mode, int premiere, int derniere, bool presse_papier) {
+bool traite_phreeqc(const contexte_phreeqc& c, char mode, int premiere, int derniere,
+                    bool presse_papier) {
     auto& q = questions_courantes();
     options_entree_phreeqc options;
     options.premiere = premiere;
@@ -68,8 +73,11 @@ bool traite_phreeqc(const contexte_phreeqc& c, char mode, int premiere, int dern
     options.elements = lit_elements_phreeqc(c.repertoire);
     const entree_phreeqc entree = prepare_entree_phreeqc(*c.table, options);
     if (entree.solutions.empty()) {
-        if (c.table->nb_analyses() == 0) q.boite_message(texte_message(119), "K", texte_message(120));
-        else q.boite_message(texte_message(116), "K", texte_message(117) + "\n\n" + texte_message(118));
+        if (c.table->nb_analyses() == 0)
+            q.boite_message(texte_message(119), "K", texte_message(120));
+        else
+            q.boite_message(texte_message(116), "K",
+                            texte_message(117) + "\n\n" + texte_message(118));
         return false;
     }
     if (mode == 'O') {
@@ -104,7 +112,8 @@ bool traite_phreeqc(const contexte_phreeqc& c, char mode, int premiere, int dern
     compte_rendu.insert(compte_rendu.end(), entree.avis.begin(), entree.avis.end());
     q.boite_message(texte_message(1832), "K", joint(compte_rendu));
     if (!presse_papier && c.ouvre_texte)
-        for (const char* f : {fichier_sortie_phreeqc, fichier_resume_phreeqc, fichier_indices_texte})
+        for (const char* f :
+             {fichier_sortie_phreeqc, fichier_resume_phreeqc, fichier_indices_texte})
             c.ouvre_texte(c.repertoire / f);
     return true;
 }
