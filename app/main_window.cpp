@@ -412,6 +412,9 @@ void fenetre_principale::construit_menus() {
     auto* stabler = menuBar()->addAction(QString());
     legende(stabler, 1551);
     connect(stabler, &QAction::triggered, this, [this] { montre_stabler(); });
+    auto* phreeqc = menuBar()->addAction(QString());
+    legende(phreeqc, 1810);
+    connect(phreeqc, &QAction::triggered, this, [this] { commande_phreeqc(0); });
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }

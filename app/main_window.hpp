@@ -39,6 +39,7 @@ class fenetre_export;
 class fenetre_correlation;
 class panneau_extraction;
 class fenetre_chd;
+class panneau_phreeqc;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -94,6 +95,13 @@ class fenetre_principale : public QMainWindow {
     // Double click and right click on a cell of the table (row 1..N, column).
     void double_clic_cellule(int ligne, int colonne);
     void clic_droit_cellule(int ligne, int colonne);
+    // "Phreeq" (menu bar) with ligne 0, or the right click on analysis `ligne`: the question
+    // WinPhreeq / Phreeq, then in.pqi opened in the interactive program or the batch run (for
+    // the marked analyses through the "Phreeq" panel).
+    void commande_phreeqc(int ligne);
+    // Runs PHREEQC (mode 'O' or 'N') on rows premiere..derniere; the table takes the indices.
+    void lance_phreeqc(char mode, int premiere, int derniere, bool presse_papier);
+    panneau_phreeqc& panneau_phreeqc_lot();
     // "Affichage": the simplified display (true) or the advanced one.
     void definit_affichage_simplifie(bool simplifie);
     // "Grand / petit Tableau": the table alone in the window, or back among the panels.
@@ -140,6 +148,8 @@ class fenetre_principale : public QMainWindow {
     void reconstruit_recents();
     void construit_edition();
     void construit_menu_edition();
+    // The Edition menu's PHREEQC entries: the two lists and the interactive program's file.
+    void construit_entrees_phreeqc(QMenu* menu);
     // The current cell as (table row, column); row 0 when nothing is current.
     std::pair<int, int> cellule_courante() const;
     void rend_courante(int ligne, int colonne);
@@ -208,6 +218,7 @@ class fenetre_principale : public QMainWindow {
     fenetre_schoeller* schoeller_ = nullptr;
     fenetre_stiff* stiff_ = nullptr;
     fenetre_stabler* stabler_ = nullptr;
+    panneau_phreeqc* phreeqc_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
     fenetre_correlation* correlation_ = nullptr;

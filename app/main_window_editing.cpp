@@ -120,6 +120,7 @@ void fenetre_principale::construit_menu_edition() {
     legende(supprimer, 575);
     connect(supprimer, &QAction::triggered, this, [this] { commande_supprimer(true); });
     actions_edition_ = {effacer, inserer, supprimer};
+    construit_entrees_phreeqc(menu);
 }
 
 std::pair<int, int> fenetre_principale::cellule_courante() const {
@@ -335,6 +336,10 @@ void fenetre_principale::clic_droit_cellule(int ligne, int colonne) {
     table_->selectRow(ligne - 1);
     if (colonne == colonne_groupe(t)) {
         groupes_->menu_colonne_groupe();
+        return;
+    }
+    if (!clic_droit_propre(t, colonne)) {
+        if (t.nb_analyses() > 0) commande_phreeqc(std::min(ligne, t.nb_analyses()));
         return;
     }
     const effet_edition effet = clic_droit_colonne(session_.document, colonne, std::min(ligne, t.nb_analyses()));

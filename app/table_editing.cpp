@@ -155,6 +155,14 @@ void renumerote(table_analyses& table) {
         table.ecrit(0, r, formate_nombre(r, 3, 0) + "   | " + table.cellule(0, r));
 }
 
+bool clic_droit_propre(const table_analyses& table, int colonne) {
+    if (colonne < 0 || colonne >= table.nb_colonnes()) return true;
+    const std::string nom = coupe_espaces(table.nom_colonne(colonne));
+    for (const char* propre : {"Libellé", "n", "Groupe", "Stiff", "Schoeller", "Piper", "XY", "Korjinski", "Stat", "Phreeq"})
+        if (nom == propre) return true;
+    return false;
+}
+
 effet_edition clic_droit_colonne(document_ondavia& document, int colonne, int ligne) {
     table_analyses& t = document.table;
     effet_edition effet;

@@ -59,6 +59,9 @@ void renumerote(table_analyses& table);
 // The right click on a cell of `colonne` (not Groupe, which the groups panel handles): the
 // column's question, then its setting. Columns without a whole-column setting do nothing.
 effet_edition clic_droit_colonne(document_ondavia& document, int colonne, int ligne);
+// True for the columns whose right click has an action of its own (the marker columns,
+// Libellé, n, Groupe); a right click elsewhere sends the analysis to PHREEQC.
+bool clic_droit_propre(const table_analyses& table, int colonne);
 
 // Inserts an empty analysis before row `position` (1..N+1), moving the rows below and their
 // records down; in an empty table the blank row becomes the first analysis.

@@ -12,6 +12,8 @@
 #include "cli/input_reading.hpp"
 #include "cli/message_language.hpp"
 #include "cli/stats_command.hpp"
+#include "cli/phreeqc_command.hpp"
+#include "app/platform/program_run.hpp"
 #include "cli/table_text_output.hpp"
 #include "app/settings.hpp"
 #include "core/cell_numbers.hpp"
@@ -146,7 +148,7 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         erreurs << "ondavia-cli : cette version est construite sans Qt et ne dessine pas\n" << texte_usage();
         return 2;
 #endif
-    } else if (options->commande != "export" && options->commande != "stats" && options->sortie &&
+    } else if (options->commande != "export" && options->commande != "stats" && options->commande != "phreeqc" && options->sortie &&
                !forme_de(*options->sortie, forme)) {
         erreurs << "ondavia-cli : extension de sortie inconnue (.ond, .txt ou .tsv) : " << *options->sortie
                 << "\n" << texte_usage();
@@ -165,9 +167,14 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
     const bool calcul = options->commande == "compute" || options->commande == "export" ||
                         options->commande == "import" || options->commande == "classify" ||
                         options->commande == "draw" || options->commande == "stats" ||
-                        options->commande == "cluster";
+                        options->commande == "cluster" || options->commande == "phreeqc";
     if (calcul && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs)) return 1;
     if (options->commande == "export") return lance_export(doc, *options, erreurs);
+    if (options->commande == "phreeqc") {
+        lanceur_du_systeme lanceur;
+        return lance_phreeqc(doc, *options, options_du_calcul(*options, repertoire_programme).temperature_table,
+                             repertoire_programme, donnees_installees, lanceur, erreurs);
+    }
 #ifdef ONDAVIA_AVEC_DESSIN
     if (options->commande == "draw") return lance_dessin(doc, *options, donnees_installees, erreurs);
 #endif

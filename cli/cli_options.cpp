@@ -13,7 +13,7 @@ namespace {
 const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
                                                   "export",  "phreeqc", "stats",  "cluster"};
 const std::set<std::string> commandes_disponibles = {"classify", "cluster", "convert", "compute", "draw",
-                                                      "export",   "import",  "stats"};
+                                                      "export",   "import",  "phreeqc", "stats"};
 
 // Position of `texte` in `noms`, or -1.
 int rang(const std::vector<std::string>& noms, const std::string& texte) {
@@ -74,6 +74,12 @@ std::string texte_usage() {
            "  ondavia-cli cluster INPUT --columns LIST.dls --threshold PCT [--no-normalisation]\n"
            "              [--log FILE] [--image DENDRO.(png|svg|pdf|emf|json)] -o OUTPUT.ond\n"
            "              (classification hiérarchique ; les classes vont dans Groupe, légendes gr1, gr2, ...)\n"
+           "  ondavia-cli phreeqc INPUT -o in.pqi [--run] [--database FILE] [--all] [--phreeqc PROGRAMME]\n"
+           "              [--table OUTPUT.ond|.txt]\n"
+           "              (les analyses dont la cellule Phreeq n'est pas vide, toutes avec --all ; --run lance\n"
+           "              PHREEQC et écrit out.pqo, resume.pq et indices.txt à côté de in.pqi ; --table\n"
+           "              enregistre le tableau avec les colonnes « SI minéral » ; code 1 quand une\n"
+           "              solution a échoué)\n"
            "  options communes : --decimal . | , ; --lang fr|en|de|es (langue des messages, par défaut\n"
            "              celle du fichier de réglages) ; pour un INPUT classeur ou texte :\n"
            "              --sheet N|NAME et --unit mg|meq|mmol\n"
@@ -235,6 +241,19 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--zones" && o.commande == "draw") {
             if (!valeur(v) || v.empty()) return R::echec("--zones demande un fichier de zones .ternaire.txt");
             o.zones = v;
+        } else if (a == "--run" && o.commande == "phreeqc") {
+            o.lancer = true;
+        } else if (a == "--all" && o.commande == "phreeqc") {
+            o.toutes = true;
+        } else if (a == "--database" && o.commande == "phreeqc") {
+            if (!valeur(v) || v.empty()) return R::echec("--database demande une base de données (wateq4f.dat, ...)");
+            o.base = v;
+        } else if (a == "--phreeqc" && o.commande == "phreeqc") {
+            if (!valeur(v) || v.empty()) return R::echec("--phreeqc demande le programme PHREEQC");
+            o.phreeqc = v;
+        } else if (a == "--table" && o.commande == "phreeqc") {
+            if (!valeur(v) || v.empty()) return R::echec("--table demande un fichier .ond, .txt ou .tsv");
+            o.table = v;
         } else if (a == "--append" && o.commande == "import") {
             if (!valeur(v) || v.empty()) return R::echec("--append demande un fichier de données .ond");
             o.ajout = v;
@@ -262,6 +281,14 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (ext != ".XLSX" && ext != ".XLSM" && ext != ".XLS" && ext != ".ODS")
             return R::echec("--append ajoute la feuille d'un classeur (.xlsx, .ods, .xls) à un fichier de données");
+    }
+    if (o.commande == "phreeqc" && !o.sortie) return R::echec("phreeqc demande -o in.pqi");
+    if (o.table && !o.lancer) return R::echec("--table ne sert qu'avec --run");
+    if (o.table) {
+        std::string ext = o.table->substr(std::min(o.table->size(), o.table->find_last_of('.')));
+        for (char& c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext != ".ond" && ext != ".txt" && ext != ".tsv") return R::echec("--table demande un fichier .ond, .txt ou .tsv");
     }
     if (o.commande == "export" && !o.sortie) return R::echec("export demande -o TABLE.txt");
     if (o.commande == "stats") {

@@ -69,6 +69,12 @@ struct options_cli {
     bool sans_normalisation = false;      // --no-normalisation
     std::optional<std::string> journal;   // --log FILE
     std::optional<std::string> image;     // --image DENDRO.(png|svg|pdf|emf|json)
+    // Options of phreeqc.
+    bool lancer = false;                // --run: run PHREEQC and read its indices back
+    bool toutes = false;                // --all: every analysis, whatever its Phreeq cell
+    std::optional<std::string> base;    // --database FILE
+    std::optional<std::string> phreeqc; // --phreeqc PROGRAM
+    std::optional<std::string> table;   // --table OUT.ond|.txt: the table with the SI columns
 };
 
 // The command's options, or a usage message.

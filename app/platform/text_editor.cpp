@@ -1,6 +1,8 @@
 // Opening text files in the user's text editor: the choice of the program.
 #include "app/platform/text_editor.hpp"
 
+#include "app/platform/program_run.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -19,21 +21,7 @@ std::vector<std::string> mots(const std::string& ligne) {
     return resultat;
 }
 
-bool sur_le_chemin(const std::string& programme) {
-    if (programme.find('/') != std::string::npos) {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(programme, ec);
-    }
-    const char* chemin = std::getenv("PATH");
-    if (!chemin) return false;
-    std::istringstream dossiers(chemin);
-    for (std::string dossier; std::getline(dossiers, dossier, ':');) {
-        if (dossier.empty()) continue;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(std::filesystem::path(dossier) / programme, ec)) return true;
-    }
-    return false;
-}
+bool sur_le_chemin(const std::string& programme) { return cherche_programme(programme).has_value(); }
 
 } // namespace
 

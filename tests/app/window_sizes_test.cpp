@@ -19,6 +19,7 @@
 #include "diagrams/profiles/stiff_ui/stiff_options_qt.hpp"
 #include "diagrams/profiles/stiff_ui/stiff_window.hpp"
 #include "draw/ui/drawing_view_qt.hpp"
+#include "external/phreeqc/ui/phreeqc_panel.hpp"
 #include "draw/ui/export_window.hpp"
 #include "draw/ui/group_style_table.hpp"
 #include "draw/ui/shared_size.hpp"
@@ -320,6 +321,19 @@ TEST_F(fenetres, fenetres_stiff_et_stabler) {
         capture(stabler, ("stabler_1280x720_" + code + ".png").c_str());
         stabler.close();
     }
+}
+
+// The "Phreeq" panel of the batch run, with its longest (French) texts.
+TEST_F(fenetres, panneau_phreeqc) {
+    fenetre_principale principale(s.session);
+    principale.affiche();
+    panneau_phreeqc& p = principale.panneau_phreeqc_lot();
+    p.show();
+    tient_sur_l_ecran(p);
+    atteignable(p.bouton_traiter(), "Traiter");
+    atteignable(p.choix_presse_papier(), "presse-papier");
+    atteignable(p.choix_trois_fichiers(), "trois fichiers");
+    capture(p, "phreeqc_panel_1280x720.png");
 }
 
 } // namespace

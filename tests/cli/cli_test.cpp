@@ -81,7 +81,9 @@ TEST(cli, erreurs_d_usage) {
         {"compute", "a.ond", "--table-temperature", "chaud"},
         {"compute", "a.ond", "--inconnue"},
         {"compute", "a.ond", "b.ond"},
-        {"phreeqc", "a.ond", "-o", "in.pqi"},       // not in this version yet
+        {"phreeqc", "a.ond"},                       // -o missing
+        {"phreeqc", "a.ond", "-o", "in.pqi", "--table", "t.ond"},          // --table without --run
+        {"phreeqc", "a.ond", "-o", "in.pqi", "--run", "--table", "t.xyz"}, // unknown table kind
         {"draw", "Piper", "a.ond", "-o", "p.xyz"},  // unknown image kind
         {"draw", "Piper", "a.ond", "-o", "p.png", "--set", "Inconnu=1"},
         {"draw", "Piper", "a.ond", "-o", "p.png", "--set", "TDS x=beaucoup"},
