@@ -1,7 +1,7 @@
 // A PHREEQC run started from the windows.
 #include "external/phreeqc/ui/phreeqc_run_qt.hpp"
 
-#include "app/qt_text.hpp"
+#include "io/ui/qt_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
 #include "external/phreeqc/phreeqc_indices.hpp"
