@@ -44,6 +44,14 @@ bool applique_differences(const table_analyses& table, reglages_xy& xy, reglages
 
 } // namespace
 
+reglages_fenetre_xy reglages_fenetre_xy_par_defaut() {
+    reglages_fenetre_xy r;
+    r.texte_titre = texte_message_ou(1662, r.texte_titre);
+    r.regression.texte_titre = texte_message_ou(1663, r.regression.texte_titre);
+    r.reference.texte = texte_message_ou(1646, r.reference.texte);
+    return r;
+}
+
 std::optional<int> position_colonne_xy(const table_analyses& table, std::string_view nom) {
     const auto liste = liste_colonnes_xy(table);
     const auto it = std::find(liste.begin(), liste.end(), nom);
@@ -144,6 +152,7 @@ void calcule_frequences(const table_analyses& table, const table_especes& espece
     const long double maxi = lire_nombre(xy.axes.cellule(axe_maxi, ligne_axe_x));
     xy.axes.ecrit(axe_pas, ligne_axe_x, texte_axe(maxi / f.classes));
     xy.titre_y = f.cumulee ? texte_message_ou(1604, "Fréq. cumulée") : texte_message_ou(1605, "Fréquence");
+    r.unite_y = 3; // a percentage: the empty unit label
     const lecteur_axe_xy x(table, especes, nom_colonne_x(table, xy), r.unite, true, r.abs_x);
     const std::string pas = coupe_espaces(xy.axes.cellule(axe_pas, ligne_axe_x));
     f.calcul = histogramme(table, x, f.classes, lire_nombre(pas), f.cumulee, f.groupes);
@@ -203,7 +212,7 @@ void bascule_a_x_b(const table_analyses& table, reglages_xy& xy, reglages_fenetr
         ref.afficher = true;
         ref.a = "8";
         ref.b = "10";
-        ref.texte = "droite météorique mondiale";
+        ref.texte = texte_message_ou(1646, "droite météorique mondiale");
         montre_droite(xy.droites, droite_reference, false);
     }
 }

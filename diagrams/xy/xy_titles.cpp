@@ -75,12 +75,20 @@ void titre_delta(canevas& c, const std::string& t, bool vertical, int h, bool gr
         return;
     }
     const pieces_delta p = decoupe_delta(t);
-    static constexpr int xs[5] = {430, 450, 465, 495, 525}, ys[5] = {935, 935, 935, 947, 947};
-    static constexpr int vx[5] = {5, 5, 5, 17, 17}, vy[5] = {550, 530, 515, 485, 455};
+    // The pieces follow one another from 430 (X) or up from 550 (Y), each as wide as its text
+    // in the font in force; the smaller ones sit lower (X) or further right (Y).
+    static constexpr int decalage[5] = {0, 0, 0, 12, 12};
     const std::string textes[5] = {"δ", p.masse, p.element, "‰", p.suite};
     const int hauteurs[5] = {h, h / 2, h, h * 2 / 3, h * 2 / 3};
-    for (int k = 0; k < 5; ++k)
-        piece(c, vertical ? vx[k] : xs[k], vertical ? vy[k] : ys[k], textes[k], hauteurs[k], gras, teinte, angle);
+    int le_long = vertical ? 550 : 430;
+    for (int k = 0; k < 5; ++k) {
+        if (textes[k].empty()) continue;
+        const int x = vertical ? 5 + decalage[k] : le_long, y = vertical ? le_long : 935 + decalage[k];
+        piece(c, x, y, textes[k], hauteurs[k], gras, teinte, angle);
+        choisit_hauteur(c, hauteurs[k], gras, teinte);
+        const int largeur = vers_unites(c.largeur_texte(textes[k]), c.largeur());
+        le_long += vertical ? -largeur : largeur;
+    }
 }
 
 } // namespace

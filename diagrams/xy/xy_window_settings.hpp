@@ -108,4 +108,8 @@ struct reglages_fenetre_xy {
     reglages_frequences frequences;
 };
 
+// The window's settings at start: the defaults above, their texts (diagram title, regression
+// title, reference line text) in the language in force.
+reglages_fenetre_xy reglages_fenetre_xy_par_defaut();
+
 } // namespace ondavia
