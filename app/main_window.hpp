@@ -36,6 +36,7 @@ class fenetre_schoeller;
 class fenetre_stiff;
 class fenetre_stabler;
 class fenetre_export;
+class fenetre_xy;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -69,6 +70,9 @@ class fenetre_principale : public QMainWindow {
     fenetre_stabler& stabler() { return *stabler_; }
     void montre_stiff();
     void montre_stabler();
+    // The XY window (menu bar "graphes binaires XY", and "Durov", "Chadha" on it).
+    fenetre_xy& xy() { return *xy_; }
+    void montre_xy();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
@@ -115,6 +119,8 @@ class fenetre_principale : public QMainWindow {
 
   private:
     void construit_menus();
+    // The XY window's sorted profiles: the table sorted by a column, ascending numbers.
+    void trie_pour_xy(int colonne);
     // A diagram window comes in front: the recovery copy is written and the main window's
     // commands wait; retour_au_tableau() gives them back when the diagram is left.
     void avant_diagramme();
@@ -198,6 +204,7 @@ class fenetre_principale : public QMainWindow {
     fenetre_schoeller* schoeller_ = nullptr;
     fenetre_stiff* stiff_ = nullptr;
     fenetre_stabler* stabler_ = nullptr;
+    fenetre_xy* xy_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
     QList<QAction*> actions_edition_;
