@@ -77,6 +77,12 @@ TEST(fenetre_xy, ouverte_depuis_la_fenetre_principale) {
     EXPECT_EQ(b.doc().xy.axes.cellule(axe_mini, 1), "0");
     EXPECT_FALSE(b.doc().xy.axes.cellule(axe_max_lu, 1).empty());
     EXPECT_NE(xy.statut().text().toStdString().find("points"), std::string::npos);
+    // A label kind while no analysis has its XY flag: message 741.
+    for (int r = 1; r <= b.doc().table.nb_analyses(); ++r) b.doc().table.ecrit(b.doc().table.cherche_colonne("XY"), r, "");
+    const std::size_t avant = b.questions.boite.messages.size();
+    emit xy.options().sigle().activated(3);
+    ASSERT_GT(b.questions.boite.messages.size(), avant);
+    EXPECT_EQ(b.questions.boite.messages.back(), texte_message(741));
     QTest::keyClick(&xy, Qt::Key_Escape);
     EXPECT_FALSE(xy.isVisible());
     EXPECT_TRUE(b.principale->menuBar()->isEnabled());

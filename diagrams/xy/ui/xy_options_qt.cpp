@@ -179,7 +179,7 @@ QWidget* options_xy_qt::construit_affichage() {
     element_liste(sigle_, 1, 1214);
     element_liste(sigle_, 2, 1215);
     element_liste(sigle_, 3, 1216);
-    connect(sigle_, &QComboBox::activated, this, [this] { emit redessin_demande(); });
+    connect(sigle_, &QComboBox::activated, this, [this](int k) { emit sigle_choisi(k); });
     grille->addWidget(sigle_, 1, 1);
     grille->addWidget(etiquette_options(this, 1207), 1, 2);
     grille->addWidget(nouveau_nombre("taille_etiquette", 1, 1000), 1, 3);

@@ -51,6 +51,7 @@ class options_xy_qt : public QWidget {
     QPushButton& bouton(const std::string& nom) const;
     QLabel& etiquette(const std::string& nom) const;
     QComboBox& choix_colonne(bool axe_x) const { return axe_x ? *choix_x_ : *choix_y_; }
+    QComboBox& sigle() const { return *sigle_; }
     QButtonGroup& unites() const { return *unites_; }
     QButtonGroup& isotopes() const { return *isotopes_; }
     QGroupBox& panneau(const std::string& nom) const;
@@ -67,6 +68,8 @@ class options_xy_qt : public QWidget {
     void preset_choisi(int preset);
     // A command button: "zoom", "y_n", "x_n", "y_x", "regression", "calcul", "statistiques".
     void commande(const QString& nom);
+    // A label kind chosen in "afficher" (0 "rien" … 3 "n°").
+    void sigle_choisi(int sigle);
     // The switch of the "y = a.x + b" mode.
     void a_x_b_bascule(bool actif);
     // A cell of the axis table typed: (column, row).

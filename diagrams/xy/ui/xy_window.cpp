@@ -110,6 +110,12 @@ fenetre_xy::fenetre_xy(liens_xy liens, fenetre_export* exportation, fenetre_choi
     connect(options_, &options_xy_qt::unite_choisie, this, [this](int m) { unite_choisie(m); });
     connect(options_, &options_xy_qt::preset_choisi, this, [this](int p) { preset_choisi(p); });
     connect(options_, &options_xy_qt::commande, this, [this](const QString& n) { commande(n); });
+    connect(options_, &options_xy_qt::sigle_choisi, this, [this](int k) {
+        // A label kind while no analysis has its XY flag: nothing would be written.
+        if (k != static_cast<int>(sigle_xy::rien) && aucune_etiquette_xy(liens_.document.table))
+            questions_courantes().information(texte_message(741));
+        redessine();
+    });
     connect(options_, &options_xy_qt::a_x_b_bascule, this, [this](bool on) { a_x_b(on); });
     connect(options_, &options_xy_qt::axe_tape, this, [this](int c, int l) { axe_tape(c, l); });
     connect(&options_->table_droites(), &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
