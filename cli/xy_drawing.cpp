@@ -103,7 +103,7 @@ int lance_dessin_xy(document_ondavia& doc, const options_cli& o, std::ostream& e
         calcule_frequences(table, especes, xy, r);
         erreurs << "ondavia-cli : " << r.frequences.resultat << "\n";
     }
-    if (r.preset == preset_isotopes::o18_h2 || r.mode_a_x_b) applique_reference(xy, r);
+    applique_panneaux(xy, r);
     if (c.regression) {
         r.regression.panneau = true;
         const auto t = valide_regression(table, especes, xy, r);

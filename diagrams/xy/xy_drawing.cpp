@@ -356,6 +356,19 @@ void applique_reference(reglages_xy& xy, const reglages_fenetre_xy& r) {
     xy.droites.ecrit(dro_texte, droite_reference, ref.texte_visible ? ref.texte : std::string());
 }
 
+void applique_panneaux(reglages_xy& xy, const reglages_fenetre_xy& r) {
+    if (r.regression.panneau) montre_droite(xy.droites, droite_regression, r.regression.afficher);
+    if (r.preset == preset_isotopes::o18_h2 || r.mode_a_x_b) {
+        applique_reference(xy, r);
+    } else if (r.reference.panneau) {
+        const auto& ref = r.reference;
+        montre_droite(xy.droites, droite_reference, ref.afficher);
+        xy.droites.ecrit(dro_couleur, droite_reference, std::to_string(ref.teinte));
+        xy.droites.ecrit(dro_epaisseur, droite_reference, ref.epaisseur);
+        xy.droites.ecrit(dro_texte, droite_reference, ref.texte_visible ? ref.texte : std::string());
+    }
+}
+
 bool aucune_etiquette_xy(const table_analyses& table) {
     const int c = table.cherche_colonne("XY");
     if (c < 0) return true;

@@ -55,6 +55,12 @@ avis_xy traite_canvas(mode_passe mode, canevas& c, const donnees_xy& d, reglages
 // y = A·x + B clipped to the axes, hidden when it misses them; its colour, width and text.
 void applique_reference(reglages_xy& xy, const reglages_fenetre_xy& r);
 
+// What the open panels say of lines 5 and 6 before a redraw: "Afficher la droite" shows or
+// hides line 5; the reference panel gives line 6 its colour, width, text and visibility; the
+// isotope preset "18O / 2H" and the mode "y = a.x + b" also recompute its ends
+// (applique_reference).
+void applique_panneaux(reglages_xy& xy, const reglages_fenetre_xy& r);
+
 // True when no analysis has its XY label flag set (message 741 then answers a label choice).
 bool aucune_etiquette_xy(const table_analyses& table);
 

@@ -407,3 +407,34 @@ TEST(xy_histogramme, calcul_et_dessin) {
 
 } // namespace
 } // namespace ondavia
+
+namespace ondavia {
+namespace {
+
+// The open panels decide lines 5 and 6: "Afficher la droite" shows or hides line 5, the
+// reference panel gives line 6 its look and visibility.
+TEST(xy_droites, panneaux_ouverts) {
+    reglages_xy xy;
+    reglages_fenetre_xy r;
+    montre_droite(xy.droites, droite_regression, true);
+    r.regression.panneau = true;
+    r.regression.afficher = false;
+    r.reference.panneau = true;
+    r.reference.afficher = true;
+    r.reference.texte_visible = false;
+    r.reference.teinte = rgb(1, 2, 3);
+    r.reference.epaisseur = "4";
+    applique_panneaux(xy, r);
+    EXPECT_FALSE(droite_visible(xy.droites, droite_regression));
+    EXPECT_TRUE(droite_visible(xy.droites, droite_reference));
+    EXPECT_EQ(xy.droites.cellule(dro_couleur, droite_reference), std::to_string(rgb(1, 2, 3)));
+    EXPECT_EQ(xy.droites.cellule(dro_epaisseur, droite_reference), "4");
+    EXPECT_EQ(xy.droites.cellule(dro_texte, droite_reference), "");
+    // Panels closed: the table stays as it is.
+    reglages_xy avant = xy;
+    applique_panneaux(xy, reglages_fenetre_xy{});
+    EXPECT_EQ(xy.droites, avant.droites);
+}
+
+} // namespace
+} // namespace ondavia

@@ -243,7 +243,18 @@ void fenetre_xy::redessine() {
     en_dessin_ = true;
     lit();
     document_ondavia& doc = liens_.document;
-    if (reglages_.preset == preset_isotopes::o18_h2 || reglages_.mode_a_x_b) applique_reference(doc.xy, reglages_);
+    if (reglages_.mode_a_x_b) {
+        // Typed A, B or band: the one-line text and the panel's text are built again.
+        const std::string a_b = reglages_.reference.a + "|" + reglages_.reference.b + "|" + reglages_.reference.bande;
+        if (a_b != derniers_a_b_) {
+            reglages_.texte_a_x_b = texte_a_x_b(nom_colonne_y(doc.table, doc.xy), nom_colonne_x(doc.table, doc.xy),
+                                                reglages_.reference.a, reglages_.reference.b, reglages_.reference.bande);
+            reglages_.reference.texte = reglages_.texte_a_x_b;
+            options_->ecrit(reglages_);
+        }
+        derniers_a_b_ = a_b;
+    }
+    applique_panneaux(doc.xy, reglages_);
     reglages_.affichage_avance = liens_.affichage_avance && liens_.affichage_avance();
     const taille_dessin t = taille_partagee();
     const donnees_xy d{doc.table, liens_.especes, doc.legendes, doc.couleurs};

@@ -149,6 +149,7 @@ class fenetre_xy : public QWidget {
     bool lot_utilise_ = false;
     couleur marqueur_ = rgb(2, 1, 255);
     bool en_dessin_ = false;
+    std::string derniers_a_b_; // A, B and the band the one-line text was built from
 };
 
 } // namespace ondavia
