@@ -1,6 +1,8 @@
 // `ondavia-cli draw XY`.
 #include "cli/xy_drawing.hpp"
 
+#include "cli/cli_messages.hpp"
+
 #include "core/species_table.hpp"
 #include "diagrams/xy/xy_captions.hpp"
 #include "diagrams/xy/xy_drawing.hpp"
@@ -107,7 +109,7 @@ int lance_dessin_xy(document_ondavia& doc, const options_cli& o, std::ostream& e
     if (c.regression) {
         r.regression.panneau = true;
         const auto t = valide_regression(table, especes, xy, r);
-        for (const auto& m : t.messages) erreurs << "ondavia-cli : " << m << "\n";
+        for (const auto& m : t.messages) erreurs << "ondavia-cli : " << sur_une_ligne(m) << "\n";
         erreurs << "ondavia-cli : " << t.noms << "  " << t.effectif;
         if (t.calcul.droite) erreurs << "  " << t.modele << "  " << t.r2;
         erreurs << "\n";
@@ -121,7 +123,7 @@ int lance_dessin_xy(document_ondavia& doc, const options_cli& o, std::ostream& e
         reglages_fenetre_xy rc = r;
         avis = traite_canvas(mode_passe::fichier, canvas, d, copie, rc);
     });
-    for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << m << "\n";
+    for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << sur_une_ligne(m) << "\n";
     for (const auto& m : avis.statut) erreurs << "ondavia-cli : " << m << "\n";
     if (!ecrit) {
         erreurs << "ondavia-cli : " << ecrit.message() << "\n";

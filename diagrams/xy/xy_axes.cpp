@@ -196,7 +196,7 @@ std::vector<std::string> verifie_axe(grille_texte& axes, int ligne, bool logarit
     const std::string lettre(1, nom);
     axe_xy a = lit_axe(axes, ligne, logarithmique);
     if (logarithmique && !(a.mini > 0)) {
-        avis.push_back(texte_message_ou(1067, "Axe logarithmique avec un minimum nul ou négatif :") + lettre +
+        avis.push_back(texte_message_ou(1067, "Axe logarithmique avec un minimum nul ou négatif :") + " " + lettre +
                        " ! " + texte_axe(a.mini) + "\n\n" +
                        texte_message_ou(1068, "Le minimum est remplacé par le centième du maximum."));
         a.maxi = std::fabs(a.maxi);
