@@ -438,3 +438,46 @@ TEST(xy_droites, panneaux_ouverts) {
 
 } // namespace
 } // namespace ondavia
+
+#include "diagrams/xy/xy_mouse.hpp"
+
+namespace ondavia {
+namespace {
+
+// Shift and Ctrl clicks: the ends of the current line (in axis values) and of the free
+// segment, then the text positions in their order of precedence.
+TEST(xy_souris, clics_qui_placent_les_droites) {
+    definit_separateur_decimal('.');
+    reglages_xy xy;
+    xy.axes.ecrit(axe_mini, 1, "0");
+    xy.axes.ecrit(axe_maxi, 1, "100");
+    xy.axes.ecrit(axe_mini, 2, "0");
+    xy.axes.ecrit(axe_maxi, 2, "100");
+    reglages_fenetre_xy r;
+    const placement_droites ligne_2{2, true, false};
+    EXPECT_TRUE(place_par_clic(xy, r, ligne_2, {500, 500}, true, true, false));
+    EXPECT_TRUE(place_par_clic(xy, r, ligne_2, {900, 100}, false, true, false));
+    EXPECT_EQ(xy.droites.cellule(dro_x1, 2), "50");
+    EXPECT_EQ(xy.droites.cellule(dro_y1, 2), "50");
+    EXPECT_EQ(xy.droites.cellule(dro_x2, 2), "100");
+    EXPECT_EQ(xy.droites.cellule(dro_y2, 2), "100");
+    EXPECT_EQ(r.segment.x1, 500);
+    EXPECT_EQ(r.segment.y2, 100);
+    // Ctrl + click: the current line's text, else the segment's, else line 6's, else nothing.
+    EXPECT_TRUE(place_par_clic(xy, r, {3, false, true}, {10, 20}, true, false, true));
+    EXPECT_EQ(xy.droites.cellule(dro_xt, 3), "10");
+    r.segment_actif = true;
+    EXPECT_TRUE(place_par_clic(xy, r, {3, false, false}, {30, 40}, true, false, true));
+    EXPECT_EQ(r.segment.xt, 30);
+    r.segment_actif = false;
+    r.reference.panneau = true;
+    EXPECT_TRUE(place_par_clic(xy, r, {3, false, false}, {50, 60}, true, false, true));
+    EXPECT_EQ(xy.droites.cellule(dro_yt, droite_reference), "60");
+    r.reference.panneau = false;
+    EXPECT_FALSE(place_par_clic(xy, r, {3, false, false}, {70, 80}, true, false, true));
+    EXPECT_FALSE(place_par_clic(xy, r, {3, false, true}, {70, 80}, false, false, true)); // Ctrl + right
+    EXPECT_FALSE(place_par_clic(xy, r, {3, true, true}, {70, 80}, true, false, false));  // plain click
+}
+
+} // namespace
+} // namespace ondavia

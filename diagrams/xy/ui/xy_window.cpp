@@ -7,6 +7,7 @@
 #include "diagrams/piper/ui/piper_mouse.hpp"
 #include "diagrams/xy/ui/xy_grid_table_qt.hpp"
 #include "diagrams/xy/ui/xy_options_qt.hpp"
+#include "diagrams/xy/xy_mouse.hpp"
 #include "draw/qt/image_files.hpp"
 #include "draw/ui/export_window.hpp"
 #include "draw/ui/group_style_table.hpp"
@@ -497,35 +498,10 @@ bool fenetre_xy::clic_droites(point_pixel u, Qt::MouseButton bouton, Qt::Keyboar
     const bool maj = touches & Qt::ShiftModifier, ctrl = touches & Qt::ControlModifier;
     if (!maj && !ctrl) return false;
     lit();
-    document_ondavia& doc = liens_.document;
-    grille_texte& d = doc.xy.droites;
-    const int courante = std::max(1, options_->table_droites().ligne_courante());
-    const auto ax = lit_axe(doc.xy.axes, ligne_axe_x, reglages_.log_x);
-    const auto ay = lit_axe(doc.xy.axes, ligne_axe_y, reglages_.log_y);
-    if (maj) {
-        const bool premier = bouton == Qt::LeftButton;
-        if (options_->case_("position_ligne").isChecked()) {
-            d.ecrit(premier ? dro_x1 : dro_x2, courante, texte_axe(valeur_x(ax, u.x)));
-            d.ecrit(premier ? dro_y1 : dro_y2, courante, texte_axe(valeur_y(ay, u.y)));
-        }
-        (premier ? reglages_.segment.x1 : reglages_.segment.x2) = u.x;
-        (premier ? reglages_.segment.y1 : reglages_.segment.y2) = u.y;
-    } else if (bouton == Qt::LeftButton) {
-        if (options_->case_("position_textes").isChecked()) {
-            d.ecrit(dro_xt, courante, std::to_string(u.x));
-            d.ecrit(dro_yt, courante, std::to_string(u.y));
-        } else if (reglages_.segment_actif) {
-            reglages_.segment.xt = u.x;
-            reglages_.segment.yt = u.y;
-        } else if (reglages_.reference.panneau && reglages_.reference.texte_visible) {
-            d.ecrit(dro_xt, droite_reference, std::to_string(u.x));
-            d.ecrit(dro_yt, droite_reference, std::to_string(u.y));
-        } else {
-            return false;
-        }
-    } else {
-        return false;
-    }
+    const placement_droites p{std::max(1, options_->table_droites().ligne_courante()),
+                              options_->case_("position_ligne").isChecked(),
+                              options_->case_("position_textes").isChecked()};
+    if (!place_par_clic(liens_.document.xy, reglages_, p, u, bouton == Qt::LeftButton, maj, ctrl)) return false;
     donnees_modifiees();
     options_->rafraichit_tables();
     redessine();
