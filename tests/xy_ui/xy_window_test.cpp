@@ -111,7 +111,14 @@ TEST(fenetre_xy, choix_prereglage_regression_profil_et_frequences) {
     EXPECT_TRUE(xy.options().etiquette("reg_n").text().startsWith(QStringLiteral("n = ")));
     // "Y/n": n against 2H, the table sorted by 2H.
     xy.options().isotopes().button(0)->click();
+    const int c_nom = doc.table.cherche_colonne("Nom");
+    const std::string premier = doc.table.cellule(c_nom, 1);
+    doc.piper.etiquettes_c.entrees[1] = {5, 6, 1, 7, 8, 'C', true};
     xy.options().bouton("y_n").click();
+    // The moved Piper label went with its row.
+    for (int r = 1; r <= doc.table.nb_analyses(); ++r)
+        EXPECT_EQ(doc.piper.etiquettes_c.entrees[static_cast<std::size_t>(r)].deplacee, doc.table.cellule(c_nom, r) == premier)
+            << r;
     EXPECT_EQ(texte_choix_xy(doc.table, doc.xy.choix_x), "n");
     const int h2 = doc.table.cherche_colonne("2H");
     long double precedent = -1e9L;
