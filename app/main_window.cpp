@@ -37,6 +37,7 @@
 #include "diagrams/piper/ui/ternary_panel_qt.hpp"
 #include "diagrams/profiles/ui/schoeller_window.hpp"
 #include "diagrams/profiles/stiff_ui/stabler_window.hpp"
+#include "diagrams/xy/ui/xy_window.hpp"
 #include "diagrams/profiles/stiff_ui/stiff_window.hpp"
 #include "draw/ui/export_window.hpp"
 #include "app/language_choice.hpp"
@@ -286,6 +287,16 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
                                    export_dessin_, this);
     stabler_->setWindowFlag(Qt::Window);
     connect(stabler_, &fenetre_stabler::retour_tableau, this, [this] { retour_au_tableau(); });
+    xy_ = new fenetre_xy(
+        liens_xy{session_.document, session_.especes, [this] { session_.modifie = true; },
+                 [this] { return zoom_molette_ && zoom_molette_->isChecked(); },
+                 [this](int ligne) { rend_courante(ligne, std::max(table_->currentIndex().column(), 0)); },
+                 [this](int colonne) { trie_pour_xy(colonne); },
+                 [this] { return lire_nombre(session_.reglages.coef_085_TDS_EC); },
+                 [this] { return !edition_->affichage_simplifie(); }},
+        export_dessin_, choix_groupe_, this);
+    xy_->setWindowFlag(Qt::Window);
+    connect(xy_, &fenetre_xy::retour_tableau, this, [this] { retour_au_tableau(); });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
     progression_ = new panneau_progression(centre);
@@ -415,6 +426,21 @@ void fenetre_principale::construit_menus() {
     auto* phreeqc = menuBar()->addAction(QString());
     legende(phreeqc, 1810);
     connect(phreeqc, &QAction::triggered, this, [this] { commande_phreeqc(0); });
+    auto* xy = menuBar()->addAction(QString());
+    legende(xy, 1610);
+    connect(xy, &QAction::triggered, this, [this] { montre_xy(); });
+    auto* durov = menuBar()->addAction(QString());
+    legende(durov, 1676);
+    connect(durov, &QAction::triggered, this, [this] {
+        avant_diagramme();
+        xy_->montre_durov();
+    });
+    auto* chadha = menuBar()->addAction(QString());
+    legende(chadha, 1677);
+    connect(chadha, &QAction::triggered, this, [this] {
+        avant_diagramme();
+        xy_->montre_chadha();
+    });
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }
@@ -569,6 +595,20 @@ void fenetre_principale::montre_piper() {
     piper_->raise();
     piper_->activateWindow();
     piper_->relit_document();
+}
+
+void fenetre_principale::montre_xy() {
+    avant_diagramme();
+    xy_->montre();
+}
+
+void fenetre_principale::trie_pour_xy(int colonne) {
+    if (colonne < 0 || session_.document.table.nb_analyses() < 2) return;
+    modele_->debut_remplacement();
+    const bilan_tri bilan = trier(session_.document, mode_tri::nombre_croissant, colonne);
+    modele_->fin_remplacement();
+    figees_->ajuste();
+    if (bilan.deplace) session_.modifie = true;
 }
 
 void fenetre_principale::montre_schoeller() {

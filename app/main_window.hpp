@@ -40,6 +40,7 @@ class fenetre_correlation;
 class panneau_extraction;
 class fenetre_chd;
 class panneau_phreeqc;
+class fenetre_xy;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -79,6 +80,9 @@ class fenetre_principale : public QMainWindow {
     panneau_extraction& extraction() { return *extraction_; }
     fenetre_chd& chd() { return *chd_; }
     void montre_correlation();
+    // The XY window (menu bar "graphes binaires XY", and "Durov", "Chadha" on it).
+    fenetre_xy& xy() { return *xy_; }
+    void montre_xy();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // Options menu, "Constantes et équations": the constants window at the table's
@@ -132,6 +136,8 @@ class fenetre_principale : public QMainWindow {
 
   private:
     void construit_menus();
+    // The XY window's sorted profiles: the table sorted by a column, ascending numbers.
+    void trie_pour_xy(int colonne);
     // A diagram window comes in front: the recovery copy is written and the main window's
     // commands wait; retour_au_tableau() gives them back when the diagram is left.
     void avant_diagramme();
@@ -219,6 +225,7 @@ class fenetre_principale : public QMainWindow {
     fenetre_stiff* stiff_ = nullptr;
     fenetre_stabler* stabler_ = nullptr;
     panneau_phreeqc* phreeqc_ = nullptr;
+    fenetre_xy* xy_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
     fenetre_correlation* correlation_ = nullptr;

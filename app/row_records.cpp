@@ -10,13 +10,14 @@ namespace {
 
 void deplace_etiquettes(table_etiquettes& table, const std::vector<int>& nouvelle) {
     // Entry k of a label table belongs to analysis row k.
-    const int fin = std::min(static_cast<int>(nouvelle.size()), capacite_points + 1);
+    const int fin = std::min(static_cast<int>(nouvelle.size()), static_cast<int>(table.entrees.size()));
     std::vector<etiquette_point> anciennes(table.entrees.begin() + 1, table.entrees.begin() + fin);
     for (int r = 1; r < fin; ++r)
         table.entrees[static_cast<std::size_t>(r)] = {};
     for (int r = 1; r < fin; ++r) {
         const int n = nouvelle[static_cast<std::size_t>(r)];
-        if (n >= 1 && n <= capacite_points) {
+        if (n >= 1) {
+            if (n >= static_cast<int>(table.entrees.size())) table.entrees.resize(static_cast<std::size_t>(n) + 1);
             etiquette_point e = anciennes[static_cast<std::size_t>(r - 1)];
             e.ligne = e.ligne == 0 ? 0 : n;
             table.entrees[static_cast<std::size_t>(n)] = e;

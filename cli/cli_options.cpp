@@ -59,10 +59,13 @@ std::string texte_usage() {
            "              du diagramme ternaire où tombe son point ; 30 hors des zones)\n"
            "  ondavia-cli draw KEY INPUT -o IMAGE [--size PERCENT] [--view global|cations|anions|ternaire]\n"
            "              [--zones FILE.ternaire.txt] [--mode couleur|nb|gris] [--set RÉGLAGE=VALEUR ...]\n"
-           "              (KEY : Piper, Schoeller, Stiff, Stadler (Stabler) ; IMAGE en .emf, .wmf, .bmp, .jpg,\n"
+           "              (KEY : Piper, Schoeller, Stiff, Stadler (Stabler), XY ; IMAGE en .emf, .wmf, .bmp, .jpg,\n"
            "              .png, .svg, .pdf, ou .json pour les appels de dessin ; --view et --zones pour\n"
            "              Piper ; --set nomme les cases de la fenêtre, par exemple --set \"sans NO3-=1\"\n"
            "              --set \"Cercles : D,A=1\" --set \"échelle bas=0,01\" --set \"Max (meq)=4\")\n"
+           "  ondavia-cli draw XY INPUT -o IMAGE [--x COLONNE] [--y COLONNE] [--set RÉGLAGE=VALEUR ...]\n"
+           "              (les sections XY du fichier de données, les colonnes choisies par --x et --y ;\n"
+           "              par exemple --set \"Log. X=1\" --set \"unités=mg/L\" --set \"Zoom tout=1\")\n"
            "  ondavia-cli draw Stiff INPUT --each -o DOSSIER [--format svg|png|pdf|emf|wmf]\n"
            "              (un polygone par image, fond transparent, à l'échelle commune « Max (meq) »)\n"
            "  ondavia-cli stats INPUT --correlation [--r2] [--group G] [--balance-max B] [--coef-min C]\n"
@@ -232,6 +235,9 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--set" && o.commande == "draw") {
             if (!valeur(v) || v.find('=') == std::string::npos) return R::echec("--set demande RÉGLAGE=VALEUR");
             o.reglages.push_back(v);
+        } else if ((a == "--x" || a == "--y") && o.commande == "draw") {
+            if (!valeur(v) || v.empty()) return R::echec(a + " demande le nom d'une colonne");
+            (a == "--x" ? o.colonne_x : o.colonne_y) = v;
         } else if (a == "--each" && o.commande == "draw") {
             o.chaque = true;
         } else if (a == "--format" && o.commande == "draw") {

@@ -49,6 +49,8 @@ struct options_cli {
     std::optional<std::string> vue;    // --view global|cations|anions|ternaire
     std::optional<std::string> mode;   // --mode couleur|nb|gris
     std::vector<std::string> reglages; // --set SETTING=VALUE, in order
+    std::optional<std::string> colonne_x; // --x COLUMN (XY)
+    std::optional<std::string> colonne_y; // --y COLUMN (XY)
     bool chaque = false;               // --each: one image per selected analysis into the folder -o
     std::optional<std::string> format_images; // --format svg|png|pdf|emf|wmf, with --each
     // Options of stats: one of the three tables.

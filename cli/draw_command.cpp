@@ -5,6 +5,7 @@
 #include "diagrams/piper/piper_axes.hpp"
 #include "diagrams/piper/piper_window_settings.hpp"
 #include "cli/profile_drawing.hpp"
+#include "cli/xy_drawing.hpp"
 #include "draw/colour_mode.hpp"
 #include "groups/group_tables.hpp"
 #include "draw/export_size.hpp"
@@ -73,8 +74,8 @@ resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli
 std::string verifie_dessin(const options_cli& o) {
     const auto cle = cle_export(o.cle);
     if (!cle) return cle.message();
-    if (*cle != "Piper" && *cle != "Schoeller" && *cle != "Stiff" && *cle != "Stadler")
-        return "ondavia-cli draw ne dessine encore que les diagrammes Piper, Schoeller, Stiff et Stadler (Stabler)";
+    if (*cle != "Piper" && *cle != "Schoeller" && *cle != "Stiff" && *cle != "Stadler" && *cle != "XY")
+        return "ondavia-cli draw ne dessine encore que les diagrammes Piper, Schoeller, Stiff, Stadler (Stabler) et XY";
     if (o.chaque && *cle != "Stiff") return "--each ne sert qu'au diagramme de Stiff (un polygone par image)";
     if (!o.chaque) {
         const fs::path image = fs::u8path(*o.sortie);
@@ -83,6 +84,8 @@ std::string verifie_dessin(const options_cli& o) {
         if (ext != ".json" && !format_depuis_nom(image))
             return "extension d'image inconnue (.png, .bmp, .jpg, .svg, .pdf, .emf, .wmf ou .json) : " + *o.sortie;
     }
+    if ((o.colonne_x || o.colonne_y) && *cle != "XY") return "--x et --y ne servent qu'au diagramme XY";
+    if (*cle == "XY") return verifie_dessin_xy(o);
     if (*cle != "Piper") {
         if (o.vue || o.zones) return "--view et --zones ne servent qu'au diagramme de Piper";
         return verifie_dessin_profil(*cle, o);
@@ -96,6 +99,10 @@ std::string verifie_dessin(const options_cli& o) {
 
 int lance_dessin(document_ondavia& doc, const options_cli& o, const fs::path& donnees, std::ostream& erreurs) {
     const std::string cle = *cle_export(o.cle);
+    if (cle == "XY") {
+        application_graphique();
+        return lance_dessin_xy(doc, o, erreurs);
+    }
     if (cle != "Piper") {
         application_graphique();
         return lance_dessin_profil(cle, doc, o, erreurs);

@@ -151,18 +151,23 @@ statut lit_lignes_grille(const lecteur_sections& lecteur, std::size_t premiere, 
 }
 
 // Reads the moved label entries that follow line `premiere`; returns the warnings.
+// Entries beyond the 10500 of the former fixed tables are kept for the analyses of a larger
+// table (`nb_analyses`); the table grows to hold them.
 void lit_etiquettes(const lecteur_sections& lecteur, std::size_t premiere, int nombre,
-                    table_etiquettes& table, const std::string& section,
+                    table_etiquettes& table, const std::string& section, int nb_analyses,
                     std::vector<std::string>& avertissements) {
+    const int limite = std::max(capacite_points, nb_analyses);
     for (int k = 0; k < nombre; ++k) {
         const std::size_t i = premiere + static_cast<std::size_t>(6 * k);
         const int entree = lecteur.entier(i);
-        if (entree < 1 || entree > capacite_points) {
+        if (entree < 1 || entree > limite) {
             avertissements.push_back(lecteur.lieu(i) + "section " + section + " : étiquette n° " +
                                      std::to_string(entree) + " hors de 1.." +
-                                     std::to_string(capacite_points) + ", ignorée");
+                                     std::to_string(limite) + ", ignorée");
             continue;
         }
+        if (table.entrees.size() <= static_cast<std::size_t>(entree))
+            table.entrees.resize(static_cast<std::size_t>(entree) + 1);
         auto& e = table.entrees[static_cast<std::size_t>(entree)];
         e.deplacee = true;
         e.x = lecteur.entier(i + 1);
@@ -286,20 +291,20 @@ statut lit_sections_fenetres(lecteur_sections& lecteur, document_ondavia& doc,
         if (auto l = lecteur.cherche(noms_piper[t])) {
             auto n = lecteur.compte(noms_piper[t], *l, 6);
             if (!n) return statut::echec(n.message());
-            lit_etiquettes(lecteur, *l + 1, *n, *tables_piper[t], noms_piper[t], avertissements);
+            lit_etiquettes(lecteur, *l + 1, *n, *tables_piper[t], noms_piper[t], doc.table.nb_analyses(),
+                           avertissements);
             lecteur.place_curseur(*l + static_cast<std::size_t>(6 * *n));
         }
     }
     // XY labels hold for the X and Y choices they were placed for, and only for them.
-    for (int k = 1; k <= std::min(doc.table.nb_analyses(), capacite_points); ++k)
-        doc.xy.etiquettes.entrees[static_cast<std::size_t>(k)].deplacee = false;
+    for (auto& e : doc.xy.etiquettes.entrees) e.deplacee = false;
     if (auto l = lecteur.cherche("~& XY étiquettes xy_i")) {
         auto n = lecteur.compte("~& XY étiquettes xy_i", *l, 6, 2);
         if (!n) return statut::echec(n.message());
         if (lecteur.ligne(*l + 1) == texte_choix_xy(doc.table, doc.xy.choix_x) &&
             lecteur.ligne(*l + 2) == texte_choix_xy(doc.table, doc.xy.choix_y))
             lit_etiquettes(lecteur, *l + 3, *n, doc.xy.etiquettes, "~& XY étiquettes xy_i",
-                           avertissements);
+                           doc.table.nb_analyses(), avertissements);
         lecteur.place_curseur(*l + static_cast<std::size_t>(6 * *n + 2));
     }
     return statut::succes();

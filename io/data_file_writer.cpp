@@ -31,8 +31,9 @@ void ajoute_places(std::vector<std::string>& lignes, const std::array<place_diag
 
 void ajoute_etiquettes(std::vector<std::string>& lignes, const table_etiquettes& table) {
     std::vector<int> deplacees;
-    for (int k = 1; k <= capacite_points; ++k)
-        if (table.entrees[static_cast<std::size_t>(k)].deplacee) deplacees.push_back(k);
+    // The table grows with the analysis table: every entry is written, beyond 10500 too.
+    for (std::size_t k = 1; k < table.entrees.size(); ++k)
+        if (table.entrees[k].deplacee) deplacees.push_back(static_cast<int>(k));
     lignes.push_back(std::to_string(deplacees.size()));
     for (const int k : deplacees) {
         const auto& e = table.entrees[static_cast<std::size_t>(k)];

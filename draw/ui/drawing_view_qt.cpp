@@ -152,4 +152,20 @@ std::optional<bool> zoom_de_molette(QWheelEvent& e, bool zoom_molette) {
     return pas < 0;
 }
 
+std::optional<couleur> peint_marque_lot(image_dessin& vue, int x, int y, int largeur_dessin) {
+    QImage& image = vue.image();
+    if (image.isNull()) return std::nullopt;
+    const int r = std::max(1, vers_pixels(10, largeur_dessin));
+    {
+        QPainter peintre(&image);
+        peintre.setPen(Qt::NoPen);
+        peintre.setBrush(QColor(2, 1, 255));
+        peintre.drawEllipse(QPoint(x, y), r, r);
+    }
+    vue.update();
+    if (!image.rect().contains(x, y)) return std::nullopt;
+    const QRgb lu = image.pixel(x, y);
+    return rgb(qRed(lu), qGreen(lu), qBlue(lu));
+}
+
 } // namespace ondavia

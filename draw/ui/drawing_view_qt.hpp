@@ -2,6 +2,8 @@
 // passes the mouse to its window and keeps the scroll positions across redraws.
 #pragma once
 
+#include "groups/group_colours.hpp"
+
 #include <QImage>
 #include <QScrollArea>
 #include <QWidget>
@@ -109,5 +111,11 @@ class glissement_vue {
 // smaller (wheel down), false larger; the event is then accepted so that the view does not
 // scroll. None when the wheel zoom is off or the wheel did not turn.
 std::optional<bool> zoom_de_molette(QWheelEvent& e, bool zoom_molette);
+
+// The batch assignment tool: paints a disc of 10 drawing units in the selection marker colour
+// at the pixel `p` of the screen image (a drawing `largeur_dessin` pixels wide) and returns
+// the colour the image then holds there (the marker, as the image stores it); none outside
+// the image or without one.
+std::optional<couleur> peint_marque_lot(image_dessin& image, int x, int y, int largeur_dessin);
 
 } // namespace ondavia

@@ -103,6 +103,21 @@ TEST(tri, les_enregistrements_des_diagrammes_suivent_leurs_lignes) {
     EXPECT_EQ(d.schoeller.places[4].ligne, 1);
 }
 
+// A moved XY label of a row beyond 10500 follows its row too (the label table grows).
+TEST(tri, etiquettes_au_dela_de_10500_suivent_leurs_lignes) {
+    point_decimal point;
+    std::vector<std::string> ph(10502, "5");
+    ph.back() = "1";
+    document_ondavia d = document_de("pH", ph);
+    d.xy.etiquettes.entrees.resize(10503);
+    d.xy.etiquettes.entrees[10502] = {1, 2, 10502, 3, 4, ' ', true};
+    d.xy.etiquettes.entrees[1] = {9, 9, 1, 9, 9, ' ', true};
+    trier(d, mode_tri::nombre_croissant, d.table.cherche_colonne("pH"));
+    EXPECT_TRUE(d.xy.etiquettes.entrees[1].deplacee);
+    EXPECT_EQ(d.xy.etiquettes.entrees[1].etiquette_x, 3);
+    EXPECT_EQ(d.xy.etiquettes.entrees[1].ligne, 1);
+}
+
 TEST(tri, table_vide_et_colonne_absente) {
     document_ondavia d;
     EXPECT_FALSE(trier(d, mode_tri::texte_croissant, 1).deplace);

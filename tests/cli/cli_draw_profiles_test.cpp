@@ -125,7 +125,7 @@ TEST(cli_draw_profils, valeurs_refusees) {
         {"draw", "Schoeller", entree, "-o", image, "--set", "Couleur du ciel=bleu"},
         {"draw", "Schoeller", entree, "-o", image, "--view", "anions"},
         {"draw", "Schoeller", entree, "-o", texte_chemin(d.chemin()), "--each"},
-        {"draw", "XY", entree, "-o", image},
+        {"draw", "XY", entree, "-o", image, "--set", "Log. X=peut-être"},
         {"draw", "Stiff", entree, "-o", image, "--set", "Max (meq)=0"},
         {"draw", "Stiff", entree, "-o", image, "--set", "Pas (meq)=-1"},
         {"draw", "Stiff", entree, "-o", image, "--set", "Pas (meq)=0,001"},

@@ -89,7 +89,7 @@ TEST(cli, erreurs_d_usage) {
         {"draw", "Piper", "a.ond", "-o", "p.png", "--set", "TDS x=beaucoup"},
         {"draw", "Piper", "a.ond", "-o", "p.png", "--view", "profil"},
         {"draw", "Piper", "a.ond", "-o", "p.png", "--size", "grand"},
-        {"draw", "XY", "a.ond", "-o", "p.png"},     // not in this version yet
+        {"draw", "XY", "a.ond", "-o", "p.png", "--set", "unités=ppm"},
         {"draw", "Stiff", "a.ond", "-o", "p.png", "--set", "Max (meq)=0"},
     };
     for (const auto& arguments : cas) {

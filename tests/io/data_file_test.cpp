@@ -237,6 +237,29 @@ TEST(fichier_donnees, etiquette_hors_table_signalee_et_ignoree) {
     EXPECT_EQ(d.piper.etiquettes_l.entrees[5], (etiquette_point{-1, -2, 0, -3, -4, 'B', true}));
 }
 
+// Moved XY labels of rows beyond 10500 are saved and read back: the label table grows with the
+// analysis table.
+TEST(fichier_donnees, etiquettes_xy_au_dela_de_10500) {
+    test::dossier_temporaire dossier;
+    document_ondavia d;
+    d.table.definit_nb_analyses(10601);
+    for (int r = 1; r <= 10601; ++r) d.table.ecrit(0, r, std::to_string(r));
+    d.xy.choix_x = 10;
+    d.xy.choix_y = 12;
+    d.xy.etiquettes.entrees.resize(10602);
+    d.xy.etiquettes.entrees[2] = {100, 200, 0, 110, 190, ' ', true};
+    d.xy.etiquettes.entrees[10601] = {300, 400, 0, 310, 390, ' ', true};
+    const auto chemin = dossier / "grand.ond";
+    ASSERT_TRUE(sauve_fichier_donnees(chemin, d));
+    document_ondavia relu;
+    auto r = lit_fichier_donnees(chemin.string(), true, relu);
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_TRUE(r->avertissements.empty());
+    ASSERT_GT(relu.xy.etiquettes.entrees.size(), 10601u);
+    EXPECT_EQ(relu.xy.etiquettes.entrees[10601], d.xy.etiquettes.entrees[10601]);
+    EXPECT_EQ(relu.xy.etiquettes.entrees[2], d.xy.etiquettes.entrees[2]);
+}
+
 TEST(fichier_donnees, legendes_presentes_question) {
     test::dossier_temporaire dossier;
     const auto chemin = dossier / "g.ond";

@@ -429,22 +429,9 @@ void fenetre_piper::molette(QWheelEvent* e) {
 }
 
 void fenetre_piper::peint_lot(point_pixel p) {
-    QImage& image = vue_->image().image();
-    if (image.isNull()) return;
-    const int W = taille_partagee().largeur;
-    const int r = std::max(1, vers_pixels(10, W));
-    {
-        QPainter peintre(&image);
-        peintre.setPen(Qt::NoPen);
-        peintre.setBrush(QColor(rouge(rgb(2, 1, 255)), vert(rgb(2, 1, 255)), bleu(rgb(2, 1, 255))));
-        peintre.drawEllipse(QPoint(p.x, p.y), r, r);
-    }
-    if (image.rect().contains(p.x, p.y)) {
-        const QRgb lu = image.pixel(p.x, p.y);
-        marqueur_ = rgb(qRed(lu), qGreen(lu), qBlue(lu));
-    }
+    if (vue_->image().image().isNull()) return;
+    if (const auto lu = peint_marque_lot(vue_->image(), p.x, p.y, taille_partagee().largeur)) marqueur_ = *lu;
     lot_utilise_ = true;
-    vue_->image().update();
 }
 
 void fenetre_piper::clic_droit(point_pixel p) {
