@@ -242,6 +242,11 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
             return s;
         },
         this);
+    export_->groupe_courant = [this] { return groupes_->groupe_courant(); };
+    connect(export_, &panneau_export::groupes_modifies, this, [this] {
+        groupes_->legendes().rafraichit();
+        groupes_changes();
+    });
     connect(choix_groupe_, &fenetre_choix_groupe::groupes_modifies, this, [this] { groupes_changes(); });
     // The export window shared by the diagrams, and the Piper window.
     export_dessin_ = new fenetre_export(

@@ -6,6 +6,8 @@
 #include "cli/cli_messages.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/export_command.hpp"
+#include "cli/groups_command.hpp"
+#include "cli/bdh_command.hpp"
 #ifdef ONDAVIA_AVEC_DESSIN
 #include "cli/draw_command.hpp"
 #endif
@@ -145,7 +147,7 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         erreurs << "ondavia-cli : cette version est construite sans Qt et ne dessine pas\n" << texte_usage();
         return 2;
 #endif
-    } else if (options->commande != "export" && options->sortie && !forme_de(*options->sortie, forme)) {
+    } else if (options->commande != "export" && options->commande != "bdh" && options->sortie && !forme_de(*options->sortie, forme)) {
         erreurs << "ondavia-cli : extension de sortie inconnue (.ond, .txt ou .tsv) : " << *options->sortie
                 << "\n" << texte_usage();
         return 2;
@@ -162,13 +164,16 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
     if (!lit_entree(*options, doc, repertoire_programme, erreurs)) return 1;
     const bool calcul = options->commande == "compute" || options->commande == "export" ||
                         options->commande == "import" || options->commande == "classify" ||
-                        options->commande == "draw";
+                        options->commande == "draw" || options->commande == "groups" ||
+                        options->commande == "bdh";
     if (calcul && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs)) return 1;
     if (options->commande == "export") return lance_export(doc, *options, erreurs);
+    if (options->commande == "bdh") return lance_bdh(doc, *options, repertoire_programme, erreurs);
 #ifdef ONDAVIA_AVEC_DESSIN
     if (options->commande == "draw") return lance_dessin(doc, *options, donnees_installees, erreurs);
 #endif
     if (options->commande == "classify" && lance_classement(doc, *options, erreurs) != 0) return 1;
+    if (options->commande == "groups" && lance_groupes_clusters(doc, *options, erreurs) != 0) return 1;
 
     if (!options->sortie) {
         ecrit_tableau_tabule(sortie, doc.table);
