@@ -74,6 +74,7 @@ struct preparation {
     std::vector<std::string> textes;
     std::vector<char*> argv;
     std::string repertoire;
+    std::string journal;
 };
 
 resultat<preparation> prepare(const commande_programme& commande) {
@@ -87,6 +88,7 @@ resultat<preparation> prepare(const commande_programme& commande) {
                                             "> : répertoire introuvable");
     p.executable = exe.string();
     p.repertoire = commande.repertoire.string();
+    p.journal = commande.journal.string();
     p.textes.push_back(commande.programme);
     p.textes.insert(p.textes.end(), commande.arguments.begin(), commande.arguments.end());
     for (auto& t : p.textes)
@@ -102,6 +104,14 @@ resultat<preparation> prepare(const commande_programme& commande) {
         const int e = errno;
         [[maybe_unused]] auto n = ::write(signal, &e, sizeof e);
         ::_exit(127);
+    }
+    if (!p.journal.empty()) {
+        const int journal = ::open(p.journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (journal >= 0) {
+            ::dup2(journal, 1);
+            ::dup2(journal, 2);
+            if (journal > 2) ::close(journal);
+        }
     }
     const int nul = ::open("/dev/null", O_RDONLY);
     if (nul >= 0) {

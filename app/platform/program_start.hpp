@@ -16,6 +16,9 @@ struct commande_programme {
     std::string programme;
     std::vector<std::string> arguments;
     std::filesystem::path repertoire;
+    // Detached start: the file that receives the program's standard output and error
+    // (rewritten at each start); empty leaves them to ours.
+    std::filesystem::path journal;
 };
 
 // How a waited-for program ended.

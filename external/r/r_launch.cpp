@@ -48,6 +48,7 @@ resultat<commande_r> commande_script_r(const reglage_r& reglage, int format,
     c.arguments = {texte_chemin(chemin_script), texte_chemin(repertoire_export)};
     c.repertoire = repertoire_export;
     c.nom_processus = nom;
+    c.journal = repertoire_export / "R_sortie.txt";
     c.texte = c.programme + " " + entre_guillemets(c.arguments[0]) + " " + entre_guillemets(c.arguments[1]);
     return c;
 }

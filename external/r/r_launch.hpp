@@ -20,13 +20,15 @@ struct commande_r {
     std::filesystem::path repertoire;
     std::string nom_processus; // the executable's name without folder and extension
     std::string texte;         // the command as shown to the user
+    std::filesystem::path journal; // receives what R writes (its errors too): R_sortie.txt of the export folder
 };
 
 // The command that runs the script of `format` (0 a, 1 b, 2 c): the executable of the
 // setting in its folder; an executable named R (plain "R script.R" needs a terminal) is
 // replaced by Rscript of the same folder. The arguments are the script (a relative name is
 // taken in the program's directory) and the export folder, which is also the working folder:
-// the scripts read presse_papier.txt there and write their results there. Fails when the
+// the scripts read presse_papier.txt there and write their results there, and what R prints
+// goes to R_sortie.txt there (a detached R has no window to show its errors). Fails when the
 // setting names no executable or no script.
 resultat<commande_r> commande_script_r(const reglage_r& reglage, int format,
                                        const std::filesystem::path& repertoire_programme,

@@ -53,7 +53,7 @@ barre_lien_r::barre_lien_r(session_ondavia& session, std::function<reglages_expo
         return static_cast<int>(systeme.cherche(nom).size());
     };
     services.lance = [](const commande_r& c) {
-        return lance_programme_detache({c.programme, c.arguments, c.repertoire});
+        return lance_programme_detache({c.programme, c.arguments, c.repertoire, c.journal});
     };
     services.edite = [this](const fs::path& f) {
         if (ouvre_editeur) ouvre_editeur(f);
