@@ -190,7 +190,9 @@ bilan_bdh exporte_bdh(const table_analyses& table, const formatage_bdh& formatag
         boite.information(texte_message_ou(1897,
                                            "Fichier %1 : il n'y a aucun débit de récupéré, vérifier les intitulés de colonnes NOM, Débit... dans %2",
                                            {noms.debits, source}));
-    boite.information(texte_message_ou(1898,
+    // The closing message says the discharges are on the clipboard: only when they are.
+    if (services.presse_papier)
+        boite.information(texte_message_ou(1898,
                                        "3 fichiers générés dans le répertoire %1 : %2, %3, %4, et le dernier copié dans le presse-papier...",
                                        {reglage.repertoire, noms.mesures, noms.echantillons, noms.debits}));
     return bilan;

@@ -43,7 +43,9 @@ struct demande_bdh {
     std::optional<bool> ecraser;
 };
 
-// What the platform offers (both optional): the clipboard and the text editor.
+// What the platform offers (both optional): the clipboard and the text editor. Without a
+// clipboard (the batch command) the closing message, which says the discharge file is on
+// the clipboard, is not shown.
 struct services_bdh {
     std::function<void(const std::string&)> presse_papier;
     std::function<void(const std::filesystem::path&)> edite;
