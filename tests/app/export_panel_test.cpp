@@ -87,6 +87,14 @@ TEST_F(panneau_export_test, legendes_du_catalogue_et_une_coche_par_colonne) {
     construit_catalogue(fs::path(ONDAVIA_SOURCE_DIR) / "data", "Ondavia_lng.en.txt", false);
     applique_textes();
     EXPECT_EQ(panneau->bouton_r().text(), QStringLiteral("File for R"));
+    EXPECT_EQ(panneau->lien_r().bouton_scripts().text(), QStringLiteral("R scripts"));
+    EXPECT_EQ(panneau->lien_r().bouton_clusters().text(), QStringLiteral("clusters -> Groups"));
+    // Its hint, with the floating help on.
+    definit_aide_flottante(true);
+    applique_textes();
+    EXPECT_EQ(panneau->lien_r().bouton_lance().toolTip(),
+              QStringLiteral("Start R or RStudio on the script of the chosen format"));
+    definit_aide_flottante(false);
 }
 
 TEST_F(panneau_export_test, un_clic_coche_et_choisit_les_cases_cochees_un_second_decoche) {
