@@ -47,9 +47,11 @@ const table_analyses& table_calculee() {
 formatage_bdh formatage_20() {
     formatage_bdh f;
     f.tableau_trouve = true;
-    f.correspondance.push_back({"colonne", "code", "unité", "méthode", "LD", "labo", "incertitude"});
-    for (const char* c : {"T°C", "pH", "c25°C", "Ca", "Mg", "Na", "K", "HCO3", "Cl", "SO4", "NO3", "SiO2", "F",
-                          "TDS", "Balance", "IsCalcite", "IsDolomite", "IsGypse", "Ca+Mg", "Na+K"})
+    f.correspondance.push_back(
+        {"colonne", "code", "unité", "méthode", "LD", "labo", "incertitude"});
+    for (const char* c : {"T°C",     "pH",        "c25°C",      "Ca",      "Mg",    "Na",  "K",
+                          "HCO3",    "Cl",        "SO4",        "NO3",     "SiO2",  "F",   "TDS",
+                          "Balance", "IsCalcite", "IsDolomite", "IsGypse", "Ca+Mg", "Na+K"})
         f.correspondance.push_back({c, std::string("ZZ-") + c, "mg/L", "ICP", "0.1", "LABO", "5"});
     f.entete_mesures = "a;b;c;d;e;f;g;h;i;j;k;l;m";
     f.entete_echantillons = "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o";
@@ -84,7 +86,8 @@ BENCHMARK(BM_unicite_libelle)->Unit(benchmark::kMillisecond);
 void BM_export_bdh_complet(benchmark::State& state) {
     const table_analyses& t = table_calculee();
     const formatage_bdh f = formatage_20();
-    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "ondavia-bench-bdh";
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / "ondavia-bench-bdh";
     std::filesystem::create_directories(dossier);
     demande_bdh d;
     d.reglage = reglage;

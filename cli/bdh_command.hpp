@@ -15,7 +15,7 @@ namespace ondavia {
 // folder), existing files replaced only with --force, repeated Libellé stop the run after
 // writing their report. Messages go to `erreurs`, one line each. Returns 0 when the three
 // files were written, 1 otherwise (nothing written but the report).
-int lance_bdh(const document_ondavia& doc, const options_cli& o, const std::filesystem::path& repertoire_programme,
-              std::ostream& erreurs);
+int lance_bdh(const document_ondavia& doc, const options_cli& o,
+              const std::filesystem::path& repertoire_programme, std::ostream& erreurs);
 
 } // namespace ondavia

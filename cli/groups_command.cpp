@@ -16,13 +16,15 @@ int lance_groupes_clusters(document_ondavia& doc, const options_cli& o, std::ost
     }
     const reglages_export defaut;
     const index_unique index = o.index ? static_cast<index_unique>(*o.index) : defaut.index;
-    const auto index_analyses = index_exportes_r(doc.table, index, defaut.liaison, defaut.texte_manquant);
+    const auto index_analyses =
+        index_exportes_r(doc.table, index, defaut.liaison, defaut.texte_manquant);
     auto affectation = associe_clusters(*lignes, index_analyses, *o.clusters);
     if (!affectation) {
         erreurs << "ondavia-cli : " << sur_une_ligne(affectation.message()) << "\n";
         return 1;
     }
-    const bilan_clusters bilan = applique_clusters(doc.table, doc.legendes, *affectation, o.anciens_groupes, 1);
+    const bilan_clusters bilan =
+        applique_clusters(doc.table, doc.legendes, *affectation, o.anciens_groupes, 1);
     copie_legendes_vers_style(doc.legendes, doc.piper.style);
     copie_legendes_vers_style(doc.legendes, doc.xy.style);
     erreurs << "ondavia-cli : " << sur_une_ligne(message_bilan_clusters(bilan)) << "\n";

@@ -55,12 +55,15 @@ fs::path cherche_executable(const std::string& programme) {
 #if defined(_WIN32)
 
 statut lance_programme_detache(const commande_programme& commande) {
-    return statut::echec("<" + commande.programme + "> : le lancement de programmes n'est pas encore disponible sur ce système");
+    return statut::echec(
+        "<" + commande.programme +
+        "> : le lancement de programmes n'est pas encore disponible sur ce système");
 }
 
 resultat<fin_programme> execute_programme(const commande_programme& commande) {
-    return resultat<fin_programme>::echec("<" + commande.programme +
-                                          "> : le lancement de programmes n'est pas encore disponible sur ce système");
+    return resultat<fin_programme>::echec(
+        "<" + commande.programme +
+        "> : le lancement de programmes n'est pas encore disponible sur ce système");
 }
 
 #else

@@ -26,8 +26,9 @@ std::string heure_complete(std::string_view texte) {
     for (int k = 0; k < 3; ++k) {
         const auto deux_points = texte.find(':', debut);
         if (k) sortie.push_back(':');
-        sortie += deux_chiffres(texte.substr(debut, deux_points == std::string_view::npos ? std::string_view::npos
-                                                                                           : deux_points - debut));
+        sortie += deux_chiffres(texte.substr(debut, deux_points == std::string_view::npos
+                                                        ? std::string_view::npos
+                                                        : deux_points - debut));
         if (deux_points == std::string_view::npos) {
             for (++k; k < 3; ++k)
                 sortie += ":00";
@@ -40,7 +41,8 @@ std::string heure_complete(std::string_view texte) {
 
 } // namespace
 
-date_heure_bdh date_heure_analyse(std::string_view date_cellule, std::string_view heure, std::string_view minute) {
+date_heure_bdh date_heure_analyse(std::string_view date_cellule, std::string_view heure,
+                                  std::string_view minute) {
     const std::string d = coupe_espaces(date_cellule);
     date_heure_bdh r;
     if (d.size() > 10 && d[10] == 'T') {
@@ -53,11 +55,13 @@ date_heure_bdh date_heure_analyse(std::string_view date_cellule, std::string_vie
         const auto avant = d.find_last_not_of("0123456789", premier - 1);
         const std::size_t debut = avant == std::string::npos ? 0 : avant + 1;
         const auto fin = d.find(' ', premier);
-        r.heure = heure_complete(d.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+        r.heure = heure_complete(
+            d.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
         r.date = coupe_espaces(d.substr(0, debut));
     } else {
         r.date = d;
-        r.heure = heure_complete(std::string(coupe_espaces(heure)) + ":" + coupe_espaces(minute) + ":00");
+        r.heure =
+            heure_complete(std::string(coupe_espaces(heure)) + ":" + coupe_espaces(minute) + ":00");
     }
     if (const auto minuit = r.date.find("00:00:00"); minuit != std::string::npos)
         r.date = coupe_espaces(r.date.substr(0, minuit));

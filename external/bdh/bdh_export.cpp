@@ -25,7 +25,8 @@ std::string chiffres_de(std::string_view texte) {
 // A warning of the checks, framed by the source name and " Continuer ?"; true on Yes.
 bool continuer(const std::string& source, const std::string& texte) {
     return questions_courantes().boite_message(
-               "", "ON", texte_message_ou(1880, "dans %1 : %2 Continuer ?", {source, texte})) == 'O';
+               "", "ON", texte_message_ou(1880, "dans %1 : %2 Continuer ?", {source, texte})) ==
+           'O';
 }
 
 int nb_remplies(const table_analyses& t, int colonne) {
@@ -53,7 +54,8 @@ std::vector<doublon_bdh> doublons_libelle(const table_analyses& table) {
     return doublons;
 }
 
-std::vector<std::string> rapport_doublons(const std::vector<doublon_bdh>& doublons, int nb_analyses) {
+std::vector<std::string> rapport_doublons(const std::vector<doublon_bdh>& doublons,
+                                          int nb_analyses) {
     // The column headings stay as the database's staff know them, in every language.
     std::vector<std::string> lignes = {
         texte_message_ou(1890, "Test d'index unique : doublon(s) suivant(s)...."),
@@ -62,7 +64,8 @@ std::vector<std::string> rapport_doublons(const std::vector<doublon_bdh>& doublo
         "", "Ligne\tLibellé\tobs\tdoublon"};
     const std::string existe = " " + texte_message_ou(1889, "existe déjà en ligne") + " ";
     for (const auto& d : doublons)
-        lignes.push_back(std::to_string(d.ligne) + "\t" + d.libelle + "\t" + existe + "\t" + std::to_string(d.premiere));
+        lignes.push_back(std::to_string(d.ligne) + "\t" + d.libelle + "\t" + existe + "\t" +
+                         std::to_string(d.premiere));
     return lignes;
 }
 
@@ -93,8 +96,7 @@ bilan_bdh exporte_bdh(const table_analyses& table, const formatage_bdh& formatag
     std::error_code ec;
     if (!fs::is_directory(dossier, ec)) {
         if (boite.boite_message("", "ON",
-                                texte_message_ou(1881,
-                                                 "le répertoire %1 n'existe pas : le créer ?",
+                                texte_message_ou(1881, "le répertoire %1 n'existe pas : le créer ?",
                                                  {reglage.repertoire})) != 'O')
             return arret();
         fs::create_directories(dossier, ec);
@@ -107,20 +109,29 @@ bilan_bdh exporte_bdh(const table_analyses& table, const formatage_bdh& formatag
             1883, "il n'y a pas d'analyses à traiter : il faut charger des données"));
     // Period: the digits of the prefix against those of the data file's name.
     if (chiffres_de(reglage.prefixe) != chiffres_de(source) &&
-        boite.boite_message("", "ON",
-                            texte_message_ou(1884,
-                                             "Il semble que les années du préfixe ne reflètent pas celles du nom du fichier de données. préfixe : %1 (contenant la période => %2) ; fichier : %3 (contenant les années => %4). Continuer ?",
-                                             {reglage.prefixe, periode_affichee(reglage.prefixe), source,
-                                              periode_affichee(source)})) != 'O')
+        boite.boite_message(
+            "", "ON",
+            texte_message_ou(1884,
+                             "Il semble que les années du préfixe ne reflètent pas celles du nom "
+                             "du fichier de données. préfixe : %1 (contenant la période => %2) ; "
+                             "fichier : %3 (contenant les années => %4). Continuer ?",
+                             {reglage.prefixe, periode_affichee(reglage.prefixe), source,
+                              periode_affichee(source)})) != 'O')
         return arret();
     const int libelles = nb_remplies(table, table.cherche_colonne("Libellé"));
     if (libelles == 0 &&
-        !continuer(source, texte_message_ou(1885, "la colonne Libellé est vide, or elle doit générer un index unique (sample_ID).")))
+        !continuer(
+            source,
+            texte_message_ou(
+                1885,
+                "la colonne Libellé est vide, or elle doit générer un index unique (sample_ID).")))
         return arret();
     if (libelles > 0 && libelles < n &&
-        !continuer(source, texte_message_ou(1886,
-                                            "le nombre d'index (Libellé) est différent du nombre d'analyses : %1 index = sample_ID (Libellé), %2 analyses.",
-                                            {std::to_string(libelles), std::to_string(n)})))
+        !continuer(source,
+                   texte_message_ou(1886,
+                                    "le nombre d'index (Libellé) est différent du nombre "
+                                    "d'analyses : %1 index = sample_ID (Libellé), %2 analyses.",
+                                    {std::to_string(libelles), std::to_string(n)})))
         return arret();
     if (nb_remplies(table, table.cherche_colonne("Débit")) == 0 &&
         !continuer(source, texte_message_ou(1887, "la colonne Débit est vide.")))
@@ -137,7 +148,8 @@ bilan_bdh exporte_bdh(const table_analyses& table, const formatage_bdh& formatag
     if (!bilan.doublons.empty()) {
         const auto rapport = rapport_doublons(bilan.doublons, n);
         bilan.rapport = dossier / fs::u8path(nom_rapport_doublons(reglage.prefixe));
-        if (auto s = ecrit_lignes_texte(bilan.rapport, rapport); !s) return R::echec(s.message(), bilan);
+        if (auto s = ecrit_lignes_texte(bilan.rapport, rapport); !s)
+            return R::echec(s.message(), bilan);
         if (services.presse_papier) {
             std::string texte;
             for (const auto& l : rapport)
@@ -145,56 +157,75 @@ bilan_bdh exporte_bdh(const table_analyses& table, const formatage_bdh& formatag
             services.presse_papier(texte);
         }
         if (services.edite) services.edite(bilan.rapport);
-        if (boite.boite_message("", "ON",
-                                texte_message_ou(1892,
-                                                 "%1 doublon(s) parmi les %2 analyses. Ouverture du fichier d'erreurs d'unicité et copie vers le presse-papier. (Oui) => il faut corriger ces duplicités ; (Non) => continuer malgré tout",
-                                                 {std::to_string(bilan.doublons.size()), std::to_string(n)})) == 'O')
+        if (boite.boite_message(
+                "", "ON",
+                texte_message_ou(1892,
+                                 "%1 doublon(s) parmi les %2 analyses. Ouverture du fichier "
+                                 "d'erreurs d'unicité et copie vers le presse-papier. (Oui) => il "
+                                 "faut corriger ces duplicités ; (Non) => continuer malgré tout",
+                                 {std::to_string(bilan.doublons.size()), std::to_string(n)})) ==
+            'O')
             return arret();
     }
-    const std::string tete =
-        bilan.doublons.empty()
-            ? texte_message_ou(1895, "===  Test d'index réussi ===")
-            : texte_message_ou(1894, "!!! %1 doublon(s) présent(s) !!!", {std::to_string(bilan.doublons.size())});
-    const long estimees = static_cast<long>(n) * (static_cast<long>(std::max<std::size_t>(formatage.correspondance.size(), 1)) - 1 + 2) + 5;
+    const std::string tete = bilan.doublons.empty()
+                                 ? texte_message_ou(1895, "===  Test d'index réussi ===")
+                                 : texte_message_ou(1894, "!!! %1 doublon(s) présent(s) !!!",
+                                                    {std::to_string(bilan.doublons.size())});
+    const long estimees =
+        static_cast<long>(n) *
+            (static_cast<long>(std::max<std::size_t>(formatage.correspondance.size(), 1)) - 1 + 2) +
+        5;
     if (boite.boite_message("", "ON",
                             tete + "\n\n" +
                                 texte_message_ou(1893,
-                                                 "Voulez-vous générer les trois fichiers pour BDH+ à partir des %1 analyses => environ %2 lignes ?",
-                                                 {std::to_string(n), std::to_string(estimees)})) != 'O')
+                                                 "Voulez-vous générer les trois fichiers pour BDH+ "
+                                                 "à partir des %1 analyses => environ %2 lignes ?",
+                                                 {std::to_string(n), std::to_string(estimees)})) !=
+        'O')
         return arret();
     const noms_bdh noms = noms_fichiers_bdh(reglage.prefixe);
     bilan.fichiers = {dossier / fs::u8path(noms.mesures), dossier / fs::u8path(noms.echantillons),
                       dossier / fs::u8path(noms.debits)};
     if (fs::exists(bilan.fichiers[0], ec)) {
         if (demande.ecraser == false)
-            return R::echec(texte_message_ou(1873, "Les fichiers de préfixe %1 existent déjà dans %2 : aucun fichier n'a été écrit",
+            return R::echec(texte_message_ou(1873,
+                                             "Les fichiers de préfixe %1 existent déjà dans %2 : "
+                                             "aucun fichier n'a été écrit",
                                              {reglage.prefixe, reglage.repertoire}),
                             bilan);
         if (!demande.ecraser &&
-            boite.boite_message("", "ON",
-                                texte_message_ou(1896, "Les fichiers de préfixe %1 existent déjà (%2 dans %3) : écraser ?",
-                                                 {reglage.prefixe, noms.mesures, reglage.repertoire})) != 'O')
+            boite.boite_message(
+                "", "ON",
+                texte_message_ou(
+                    1896, "Les fichiers de préfixe %1 existent déjà (%2 dans %3) : écraser ?",
+                    {reglage.prefixe, noms.mesures, reglage.repertoire})) != 'O')
             return arret();
     }
 
     const contenu_bdh contenu = construit_fichiers_bdh(entree);
-    if (auto s = ecrit_fichiers_ensemble({{bilan.fichiers[0], octets_cp1252_ou_utf8(contenu.mesures)},
-                                          {bilan.fichiers[1], octets_cp1252_ou_utf8(contenu.echantillons)},
-                                          {bilan.fichiers[2], octets_cp1252_ou_utf8(contenu.debits)}});
+    if (auto s = ecrit_fichiers_ensemble(
+            {{bilan.fichiers[0], octets_cp1252_ou_utf8(contenu.mesures)},
+             {bilan.fichiers[1], octets_cp1252_ou_utf8(contenu.echantillons)},
+             {bilan.fichiers[2], octets_cp1252_ou_utf8(contenu.debits)}});
         !s)
         return R::echec(s.message(), bilan);
     bilan.ecrits = true;
-    bilan.lignes = contenu.lignes_mesures + contenu.lignes_echantillons + contenu.lignes_debits + 13;
+    bilan.lignes =
+        contenu.lignes_mesures + contenu.lignes_echantillons + contenu.lignes_debits + 13;
     if (services.presse_papier) services.presse_papier(contenu.debits);
     if (contenu.lignes_debits == 0)
-        boite.information(texte_message_ou(1897,
-                                           "Fichier %1 : il n'y a aucun débit de récupéré, vérifier les intitulés de colonnes NOM, Débit... dans %2",
-                                           {noms.debits, source}));
+        boite.information(
+            texte_message_ou(1897,
+                             "Fichier %1 : il n'y a aucun débit de récupéré, vérifier les "
+                             "intitulés de colonnes NOM, Débit... dans %2",
+                             {noms.debits, source}));
     // The closing message says the discharges are on the clipboard: only when they are.
     if (services.presse_papier)
-        boite.information(texte_message_ou(1898,
-                                       "3 fichiers générés dans le répertoire %1 : %2, %3, %4, et le dernier copié dans le presse-papier...",
-                                       {reglage.repertoire, noms.mesures, noms.echantillons, noms.debits}));
+        boite.information(
+            texte_message_ou(1898,
+                             "3 fichiers générés dans le répertoire %1 : %2, %3, %4, et le dernier "
+                             "copié dans le presse-papier...",
+                             {reglage.repertoire, noms.mesures, noms.echantillons, noms.debits}));
     return bilan;
 }
 

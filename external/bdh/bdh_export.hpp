@@ -29,7 +29,8 @@ std::vector<doublon_bdh> doublons_libelle(const table_analyses& table);
 
 // The report of the repeats: heading lines, then row, Libellé, " existe déjà en ligne ",
 // first row, tab-separated.
-std::vector<std::string> rapport_doublons(const std::vector<doublon_bdh>& doublons, int nb_analyses);
+std::vector<std::string> rapport_doublons(const std::vector<doublon_bdh>& doublons,
+                                          int nb_analyses);
 
 // The digits of a text as the period check shows them: 8 or 6 digits get a "-" after the
 // fourth ("20202021" gives "2020-2021"); other counts are shown as they are.
@@ -52,11 +53,11 @@ struct services_bdh {
 };
 
 struct bilan_bdh {
-    bool ecrits = false;           // the three files were written
-    std::string erreur;            // why nothing was written (refusal, failure); empty when the
-                                   // user stopped at a question
+    bool ecrits = false; // the three files were written
+    std::string erreur;  // why nothing was written (refusal, failure); empty when the
+                         // user stopped at a question
     std::vector<std::filesystem::path> fichiers; // measurements, samples, discharges
-    long lignes = 0;               // lines written in the three files
+    long lignes = 0;                             // lines written in the three files
     std::vector<doublon_bdh> doublons;
     std::filesystem::path rapport; // the report of repeats, when one was written
 };
@@ -68,6 +69,6 @@ struct bilan_bdh {
 // questions_courantes(); a No, a refusal or a failure stops with nothing written but the
 // report (`erreur` says why, empty when the user chose to stop).
 bilan_bdh exporte_bdh(const table_analyses& table, const formatage_bdh& formatage,
-                                const demande_bdh& demande, const services_bdh& services = {});
+                      const demande_bdh& demande, const services_bdh& services = {});
 
 } // namespace ondavia

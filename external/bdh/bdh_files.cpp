@@ -23,12 +23,15 @@ void ajoute_valeur(std::string& sortie, std::string_view cellule) {
     std::replace(sortie.begin() + static_cast<std::ptrdiff_t>(debut), sortie.end(), ',', '.');
 }
 
-bool valeur_vide(std::string_view cellule) { return vue_sans_espaces(cellule.substr(0, cellule.find('|'))).empty(); }
+bool valeur_vide(std::string_view cellule) {
+    return vue_sans_espaces(cellule.substr(0, cellule.find('|'))).empty();
+}
 
 // The 4 lines before a heading: contributors + S, S, validators + S, S (S: as many ";" as the
 // heading holds); only the first two when `deux`.
 void ajoute_tete(std::string& sortie, const reglage_bdh& r, std::string_view entete, bool deux) {
-    const std::string s(static_cast<std::size_t>(std::count(entete.begin(), entete.end(), ';')), ';');
+    const std::string s(static_cast<std::size_t>(std::count(entete.begin(), entete.end(), ';')),
+                        ';');
     sortie.append(r.mail_contributeurs).append(s).append(fin_ligne);
     sortie.append(s).append(fin_ligne);
     if (!deux) {
@@ -42,8 +45,9 @@ void ajoute_tete(std::string& sortie, const reglage_bdh& r, std::string_view ent
 struct colonnes_bdh {
     int nom, libelle, date, heure, minute, debit;
     explicit colonnes_bdh(const table_analyses& t)
-        : nom(t.cherche_colonne("Nom")), libelle(t.cherche_colonne("Libellé")), date(t.cherche_colonne("Date")),
-          heure(t.cherche_colonne("Heure")), minute(t.cherche_colonne("Minute")), debit(t.cherche_colonne("Débit")) {}
+        : nom(t.cherche_colonne("Nom")), libelle(t.cherche_colonne("Libellé")),
+          date(t.cherche_colonne("Date")), heure(t.cherche_colonne("Heure")),
+          minute(t.cherche_colonne("Minute")), debit(t.cherche_colonne("Débit")) {}
 };
 
 std::string_view cellule_ou_vide(const table_analyses& t, int colonne, int ligne) {
@@ -65,8 +69,9 @@ std::vector<ligne_correspondance> lignes_utiles(const entree_bdh& e) {
         const int colonne = t0.empty() ? -1 : e.table.cherche_colonne(t0);
         if (colonne < 0) continue;
         lignes.push_back({colonne, ";" + f.cellule(r, 1) + ";",
-                          ";" + f.cellule(r, 2) + ";" + f.cellule(r, 3) + ";;" + f.cellule(r, 4) + ";" +
-                              f.cellule(r, 5) + ";" + f.cellule(r, 6) + ";" + e.source + ";"});
+                          ";" + f.cellule(r, 2) + ";" + f.cellule(r, 3) + ";;" + f.cellule(r, 4) +
+                              ";" + f.cellule(r, 5) + ";" + f.cellule(r, 6) + ";" + e.source +
+                              ";"});
     }
     return lignes;
 }
@@ -84,12 +89,15 @@ statut verifie_textes_bdh(const entree_bdh& e, std::string_view fichier) {
             const std::string& cellule = e.table.cellule(col, r);
             // Mapped values keep only their first bar field: what follows it is never written.
             const bool entiere = col == c.nom || col == c.libelle || col == c.date;
-            const std::string_view ecrite = entiere ? std::string_view(cellule)
-                                                    : std::string_view(cellule).substr(0, cellule.find('|'));
+            const std::string_view ecrite =
+                entiere ? std::string_view(cellule)
+                        : std::string_view(cellule).substr(0, cellule.find('|'));
             if (ecrite.find_first_of(";\r\n\t") != std::string_view::npos)
                 return statut::echec(texte_message_ou(
                     1899,
-                    "%1, analyse %2, colonne %3 : le texte <%4> contient un « ; », une tabulation ou un saut de ligne, qui couperait les lignes des fichiers BDH+ ; aucun fichier n'a été écrit",
+                    "%1, analyse %2, colonne %3 : le texte <%4> contient un « ; », une tabulation "
+                    "ou un saut de ligne, qui couperait les lignes des fichiers BDH+ ; aucun "
+                    "fichier n'a été écrit",
                     {fichier, std::to_string(r), e.table.nom_colonne(col), ecrite}));
         }
     return statut::succes();
@@ -129,19 +137,25 @@ contenu_bdh construit_fichiers_bdh(const entree_bdh& e) {
             sortie.mesures.append(u.apres).append(fin_ligne);
             ++sortie.lignes_mesures;
         }
-        const date_heure_bdh dh = date_heure_analyse(cellule_ou_vide(t, c.date, ligne), cellule_ou_vide(t, c.heure, ligne),
+        const date_heure_bdh dh = date_heure_analyse(cellule_ou_vide(t, c.date, ligne),
+                                                     cellule_ou_vide(t, c.heure, ligne),
                                                      cellule_ou_vide(t, c.minute, ligne));
         const auto altitude = altitudes.find(std::string(nom));
         std::string& s = sortie.echantillons;
         s.append(tete).append(";");
         if (altitude != altitudes.end()) s.append(altitude->second);
-        s.append(";ground gallery;0;0;").append(libelle).append(";water;").append(dh.date).append(";");
+        s.append(";ground gallery;0;0;")
+            .append(libelle)
+            .append(";water;")
+            .append(dh.date)
+            .append(";");
         s.append(dh.heure).append(";manual;;;;").append(e.source).append(fin_ligne);
         ++sortie.lignes_echantillons;
         const std::string_view debit = cellule_ou_vide(t, c.debit, ligne);
         if (valeur_vide(debit)) continue;
         std::string& d = sortie.debits;
-        d.append(tete).append(";").append(dh.date).append(";").append(dh.heure).append(";").append(f.methode_debit);
+        d.append(tete).append(";").append(dh.date).append(";").append(dh.heure).append(";").append(
+            f.methode_debit);
         d.append(";");
         ajoute_valeur(d, debit);
         d.append(fin_ligne);

@@ -34,7 +34,8 @@ std::string sans_extension(std::string_view prefixe) {
 resultat<reglage_bdh> lit_reglage_bdh(const std::filesystem::path& chemin) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(chemin, ec))
-        return resultat<reglage_bdh>::echec("le fichier <" + texte_chemin(chemin) + "> est introuvable");
+        return resultat<reglage_bdh>::echec("le fichier <" + texte_chemin(chemin) +
+                                            "> est introuvable");
     auto f = lit_lignes_texte(chemin);
     if (!f) return resultat<reglage_bdh>::echec(f.message());
     reglage_bdh r;
@@ -62,9 +63,12 @@ statut ecrit_reglage_bdh(const std::filesystem::path& chemin, const reglage_bdh&
 
 noms_bdh noms_fichiers_bdh(std::string_view prefixe) {
     const std::string p = sans_extension(prefixe);
-    return {p + "_chemical_analysis(13col).CSV", p + "_sampling(15col).CSV", p + "_debits(6col).CSV"};
+    return {p + "_chemical_analysis(13col).CSV", p + "_sampling(15col).CSV",
+            p + "_debits(6col).CSV"};
 }
 
-std::string nom_rapport_doublons(std::string_view prefixe) { return sans_extension(prefixe) + "_ERREURS_index_Libellé.txt"; }
+std::string nom_rapport_doublons(std::string_view prefixe) {
+    return sans_extension(prefixe) + "_ERREURS_index_Libellé.txt";
+}
 
 } // namespace ondavia

@@ -23,7 +23,8 @@ std::string cellule_de(const std::vector<std::string>& ligne, std::size_t k) {
 }
 
 // The rows of the section after the marker: [debut, fin).
-std::pair<std::size_t, std::size_t> section(const lignes_feuille& lignes, std::string_view repere, bool& trouvee) {
+std::pair<std::size_t, std::size_t> section(const lignes_feuille& lignes, std::string_view repere,
+                                            bool& trouvee) {
     trouvee = false;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         if (premiere(lignes[i]) != repere) continue;
@@ -57,7 +58,8 @@ formatage_bdh formatage_depuis_lignes(const lignes_feuille& lignes) {
     }
     if (!f.correspondance.empty()) f.nb_colonnes = static_cast<int>(f.correspondance.back().size());
     // The n-th line of a section (from 1), when the section has it.
-    const auto ligne_n = [&](std::string_view repere, std::size_t n) -> const std::vector<std::string>* {
+    const auto ligne_n = [&](std::string_view repere,
+                             std::size_t n) -> const std::vector<std::string>* {
         bool ok = false;
         auto [debut, bout] = section(lignes, repere, ok);
         return ok && debut + n - 1 < bout ? &lignes[debut + n - 1] : nullptr;
@@ -65,7 +67,8 @@ formatage_bdh formatage_depuis_lignes(const lignes_feuille& lignes) {
     if (auto* l = ligne_n("#MESURES", 1)) f.entete_mesures = cellule_de(*l, 0);
     if (auto* l = ligne_n("#ECHANTILLONS", 5)) f.entete_echantillons = cellule_de(*l, 0);
     if (auto* l = ligne_n("#DEBITS", 3)) f.entete_debits = cellule_de(*l, 0);
-    if (auto* l = ligne_n("#DEBITS", 4); l && !cellule_de(*l, 1).empty()) f.methode_debit = cellule_de(*l, 1);
+    if (auto* l = ligne_n("#DEBITS", 4); l && !cellule_de(*l, 1).empty())
+        f.methode_debit = cellule_de(*l, 1);
     auto [da, fa] = section(lignes, "#ALTITUDES", trouvee);
     for (std::size_t i = da + 1; i < fa; ++i)
         f.altitudes.emplace_back(cellule_de(lignes[i], 0), cellule_de(lignes[i], 1));
@@ -77,7 +80,8 @@ resultat<formatage_bdh> lit_formatage_bdh(const std::filesystem::path& chemin) {
     if (!ouvert) return resultat<formatage_bdh>::echec(ouvert.message());
     if ((*ouvert)->noms_feuilles().empty())
         return resultat<formatage_bdh>::echec("<" + texte_chemin(chemin) + "> : aucune feuille");
-    if (auto s = (*ouvert)->choisit_feuille(1); !s) return resultat<formatage_bdh>::echec(s.message());
+    if (auto s = (*ouvert)->choisit_feuille(1); !s)
+        return resultat<formatage_bdh>::echec(s.message());
     const classeur& c = **ouvert;
     // Every row as wide as the used area, as a copy of the used range as text gives it.
     lignes_feuille lignes(static_cast<std::size_t>(c.nb_lignes()));
@@ -90,8 +94,9 @@ resultat<formatage_bdh> lit_formatage_bdh(const std::filesystem::path& chemin) {
 }
 
 std::string message_sans_tableau(const std::filesystem::path& chemin) {
-    return texte_message_ou(1879, "le repère <#TABLEAU> n'a pas été trouvé dans le fichier %1. Veuillez corriger...",
-                            {texte_chemin(chemin)});
+    return texte_message_ou(
+        1879, "le repère <#TABLEAU> n'a pas été trouvé dans le fichier %1. Veuillez corriger...",
+        {texte_chemin(chemin)});
 }
 
 } // namespace ondavia

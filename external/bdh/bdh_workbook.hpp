@@ -17,7 +17,7 @@ struct formatage_bdh {
     // The lines of "#TABLEAU", cells trimmed (empty ones kept); line 0 holds the headings,
     // line r >= 1 gives T0 (a column of the analysis table) to T6.
     std::vector<std::vector<std::string>> correspondance;
-    int nb_colonnes = 9; // the cells of the last correspondence line, 9 without any
+    int nb_colonnes = 9;             // the cells of the last correspondence line, 9 without any
     std::string entete_mesures;      // "#MESURES": first cell of the section's first line
     std::string entete_echantillons; // "#ECHANTILLONS": first cell of its fifth line
     std::string entete_debits;       // "#DEBITS": first cell of its third line

@@ -15,7 +15,8 @@ namespace {
 // full path.
 std::string nom_a_garder(const fs::path& chemin, const fs::path& repertoire_programme) {
     std::error_code ec;
-    if (fs::equivalent(chemin.parent_path(), repertoire_programme, ec)) return texte_chemin(chemin.filename());
+    if (fs::equivalent(chemin.parent_path(), repertoire_programme, ec))
+        return texte_chemin(chemin.filename());
     return texte_chemin(chemin);
 }
 
@@ -32,26 +33,34 @@ formatage_prepare prepare_formatage_bdh(const table_analyses& table, reglage_bdh
     boite_questions& boite = questions_courantes();
     formatage_prepare p;
     if ((table.cherche_colonne("Heure") < 0 || table.cherche_colonne("Minute") < 0) &&
-        boite.boite_message("", "ON",
-                            texte_message_ou(1876, "les deux colonnes <Heure> ou <Minute> n'existent pas dans le tableau. (Oui) créer ces colonnes supplémentaires ; (Non) continuer")) ==
-            'O') {
+        boite.boite_message(
+            "", "ON",
+            texte_message_ou(
+                1876, "les deux colonnes <Heure> ou <Minute> n'existent pas dans le tableau. (Oui) "
+                      "créer ces colonnes supplémentaires ; (Non) continuer")) == 'O') {
         p.issue = issue_formatage::panneau_ferme;
         return p;
     }
     fs::path chemin = chemin_classeur_bdh(reglage, repertoire_programme);
     std::error_code ec;
     if (!fs::is_regular_file(chemin, ec)) {
-        boite.information(texte_message_ou(1877, "fichier %1 impossible à trouver dans %2 => Choisir un autre fichier",
-                                           {texte_chemin(chemin.filename()), texte_chemin(chemin.parent_path())}));
+        boite.information(texte_message_ou(
+            1877, "fichier %1 impossible à trouver dans %2 => Choisir un autre fichier",
+            {texte_chemin(chemin.filename()), texte_chemin(chemin.parent_path())}));
         chemin = dialogues.choisit_classeur ? dialogues.choisit_classeur() : fs::path();
         if (chemin.empty()) return p;
         reglage.classeur = nom_a_garder(chemin, repertoire_programme);
     }
     if (texte_chemin(chemin.filename()) == classeur_modele_bdh &&
-        boite.boite_message("", "ON",
-                            texte_message_ou(1878, "le nom du fichier de Formatage %1 devrait être modifié et adapté à la version de ce formatage. Renommer le classeur et modifier ce champ de saisie ?",
-                                             {classeur_modele_bdh})) == 'O') {
-        const fs::path copie = dialogues.choisit_copie_modele ? dialogues.choisit_copie_modele() : fs::path();
+        boite.boite_message(
+            "", "ON",
+            texte_message_ou(
+                1878,
+                "le nom du fichier de Formatage %1 devrait être modifié et adapté à la version de "
+                "ce formatage. Renommer le classeur et modifier ce champ de saisie ?",
+                {classeur_modele_bdh})) == 'O') {
+        const fs::path copie =
+            dialogues.choisit_copie_modele ? dialogues.choisit_copie_modele() : fs::path();
         if (copie.empty()) return p;
         fs::copy_file(chemin, copie, fs::copy_options::overwrite_existing, ec);
         if (ec) {

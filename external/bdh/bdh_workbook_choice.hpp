@@ -35,7 +35,8 @@ struct formatage_prepare {
 
 // The workbook of `reglage.classeur`: a name without folder is taken in the program's
 // directory.
-std::filesystem::path chemin_classeur_bdh(const reglage_bdh& reglage, const std::filesystem::path& repertoire_programme);
+std::filesystem::path chemin_classeur_bdh(const reglage_bdh& reglage,
+                                          const std::filesystem::path& repertoire_programme);
 
 // Runs the checks and reads the workbook. A table without Heure or Minute asks whether to
 // stop and add them (Yes closes the panel). A workbook that cannot be found is said and

@@ -43,7 +43,8 @@ statut ecrit_fichiers_ensemble(const std::vector<std::pair<fs::path, std::string
             out.close();
             supprime(temporaires);
             return statut::echec("Le fichier <" + texte_chemin(cible) +
-                                 "> ne peut pas être écrit (dossier protégé ou absent, disque plein ?) ; aucun fichier n'a été remplacé");
+                                 "> ne peut pas être écrit (dossier protégé ou absent, disque "
+                                 "plein ?) ; aucun fichier n'a été remplacé");
         }
     }
     // The previous targets step aside first, so that a failed rename can put them back.
@@ -65,14 +66,16 @@ statut ecrit_fichiers_ensemble(const std::vector<std::pair<fs::path, std::string
             fs::rename(cible, ancien, ec);
             if (ec) {
                 defait();
-                return statut::echec("Le fichier <" + texte_chemin(cible) + "> ne peut pas être remplacé : " + ec.message());
+                return statut::echec("Le fichier <" + texte_chemin(cible) +
+                                     "> ne peut pas être remplacé : " + ec.message());
             }
             mis_de_cote.emplace_back(cible, ancien);
         }
         fs::rename(temporaires[k], cible, ec);
         if (ec) {
             defait();
-            return statut::echec("Le fichier <" + texte_chemin(cible) + "> ne peut pas être remplacé : " + ec.message());
+            return statut::echec("Le fichier <" + texte_chemin(cible) +
+                                 "> ne peut pas être remplacé : " + ec.message());
         }
         remplaces.push_back(cible);
     }

@@ -29,6 +29,6 @@ resultat<std::vector<ligne_cluster>> lit_fichier_clusters(const std::filesystem:
 
 // The same from lines already in memory; `nom` names the file in messages.
 resultat<std::vector<ligne_cluster>> lit_lignes_clusters(const std::vector<std::string>& lignes,
-                                                          std::string_view nom);
+                                                         std::string_view nom);
 
 } // namespace ondavia

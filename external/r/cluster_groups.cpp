@@ -30,26 +30,32 @@ resultat<affectation_clusters> associe_clusters(const std::vector<ligne_cluster>
         const std::string numero = std::to_string(l.ligne);
         const auto it = rangs.find(l.index);
         if (it == rangs.end())
-            return R::echec(texte_message_ou(
-                1869, "%1, ligne %2 : l'index <%3> ne correspond à aucune analyse du tableau ; aucun groupe n'a été modifié",
-                {nom, numero, l.index}));
+            return R::echec(texte_message_ou(1869,
+                                             "%1, ligne %2 : l'index <%3> ne correspond à aucune "
+                                             "analyse du tableau ; aucun groupe n'a été modifié",
+                                             {nom, numero, l.index}));
         if (it->second.second != 0)
-            return R::echec(texte_message_ou(
-                1870,
-                "%1, ligne %2 : l'index <%3> désigne plusieurs analyses (lignes %4 et %5 du tableau) ; aucun groupe n'a été modifié",
-                {nom, numero, l.index, std::to_string(it->second.first), std::to_string(it->second.second)}));
+            return R::echec(
+                texte_message_ou(1870,
+                                 "%1, ligne %2 : l'index <%3> désigne plusieurs analyses (lignes "
+                                 "%4 et %5 du tableau) ; aucun groupe n'a été modifié",
+                                 {nom, numero, l.index, std::to_string(it->second.first),
+                                  std::to_string(it->second.second)}));
         const int rang = it->second.first;
         if (auto [deja, nouveau] = ligne_de_rang.try_emplace(rang, l.ligne); !nouveau)
-            return R::echec(texte_message_ou(
-                1871, "%1, ligne %2 : l'analyse <%3> a déjà reçu un cluster en ligne %4 ; aucun groupe n'a été modifié",
-                {nom, numero, l.index, std::to_string(deja->second)}));
+            return R::echec(texte_message_ou(1871,
+                                             "%1, ligne %2 : l'analyse <%3> a déjà reçu un cluster "
+                                             "en ligne %4 ; aucun groupe n'a été modifié",
+                                             {nom, numero, l.index, std::to_string(deja->second)}));
         a.lignes.emplace_back(rang, l.cluster);
         a.plus_grand = std::max(a.plus_grand, l.cluster);
     }
     return a;
 }
 
-std::string legende_cluster(int k) { return "cluster " + std::to_string(k); }
+std::string legende_cluster(int k) {
+    return "cluster " + std::to_string(k);
+}
 
 bilan_clusters applique_clusters(table_analyses& table, grille_texte& legendes,
                                  const affectation_clusters& affectation, bool garde_anciens,
@@ -71,7 +77,8 @@ bilan_clusters applique_clusters(table_analyses& table, grille_texte& legendes,
     const int premier = std::clamp(groupe_courant, 1, nb_groupes + 1);
     for (int g = premier; g <= nb_groupes && g < legendes.nb_lignes(); ++g)
         legendes.ecrit(leg_legende, g, "");
-    for (int g = 1; g <= std::min(affectation.plus_grand, nb_groupes) && g < legendes.nb_lignes(); ++g)
+    for (int g = 1; g <= std::min(affectation.plus_grand, nb_groupes) && g < legendes.nb_lignes();
+         ++g)
         legendes.ecrit(leg_legende, g, legende_cluster(g));
     return bilan;
 }
@@ -84,16 +91,22 @@ std::optional<bilan_clusters> clusters_vers_groupes(table_analyses& table, grill
     const std::filesystem::path chemin = dossier_export / fichier_clusters;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(chemin, ec)) {
-        boite.information(texte_message_ou(1867, "le fichier %1 est introuvable : aucun groupe n'a été modifié",
-                                           {texte_chemin(chemin)}));
+        boite.information(
+            texte_message_ou(1867, "le fichier %1 est introuvable : aucun groupe n'a été modifié",
+                             {texte_chemin(chemin)}));
         return std::nullopt;
     }
-    if (boite.boite_message(texte_message_ou(1863, "Ré-affectation des Groupes en fonction des Clusters"), "ONE",
-                            texte_message_ou(1864, "à partir du fichier acp_res_clusters.txt écrit par R dans %1 ?",
-                                             {texte_chemin(dossier_export)})) != 'O')
+    if (boite.boite_message(
+            texte_message_ou(1863, "Ré-affectation des Groupes en fonction des Clusters"), "ONE",
+            texte_message_ou(1864, "à partir du fichier acp_res_clusters.txt écrit par R dans %1 ?",
+                             {texte_chemin(dossier_export)})) != 'O')
         return std::nullopt;
-    const bool garde = boite.boite_message("", "ON",
-                                           texte_message_ou(1865, "stocker le n° des Groupes existants dans la colonne Libellé ? Ceci permet la comparaison des deux tris, Groupes<>Clusters (à ne faire qu'une seule fois lors d'essais successifs)")) == 'O';
+    const bool garde =
+        boite.boite_message(
+            "", "ON",
+            texte_message_ou(1865, "stocker le n° des Groupes existants dans la colonne Libellé ? "
+                                   "Ceci permet la comparaison des deux tris, Groupes<>Clusters (à "
+                                   "ne faire qu'une seule fois lors d'essais successifs)")) == 'O';
     auto lignes = lit_fichier_clusters(chemin);
     if (!lignes) {
         boite.information(lignes.message());
@@ -104,7 +117,8 @@ std::optional<bilan_clusters> clusters_vers_groupes(table_analyses& table, grill
         boite.information(affectation.message());
         return std::nullopt;
     }
-    const bilan_clusters bilan = applique_clusters(table, legendes, *affectation, garde, groupe_courant);
+    const bilan_clusters bilan =
+        applique_clusters(table, legendes, *affectation, garde, groupe_courant);
     boite.information(message_bilan_clusters(bilan));
     return bilan;
 }

@@ -20,7 +20,8 @@ struct commande_r {
     std::filesystem::path repertoire;
     std::string nom_processus; // the executable's name without folder and extension
     std::string texte;         // the command as shown to the user
-    std::filesystem::path journal; // receives what R writes (its errors too): R_sortie.txt of the export folder
+    std::filesystem::path
+        journal; // receives what R writes (its errors too): R_sortie.txt of the export folder
 };
 
 // The command that runs the script of `format` (0 a, 1 b, 2 c): the executable of the
@@ -57,6 +58,7 @@ enum class issue_lancement_r {
 // asks (buttons "Lancer" and "Editer"), counts again, then starts the script; questions and
 // messages go through questions_courantes().
 issue_lancement_r lance_r(const std::filesystem::path& repertoire_programme, int format,
-                          const std::filesystem::path& repertoire_export, const services_r& services);
+                          const std::filesystem::path& repertoire_export,
+                          const services_r& services);
 
 } // namespace ondavia

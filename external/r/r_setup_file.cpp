@@ -28,7 +28,8 @@ reglage_r reglage_r_depuis_lignes(const std::vector<std::string>& lignes) {
 resultat<reglage_r> lit_reglage_r(const std::filesystem::path& chemin) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(chemin, ec))
-        return resultat<reglage_r>::echec("le fichier <" + texte_chemin(chemin) + "> est introuvable");
+        return resultat<reglage_r>::echec("le fichier <" + texte_chemin(chemin) +
+                                          "> est introuvable");
     auto f = lit_lignes_texte(chemin);
     if (!f) return resultat<reglage_r>::echec(f.message());
     return reglage_r_depuis_lignes(f->lignes);

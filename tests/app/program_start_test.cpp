@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 TEST(demarrage_programme, arguments_passes_tels_quels_et_code_de_sortie) {
     test::dossier_temporaire d;
     // A space, quotes and a ";" reach the program as one argument each: no shell reads them.
-    auto fin = execute_programme({"sh", {"-c", "printf '%s|' \"$@\"; pwd; exit 3", "x", "a b", "\"c\";d"}, d.chemin()});
+    auto fin = execute_programme(
+        {"sh", {"-c", "printf '%s|' \"$@\"; pwd; exit 3", "x", "a b", "\"c\";d"}, d.chemin()});
     ASSERT_TRUE(fin) << fin.message();
     EXPECT_EQ(fin->code, 3);
     EXPECT_EQ(fin->sortie, "a b|\"c\";d|" + fs::canonical(d.chemin()).string() + "\n");
@@ -39,7 +40,8 @@ TEST(demarrage_programme, echecs_nommes) {
 TEST(demarrage_programme, detache_avec_journal) {
     test::dossier_temporaire d;
     const fs::path journal = d / "sortie.txt";
-    ASSERT_TRUE(lance_programme_detache({"sh", {"-c", "echo bonjour; echo erreur >&2; echo fin > fini"}, d.chemin(), journal}));
+    ASSERT_TRUE(lance_programme_detache(
+        {"sh", {"-c", "echo bonjour; echo erreur >&2; echo fin > fini"}, d.chemin(), journal}));
     // The program runs on its own: wait for its last file (at most a minute on a busy machine).
     for (int k = 0; k < 600 && !fs::exists(d / "fini"); ++k)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -27,18 +27,22 @@ struct execution {
 // The program's directory holds the site and the e-mail addresses in oreHplus.ini.
 execution lance(const std::vector<std::string>& arguments) {
     test::dossier_temporaire programme;
-    programme.ecrit("oreHplus.ini", "fichier de description = x.xlsx\r\nnom du fichier de sortie CSV = X\r\n"
-                                    "repertoire de sortie = /nulle/part\r\nmail contributeur(s) = contrib@exemple.org\r\n"
-                                    "mail validateur(s) = valid1@exemple.org valid2@exemple.org\r\n"
-                                    "site NAME = SITE-EX\r\n");
+    programme.ecrit(
+        "oreHplus.ini",
+        "fichier de description = x.xlsx\r\nnom du fichier de sortie CSV = X\r\n"
+        "repertoire de sortie = /nulle/part\r\nmail contributeur(s) = contrib@exemple.org\r\n"
+        "mail validateur(s) = valid1@exemple.org valid2@exemple.org\r\n"
+        "site NAME = SITE-EX\r\n");
     std::ostringstream sortie, erreurs;
-    const int code = lance_ondavia_cli(arguments, sortie, erreurs, programme.chemin(), source / "data");
+    const int code =
+        lance_ondavia_cli(arguments, sortie, erreurs, programme.chemin(), source / "data");
     return {code, erreurs.str()};
 }
 
 std::vector<std::string> bdh(const fs::path& entree, const fs::path& dossier, bool forcer = false) {
-    std::vector<std::string> a = {"bdh", texte_chemin(entree), "--workbook", texte_chemin(modele), "--prefix",
-                                  "BDH_2024", "--out", texte_chemin(dossier)};
+    std::vector<std::string> a = {
+        "bdh",      texte_chemin(entree), "--workbook", texte_chemin(modele),
+        "--prefix", "BDH_2024",           "--out",      texte_chemin(dossier)};
     if (forcer) a.push_back("--force");
     return a;
 }
@@ -61,7 +65,8 @@ TEST(cli_bdh, trois_fichiers_puis_remplacement_seulement_avec_force) {
     EXPECT_EQ(test::lit_octets(mesures), "modifié");
     r = lance(bdh(cas_trois / "analyses_2024.ond", sortie, true));
     EXPECT_EQ(r.code, 0) << r.erreurs;
-    EXPECT_EQ(test::lit_octets(mesures), test::lit_octets(cas_trois / "BDH_2024_chemical_analysis(13col).CSV"));
+    EXPECT_EQ(test::lit_octets(mesures),
+              test::lit_octets(cas_trois / "BDH_2024_chemical_analysis(13col).CSV"));
 }
 
 TEST(cli_bdh, refus_sans_fichier_ecrit) {
@@ -74,16 +79,19 @@ TEST(cli_bdh, refus_sans_fichier_ecrit) {
     d.ecrit("analyses_2024.ond", t);
     auto r = lance(bdh(d / "analyses_2024.ond", d / "sortie"));
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.erreurs.find("analyses_2024.ond, analyse 2, colonne Nom : le texte <S;02>"), std::string::npos)
+    EXPECT_NE(r.erreurs.find("analyses_2024.ond, analyse 2, colonne Nom : le texte <S;02>"),
+              std::string::npos)
         << r.erreurs;
     EXPECT_TRUE(fs::is_empty(d / "sortie"));
 
-    r = lance({"bdh", texte_chemin(cas_trois / "analyses_2024.ond"), "--workbook", texte_chemin(d / "absent.xlsx"),
-               "--prefix", "P", "--out", texte_chemin(d / "autre")});
+    r = lance({"bdh", texte_chemin(cas_trois / "analyses_2024.ond"), "--workbook",
+               texte_chemin(d / "absent.xlsx"), "--prefix", "P", "--out",
+               texte_chemin(d / "autre")});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.erreurs.find("absent.xlsx"), std::string::npos) << r.erreurs;
     EXPECT_FALSE(fs::exists(d / "autre"));
-    EXPECT_EQ(lance({"bdh", texte_chemin(cas_trois / "analyses_2024.ond"), "--prefix", "P"}).code, 2);
+    EXPECT_EQ(lance({"bdh", texte_chemin(cas_trois / "analyses_2024.ond"), "--prefix", "P"}).code,
+              2);
 }
 
 } // namespace

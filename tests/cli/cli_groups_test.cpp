@@ -50,12 +50,15 @@ std::vector<std::string> colonne(const document_ondavia& doc, const char* nom) {
 TEST(cli_groups, clusters_par_index_et_anciens_groupes) {
     test::dossier_temporaire d;
     // Index "nom + libellé" as the export writes it: Nom, "_", Libellé.
-    const auto clusters = d.ecrit("acp_res_clusters.txt", "index\tcluster\r\nS3_Sodique\t2\r\nK1_Karst\t1\r\n");
+    const auto clusters =
+        d.ecrit("acp_res_clusters.txt", "index\tcluster\r\nS3_Sodique\t2\r\nK1_Karst\t1\r\n");
     const fs::path sortie = d / "groupes.ond";
-    const auto r = lance({"groups", texte_chemin(eaux), "--from-clusters", texte_chemin(clusters), "--index",
-                          "nom+libellé", "--keep-old-groups", "-o", texte_chemin(sortie)});
+    const auto r =
+        lance({"groups", texte_chemin(eaux), "--from-clusters", texte_chemin(clusters), "--index",
+               "nom+libellé", "--keep-old-groups", "-o", texte_chemin(sortie)});
     ASSERT_EQ(r.code, 0) << r.erreurs;
-    EXPECT_NE(r.erreurs.find("2 ré-affectations effectuées dans 2 Groupes = clusters..."), std::string::npos)
+    EXPECT_NE(r.erreurs.find("2 ré-affectations effectuées dans 2 Groupes = clusters..."),
+              std::string::npos)
         << r.erreurs;
     const document_ondavia doc = lit(sortie);
     EXPECT_EQ(colonne(doc, "Groupe"), (std::vector<std::string>{"1", "", "2", "", "7"}));
@@ -82,8 +85,8 @@ TEST(cli_groups, fichiers_refuses_sans_sortie) {
         const fs::path fichier = d / (std::string(c.nom) + ".txt");
         if (!c.contenu.empty()) d.ecrit(fichier.filename().string(), c.contenu);
         const fs::path sortie = d / "sortie.ond";
-        const auto r = lance({"groups", texte_chemin(eaux), "--from-clusters", texte_chemin(fichier), "-o",
-                              texte_chemin(sortie)});
+        const auto r = lance({"groups", texte_chemin(eaux), "--from-clusters",
+                              texte_chemin(fichier), "-o", texte_chemin(sortie)});
         EXPECT_EQ(r.code, 1);
         EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
         EXPECT_FALSE(fs::exists(sortie));
@@ -101,17 +104,19 @@ TEST(cli_groups, de_bout_en_bout_avec_r) {
     if (!r_avec_factominer()) GTEST_SKIP() << "Rscript avec FactoMineR n'est pas installé";
     test::dossier_temporaire d;
     const fs::path exemple = source / "data" / "examples" / "exemple.ond";
-    const auto e = lance({"export", texte_chemin(exemple), "-o", texte_chemin(d / "presse_papier.txt"), "--what",
-                          "2", "--r", "a"});
+    const auto e = lance({"export", texte_chemin(exemple), "-o",
+                          texte_chemin(d / "presse_papier.txt"), "--what", "2", "--r", "a"});
     ASSERT_EQ(e.code, 0) << e.erreurs;
     auto fin = execute_programme(
-        {"Rscript", {texte_chemin(source / "data" / "ondavia_acp_hcpc.R"), texte_chemin(d.chemin())}, d.chemin()});
+        {"Rscript",
+         {texte_chemin(source / "data" / "ondavia_acp_hcpc.R"), texte_chemin(d.chemin())},
+         d.chemin()});
     ASSERT_TRUE(fin) << fin.message();
     ASSERT_EQ(fin->code, 0) << fin->sortie;
     ASSERT_TRUE(fs::exists(d / "acp_res_clusters.txt")) << fin->sortie;
     const fs::path sortie = d / "clusters.ond";
-    const auto g = lance({"groups", texte_chemin(exemple), "--from-clusters", texte_chemin(d / "acp_res_clusters.txt"),
-                          "-o", texte_chemin(sortie)});
+    const auto g = lance({"groups", texte_chemin(exemple), "--from-clusters",
+                          texte_chemin(d / "acp_res_clusters.txt"), "-o", texte_chemin(sortie)});
     ASSERT_EQ(g.code, 0) << g.erreurs;
     const document_ondavia doc = lit(sortie);
     std::set<std::string> groupes;
@@ -124,7 +129,8 @@ TEST(cli_groups, de_bout_en_bout_avec_r) {
         ASSERT_GE(k, 1);
         EXPECT_EQ(doc.legendes.cellule(1, k), "cluster " + c);
     }
-    EXPECT_EQ(g.erreurs.find("ré-affectations effectuées dans " + std::to_string(groupes.size())) == std::string::npos,
+    EXPECT_EQ(g.erreurs.find("ré-affectations effectuées dans " + std::to_string(groupes.size())) ==
+                  std::string::npos,
               false)
         << g.erreurs;
 }

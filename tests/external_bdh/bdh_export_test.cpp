@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path cas_trois = fs::path(ONDAVIA_FIXTURES) / "bdh" / "trois_analyses";
-const fs::path modele = fs::path(ONDAVIA_SOURCE_DIR) / "data" / fs::u8path("oreHplus_NEW_à_renommer.xlsx");
+const fs::path modele =
+    fs::path(ONDAVIA_SOURCE_DIR) / "data" / fs::u8path("oreHplus_NEW_à_renommer.xlsx");
 
 table_analyses lit_table(const fs::path& chemin) {
     document_ondavia doc;
@@ -32,8 +33,12 @@ formatage_bdh lit_modele() {
 
 demande_bdh demande_dans(const fs::path& dossier) {
     demande_bdh d;
-    d.reglage = {"oreHplus_NEW_à_renommer.xlsx", "BDH_2024", texte_chemin(dossier), "contrib@exemple.org",
-                 "valid1@exemple.org valid2@exemple.org", "SITE-EX"};
+    d.reglage = {"oreHplus_NEW_à_renommer.xlsx",
+                 "BDH_2024",
+                 texte_chemin(dossier),
+                 "contrib@exemple.org",
+                 "valid1@exemple.org valid2@exemple.org",
+                 "SITE-EX"};
     d.fichier_donnees = "/donnees/analyses_2024.ond";
     return d;
 }
@@ -56,7 +61,9 @@ table_analyses table_libelles(const std::vector<std::string>& libelles) {
 
 struct questions_du_test {
     reponses_scriptees boite;
-    explicit questions_du_test(std::vector<char> r = {}) : boite(std::move(r)) { definit_questions_courantes(&boite); }
+    explicit questions_du_test(std::vector<char> r = {}) : boite(std::move(r)) {
+        definit_questions_courantes(&boite);
+    }
     ~questions_du_test() { definit_questions_courantes(nullptr); }
 };
 
@@ -73,7 +80,8 @@ TEST(export_bdh, trois_analyses_et_modele_octet_pour_octet) {
     // Only the final question: no check had anything to say.
     ASSERT_EQ(q.boite.questions.size(), 1u);
     EXPECT_NE(q.boite.questions[0].texte.find("Test d'index réussi"), std::string::npos);
-    EXPECT_NE(q.boite.questions[0].texte.find("à partir des 3 analyses => environ 47 lignes"), std::string::npos)
+    EXPECT_NE(q.boite.questions[0].texte.find("à partir des 3 analyses => environ 47 lignes"),
+              std::string::npos)
         << q.boite.questions[0].texte;
     for (const char* nom : {"BDH_2024_chemical_analysis(13col).CSV", "BDH_2024_sampling(15col).CSV",
                             "BDH_2024_debits(6col).CSV"}) {
@@ -101,24 +109,26 @@ TEST(export_bdh, doublons_rapportes_avec_leur_premiere_ligne) {
     // Yes to "il faut corriger ces duplicités": the report is written and opened, no file.
     questions_du_test q({'O'});
     fs::path ouvert;
-    const bilan_bdh b = exporte_bdh(t, lit_modele(), demande_dans(d.chemin()), {{}, [&](const fs::path& p) { ouvert = p; }});
+    const bilan_bdh b = exporte_bdh(t, lit_modele(), demande_dans(d.chemin()),
+                                    {{}, [&](const fs::path& p) { ouvert = p; }});
     EXPECT_FALSE(b.ecrits);
     EXPECT_TRUE(b.erreur.empty());
     EXPECT_EQ(ouvert, d / fs::u8path("BDH_2024_ERREURS_index_Libellé.txt"));
     auto rapport = lit_lignes_texte(ouvert);
     ASSERT_TRUE(rapport);
-    EXPECT_EQ(rapport->lignes, (std::vector<std::string>{"Test d'index unique : doublon(s) suivant(s)....",
-                                                          "9 analyses => 2 doublon(s)", "",
-                                                          "Ligne\tLibellé\tobs\tdoublon",
-                                                          "5\tX\t existe déjà en ligne \t2",
-                                                          "9\tX\t existe déjà en ligne \t2"}));
+    EXPECT_EQ(rapport->lignes,
+              (std::vector<std::string>{
+                  "Test d'index unique : doublon(s) suivant(s)....", "9 analyses => 2 doublon(s)",
+                  "", "Ligne\tLibellé\tobs\tdoublon", "5\tX\t existe déjà en ligne \t2",
+                  "9\tX\t existe déjà en ligne \t2"}));
     EXPECT_FALSE(fs::exists(d / "BDH_2024_sampling(15col).CSV"));
 
     // No: the files are written anyway, the final question says how many repeats there are.
     questions_du_test q2({'N', 'O'});
     const bilan_bdh b2 = exporte_bdh(t, lit_modele(), demande_dans(d.chemin()));
     EXPECT_TRUE(b2.ecrits) << b2.erreur;
-    EXPECT_NE(q2.boite.questions.back().texte.find("!!! 2 doublon(s) présent(s) !!!"), std::string::npos);
+    EXPECT_NE(q2.boite.questions.back().texte.find("!!! 2 doublon(s) présent(s) !!!"),
+              std::string::npos);
 }
 
 TEST(export_bdh, textes_qui_couperaient_les_lignes_refuses) {
@@ -199,7 +209,8 @@ TEST(export_bdh, verifications_et_reponses) {
         const bilan_bdh b = exporte_bdh(t, lit_modele(), demande);
         EXPECT_EQ(b.ecrits, c.ecrits) << b.erreur;
         ASSERT_FALSE(q.boite.questions.empty());
-        EXPECT_NE(q.boite.questions[0].texte.find(c.question), std::string::npos) << q.boite.questions[0].texte;
+        EXPECT_NE(q.boite.questions[0].texte.find(c.question), std::string::npos)
+            << q.boite.questions[0].texte;
         if (!c.ecrits) EXPECT_TRUE(fs::is_empty(d.chemin()));
     }
 }

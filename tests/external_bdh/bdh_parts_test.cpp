@@ -18,10 +18,11 @@ namespace fs = std::filesystem;
 TEST(reglage_bdh, six_champs_relus_et_noms_des_fichiers) {
     test::dossier_temporaire d;
     const reglage_bdh r{"formatage 2023-2024.xlsx", "BDH_2023_2024.csv", "/tmp/sortie", "a@x.org",
-                        "b@x.org c@x.org", "Site = Est"};
+                        "b@x.org c@x.org",          "Site = Est"};
     ASSERT_TRUE(ecrit_reglage_bdh(d / "oreHplus.ini", r));
     EXPECT_EQ(test::lit_octets(d / "oreHplus.ini"),
-              "fichier de description = formatage 2023-2024.xlsx\r\nnom du fichier de sortie CSV = BDH_2023_2024.csv\r\n"
+              "fichier de description = formatage 2023-2024.xlsx\r\nnom du fichier de sortie CSV = "
+              "BDH_2023_2024.csv\r\n"
               "repertoire de sortie = /tmp/sortie\r\nmail contributeur(s) = a@x.org\r\n"
               "mail validateur(s) = b@x.org c@x.org\r\nsite NAME = Site = Est\r\n");
     auto relu = lit_reglage_bdh(d / "oreHplus.ini");
@@ -37,7 +38,8 @@ TEST(reglage_bdh, six_champs_relus_et_noms_des_fichiers) {
 }
 
 TEST(formatage_bdh, sections_du_modele_livre) {
-    auto f = lit_formatage_bdh(fs::path(ONDAVIA_SOURCE_DIR) / "data" / fs::u8path("oreHplus_NEW_à_renommer.xlsx"));
+    auto f = lit_formatage_bdh(fs::path(ONDAVIA_SOURCE_DIR) / "data" /
+                               fs::u8path("oreHplus_NEW_à_renommer.xlsx"));
     ASSERT_TRUE(f) << f.message();
     EXPECT_TRUE(f->tableau_trouve);
     ASSERT_EQ(f->correspondance.size(), 13u);
@@ -56,7 +58,8 @@ TEST(formatage_bdh, sections_du_modele_livre) {
 
 TEST(formatage_bdh, sections_absentes_ou_courtes) {
     // No #TABLEAU, a #DEBITS of two lines, a #MESURES section cut by an empty first cell.
-    const formatage_bdh f = formatage_depuis_lignes({{"#MESURES"}, {"", "x"}, {"a;b"}, {"#DEBITS"}, {"l1"}, {"l2"}});
+    const formatage_bdh f =
+        formatage_depuis_lignes({{"#MESURES"}, {"", "x"}, {"a;b"}, {"#DEBITS"}, {"l1"}, {"l2"}});
     EXPECT_FALSE(f.tableau_trouve);
     EXPECT_TRUE(f.correspondance.empty());
     EXPECT_EQ(f.nb_colonnes, 9);

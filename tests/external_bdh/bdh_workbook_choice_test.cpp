@@ -38,18 +38,69 @@ TEST(formatage_bdh_choisi, verifications_avant_lecture) {
         const char* classeur_apres;
     };
     const std::vector<cas> tous = {
-        {"tout est là", true, "formatage 2024.xlsx", true, {}, false, false, issue_formatage::lu, "formatage 2024.xlsx"},
-        {"sans Heure : on ajoute les colonnes", false, "formatage 2024.xlsx", true, {'O'}, false, false,
-         issue_formatage::panneau_ferme, "formatage 2024.xlsx"},
-        {"sans Heure : on continue", false, "formatage 2024.xlsx", true, {'N'}, false, false, issue_formatage::lu,
+        {"tout est là",
+         true,
+         "formatage 2024.xlsx",
+         true,
+         {},
+         false,
+         false,
+         issue_formatage::lu,
          "formatage 2024.xlsx"},
-        {"classeur introuvable, un autre choisi", true, "perdu.xlsx", false, {}, true, false, issue_formatage::lu,
+        {"sans Heure : on ajoute les colonnes",
+         false,
+         "formatage 2024.xlsx",
+         true,
+         {'O'},
+         false,
+         false,
+         issue_formatage::panneau_ferme,
+         "formatage 2024.xlsx"},
+        {"sans Heure : on continue",
+         false,
+         "formatage 2024.xlsx",
+         true,
+         {'N'},
+         false,
+         false,
+         issue_formatage::lu,
+         "formatage 2024.xlsx"},
+        {"classeur introuvable, un autre choisi",
+         true,
+         "perdu.xlsx",
+         false,
+         {},
+         true,
+         false,
+         issue_formatage::lu,
          "autre.xlsx"},
-        {"classeur introuvable, dialogue annulé", true, "perdu.xlsx", false, {}, false, false, issue_formatage::annule,
+        {"classeur introuvable, dialogue annulé",
+         true,
+         "perdu.xlsx",
+         false,
+         {},
+         false,
+         false,
+         issue_formatage::annule,
          "perdu.xlsx"},
-        {"modèle copié sous un autre nom", true, classeur_modele_bdh, true, {'O'}, false, true,
-         issue_formatage::panneau_ferme, "formatage 2024.xlsx"},
-        {"modèle gardé", true, classeur_modele_bdh, true, {'N'}, false, false, issue_formatage::lu, classeur_modele_bdh},
+        {"modèle copié sous un autre nom",
+         true,
+         classeur_modele_bdh,
+         true,
+         {'O'},
+         false,
+         true,
+         issue_formatage::panneau_ferme,
+         "formatage 2024.xlsx"},
+        {"modèle gardé",
+         true,
+         classeur_modele_bdh,
+         true,
+         {'N'},
+         false,
+         false,
+         issue_formatage::lu,
+         classeur_modele_bdh},
     };
     for (const auto& c : tous) {
         SCOPED_TRACE(c.nom);
@@ -59,10 +110,13 @@ TEST(formatage_bdh_choisi, verifications_avant_lecture) {
         reglage_bdh r{c.classeur, "P", "", "", "", "S"};
         dialogues_formatage dialogues{
             [&]() -> fs::path { return c.dialogue_ouvre ? prog / "autre.xlsx" : fs::path(); },
-            [&]() -> fs::path { return c.copie_choisie ? prog / "formatage 2024.xlsx" : fs::path(); }};
+            [&]() -> fs::path {
+                return c.copie_choisie ? prog / "formatage 2024.xlsx" : fs::path();
+            }};
         reponses_scriptees boite(c.reponses);
         definit_questions_courantes(&boite);
-        const formatage_prepare p = prepare_formatage_bdh(table_avec_heures(c.heures), r, prog.chemin(), dialogues);
+        const formatage_prepare p =
+            prepare_formatage_bdh(table_avec_heures(c.heures), r, prog.chemin(), dialogues);
         definit_questions_courantes(nullptr);
         EXPECT_EQ(p.issue, c.issue);
         EXPECT_EQ(r.classeur, c.classeur_apres);
@@ -85,7 +139,8 @@ TEST(formatage_bdh_choisi, classeur_illisible_signale) {
     reglage_bdh r{"vide.xlsx", "P", "", "", "", "S"};
     reponses_scriptees boite;
     definit_questions_courantes(&boite);
-    const formatage_prepare p = prepare_formatage_bdh(table_avec_heures(true), r, prog.chemin(), {});
+    const formatage_prepare p =
+        prepare_formatage_bdh(table_avec_heures(true), r, prog.chemin(), {});
     definit_questions_courantes(nullptr);
     EXPECT_EQ(p.issue, issue_formatage::annule);
     ASSERT_EQ(boite.messages.size(), 1u);

@@ -44,7 +44,7 @@ std::vector<std::string> groupes_de(const table_analyses& t) {
 
 struct cas_fichier {
     const char* nom;
-    std::vector<std::string> lignes; // after the heading line
+    std::vector<std::string> lignes;  // after the heading line
     std::vector<std::string> groupes; // expected groups of the 4 analyses; empty: refused
     const char* refus;                // a piece of the refusal message
 };
@@ -52,18 +52,39 @@ struct cas_fichier {
 // Four analyses; the file's lines as R writes them (index, tab, cluster).
 TEST(fichier_clusters, lignes_en_nombre_et_en_forme_variables) {
     const std::vector<cas_fichier> cas = {
-        {"autant de lignes que d'analyses", {"A1\t1", "A2\t2", "A3\t1", "A4\t3"}, {"1", "2", "1", "3"}, ""},
+        {"autant de lignes que d'analyses",
+         {"A1\t1", "A2\t2", "A3\t1", "A4\t3"},
+         {"1", "2", "1", "3"},
+         ""},
         {"ordre quelconque", {"A4\t3", "A1\t1", "A3\t2", "A2\t2"}, {"1", "2", "2", "3"}, ""},
-        {"moins de lignes : les autres gardent leur groupe", {"A1\t2", "A3\t2"}, {"2", "7", "2", "7"}, ""},
-        {"lignes vides et commentaires sautés", {"", "'note", "A1\t1", "  ", "A2\t1"}, {"1", "1", "7", "7"}, ""},
+        {"moins de lignes : les autres gardent leur groupe",
+         {"A1\t2", "A3\t2"},
+         {"2", "7", "2", "7"},
+         ""},
+        {"lignes vides et commentaires sautés",
+         {"", "'note", "A1\t1", "  ", "A2\t1"},
+         {"1", "1", "7", "7"},
+         ""},
         {"champs en plus et espaces", {" A1 \t 2 \textra", "A2\t1"}, {"2", "1", "7", "7"}, ""},
-        {"plus de lignes que d'analyses", {"A1\t1", "A2\t1", "A3\t1", "A4\t1", "A5\t2"}, {}, "ligne 6 : l'index <A5>"},
-        {"non entier en ligne 4", {"A1\t1", "A2\t1", "A3\tdeux", "A4\t1"}, {}, "ligne 4, champ 2 : <deux>"},
+        {"plus de lignes que d'analyses",
+         {"A1\t1", "A2\t1", "A3\t1", "A4\t1", "A5\t2"},
+         {},
+         "ligne 6 : l'index <A5>"},
+        {"non entier en ligne 4",
+         {"A1\t1", "A2\t1", "A3\tdeux", "A4\t1"},
+         {},
+         "ligne 4, champ 2 : <deux>"},
         {"décimal", {"A1\t1.5"}, {}, "ligne 2, champ 2 : <1.5>"},
         {"zéro", {"A1\t0"}, {}, "ligne 2, champ 2 : <0>"},
         {"sans tabulation", {"A1 1"}, {}, "ligne 2 : pas de n° de cluster"},
-        {"index inconnu", {"A1\t1", "Z9\t2"}, {}, "ligne 3 : l'index <Z9> ne correspond à aucune analyse"},
-        {"même analyse deux fois", {"A1\t1", "A1\t2"}, {}, "ligne 3 : l'analyse <A1> a déjà reçu un cluster en ligne 2"},
+        {"index inconnu",
+         {"A1\t1", "Z9\t2"},
+         {},
+         "ligne 3 : l'index <Z9> ne correspond à aucune analyse"},
+        {"même analyse deux fois",
+         {"A1\t1", "A1\t2"},
+         {},
+         "ligne 3 : l'analyse <A1> a déjà reçu un cluster en ligne 2"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -72,8 +93,9 @@ TEST(fichier_clusters, lignes_en_nombre_et_en_forme_variables) {
         table_analyses t = table_de(4);
         const table_analyses avant = t;
         auto lues = lit_lignes_clusters(lignes, "acp_res_clusters.txt");
-        resultat<affectation_clusters> a = lues ? associe_clusters(*lues, index_de(t), "acp_res_clusters.txt")
-                                                : resultat<affectation_clusters>::echec(lues.message());
+        resultat<affectation_clusters> a =
+            lues ? associe_clusters(*lues, index_de(t), "acp_res_clusters.txt")
+                 : resultat<affectation_clusters>::echec(lues.message());
         if (c.groupes.empty()) {
             ASSERT_FALSE(a);
             EXPECT_NE(a.message().find(c.refus), std::string::npos) << a.message();
@@ -95,8 +117,9 @@ TEST(fichier_clusters, un_index_qui_designe_plusieurs_analyses_est_refuse) {
     ASSERT_TRUE(lues);
     auto a = associe_clusters(*lues, index_de(t), "f.txt");
     ASSERT_FALSE(a);
-    EXPECT_NE(a.message().find("f.txt, ligne 3 : l'index <A1> désigne plusieurs analyses (lignes 1 et 3"),
-              std::string::npos)
+    EXPECT_NE(
+        a.message().find("f.txt, ligne 3 : l'index <A1> désigne plusieurs analyses (lignes 1 et 3"),
+        std::string::npos)
         << a.message();
 }
 
@@ -142,7 +165,8 @@ TEST(groupes_clusters, anciens_groupes_gardes_dans_libelle_et_legendes) {
     EXPECT_EQ(legendes.cellule(leg_legende, 4), "ancienne 4");
     EXPECT_EQ(legendes.cellule(leg_legende, 5), "");
     EXPECT_EQ(legendes.cellule(leg_legende, 30), "");
-    EXPECT_EQ(message_bilan_clusters(b), "2 ré-affectations effectuées dans 2 Groupes = clusters...");
+    EXPECT_EQ(message_bilan_clusters(b),
+              "2 ré-affectations effectuées dans 2 Groupes = clusters...");
 
     // A second run keeping the old groups again stores the clusters of the first run.
     auto a2 = associe_clusters(*lit_lignes_clusters({"h", "A1\t3"}, "f"), index_de(t), "f");
@@ -167,10 +191,20 @@ TEST(groupes_clusters, commande_avec_ses_questions) {
         const char* message;   // a piece of the last message
     };
     const std::vector<cas> tous = {
-        {"oui, anciens groupes gardés", "h\nA1\t2\n", {'O', 'O'}, true, "7", "1 ré-affectations effectuées dans 2 Groupes"},
+        {"oui, anciens groupes gardés",
+         "h\nA1\t2\n",
+         {'O', 'O'},
+         true,
+         "7",
+         "1 ré-affectations effectuées dans 2 Groupes"},
         {"oui, sans garder", "h\nA1\t2\n", {'O', 'N'}, true, "L1", "1 ré-affectations"},
         {"non", "h\nA1\t2\n", {'N'}, false, "L1", nullptr},
-        {"fichier manquant", nullptr, {}, false, "L1", "introuvable : aucun groupe n'a été modifié"},
+        {"fichier manquant",
+         nullptr,
+         {},
+         false,
+         "L1",
+         "introuvable : aucun groupe n'a été modifié"},
         {"ligne fautive", "h\nA1\t2\nA2\tx\n", {'O', 'O'}, false, "L1", "ligne 3, champ 2 : <x>"},
     };
     for (const auto& c : tous) {
@@ -193,7 +227,8 @@ TEST(groupes_clusters, commande_avec_ses_questions) {
         }
         if (c.message) {
             ASSERT_FALSE(boite.messages.empty());
-            EXPECT_NE(boite.messages.back().find(c.message), std::string::npos) << boite.messages.back();
+            EXPECT_NE(boite.messages.back().find(c.message), std::string::npos)
+                << boite.messages.back();
         }
     }
 }

@@ -24,8 +24,10 @@ TEST(reglage_r, lignes_manquantes_donnent_la_derniere) {
         reglage_r attendu;
     };
     const std::vector<cas> tous = {
-        {lignes_reglage({"/usr/bin", "Rscript", "a.R", "b.R", "c.R"}), {"/usr/bin", "Rscript", {"a.R", "b.R", "c.R"}}},
-        {lignes_reglage({"/usr/bin", "Rscript", " a.R "}), {"/usr/bin", "Rscript", {"a.R", "a.R", "a.R"}}},
+        {lignes_reglage({"/usr/bin", "Rscript", "a.R", "b.R", "c.R"}),
+         {"/usr/bin", "Rscript", {"a.R", "b.R", "c.R"}}},
+        {lignes_reglage({"/usr/bin", "Rscript", " a.R "}),
+         {"/usr/bin", "Rscript", {"a.R", "a.R", "a.R"}}},
         {lignes_reglage({"/opt/R"}), {"/opt/R", "/opt/R", {"/opt/R", "/opt/R", "/opt/R"}}},
         {{}, {"", "", {"", "", ""}}},
     };
@@ -45,10 +47,18 @@ TEST(reglage_r, commande_sans_interpreteur_avec_rscript) {
         std::string programme, script, nom;
     };
     const std::vector<cas> tous = {
-        {{"/usr/bin", "Rscript", {"a.R", "b.R", "c.R"}}, 1, "/usr/bin/Rscript", "/prog/b.R", "Rscript"},
+        {{"/usr/bin", "Rscript", {"a.R", "b.R", "c.R"}},
+         1,
+         "/usr/bin/Rscript",
+         "/prog/b.R",
+         "Rscript"},
         // Plain R needs a terminal: Rscript of the same folder runs the script instead.
         {{"/usr/bin", "R", {"a.R", "b.R", "c.R"}}, 0, "/usr/bin/Rscript", "/prog/a.R", "Rscript"},
-        {{"C:/R/bin", "R.exe", {"/s/a.R", "b.R", "c.R"}}, 0, "C:/R/bin/Rscript.exe", "/s/a.R", "Rscript"},
+        {{"C:/R/bin", "R.exe", {"/s/a.R", "b.R", "c.R"}},
+         0,
+         "C:/R/bin/Rscript.exe",
+         "/s/a.R",
+         "Rscript"},
         {{"", "rstudio", {"a.R", "b.R", "c.R"}}, 2, "rstudio", "/prog/c.R", "rstudio"},
     };
     for (const auto& c : tous) {
@@ -73,7 +83,8 @@ struct banc_lancement {
     services_r services() {
         return {[this](const std::string& nom) {
                     EXPECT_EQ(nom, "Rscript");
-                    return ++comptes > 1 && sessions_apres_question >= 0 ? sessions_apres_question : sessions;
+                    return ++comptes > 1 && sessions_apres_question >= 0 ? sessions_apres_question
+                                                                         : sessions;
                 },
                 [this](const commande_r& c) {
                     lances.push_back(c);
@@ -98,7 +109,15 @@ TEST(lancement_r, questions_et_issues) {
         {"éditer", true, {'N'}, 0, -1, false, issue_lancement_r::edition, 0, 1},
         {"annuler", true, {'E'}, 0, -1, false, issue_lancement_r::abandon, 0, 0},
         {"session en cours", true, {}, 2, -1, false, issue_lancement_r::deja_en_cours, 0, 0},
-        {"session apparue pendant la question", true, {'O'}, 0, 1, false, issue_lancement_r::deja_en_cours, 0, 0},
+        {"session apparue pendant la question",
+         true,
+         {'O'},
+         0,
+         1,
+         false,
+         issue_lancement_r::deja_en_cours,
+         0,
+         0},
         {"échec puis édition", true, {'O', 'O'}, 0, -1, true, issue_lancement_r::echec, 1, 1},
         {"échec sans édition", true, {'O', 'N'}, 0, -1, true, issue_lancement_r::echec, 1, 0},
         {"sans fichier de réglage", false, {}, 0, -1, false, issue_lancement_r::sans_reglage, 0, 0},
@@ -107,12 +126,14 @@ TEST(lancement_r, questions_et_issues) {
         SCOPED_TRACE(c.nom);
         test::dossier_temporaire prog;
         if (c.reglage)
-            prog.ecrit("rep_nom_R_script.txt",
-                       "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n/usr/bin\r\nRscript\r\na.R\r\nb.R\r\nc.R\r\n");
+            prog.ecrit(
+                "rep_nom_R_script.txt",
+                "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n/usr/bin\r\nRscript\r\na.R\r\nb.R\r\nc.R\r\n");
         banc_lancement banc;
         banc.sessions = c.sessions;
         banc.sessions_apres_question = c.sessions_apres;
-        if (c.echec_lancement) banc.resultat_lancement = statut::echec("<Rscript> : No such file or directory");
+        if (c.echec_lancement)
+            banc.resultat_lancement = statut::echec("<Rscript> : No such file or directory");
         reponses_scriptees boite(c.reponses);
         definit_questions_courantes(&boite);
         const auto issue = lance_r(prog.chemin(), 0, "/export", banc.services());
@@ -128,7 +149,8 @@ TEST(lancement_r, questions_et_issues) {
         }
         if (c.issue == issue_lancement_r::deja_en_cours) {
             ASSERT_FALSE(boite.messages.empty());
-            EXPECT_NE(boite.messages.back().find("session(s) déjà en cours de Rscript"), std::string::npos);
+            EXPECT_NE(boite.messages.back().find("session(s) déjà en cours de Rscript"),
+                      std::string::npos);
         }
         if (c.issue == issue_lancement_r::sans_reglage) {
             ASSERT_EQ(boite.messages.size(), 1u);
@@ -136,7 +158,8 @@ TEST(lancement_r, questions_et_issues) {
         }
         if (c.echec_lancement) {
             ASSERT_EQ(boite.questions.size(), 2u);
-            EXPECT_NE(boite.questions[1].texte.find("No such file or directory"), std::string::npos);
+            EXPECT_NE(boite.questions[1].texte.find("No such file or directory"),
+                      std::string::npos);
         }
     }
 }

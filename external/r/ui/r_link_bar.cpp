@@ -60,7 +60,9 @@ barre_lien_r::barre_lien_r(session_ondavia& session, std::function<reglages_expo
     };
 }
 
-void barre_lien_r::montre_format(format_r format) { clusters_->setVisible(format == format_r::a); }
+void barre_lien_r::montre_format(format_r format) {
+    clusters_->setVisible(format == format_r::a);
+}
 
 void barre_lien_r::ouvre_scripts() {
     if (ouvre_editeur) ouvre_editeur(session_.repertoire / fichier_sources_r);
@@ -68,13 +70,15 @@ void barre_lien_r::ouvre_scripts() {
 
 issue_lancement_r barre_lien_r::lance() {
     const reglages_export r = reglages_ ? reglages_() : reglages_export{};
-    const fs::path dossier = repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
+    const fs::path dossier =
+        repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
     return lance_r(session_.repertoire, static_cast<int>(r.format), dossier, services);
 }
 
 void barre_lien_r::clusters_vers_groupes() {
     const reglages_export r = reglages_ ? reglages_() : reglages_export{};
-    const fs::path dossier = repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
+    const fs::path dossier =
+        repertoire_export(session_.reglages.repertoire_presse_papier, session_.repertoire);
     document_ondavia& d = session_.document;
     const auto index = index_exportes_r(d.table, r.index, r.liaison, r.texte_manquant);
     const auto bilan = ondavia::clusters_vers_groupes(d.table, d.legendes, dossier, index,
@@ -88,10 +92,12 @@ void barre_lien_r::clusters_vers_groupes() {
 
 void montre_reglage_r(const fs::path& repertoire_programme,
                       const std::function<void(const fs::path&)>& ouvre_editeur) {
-    questions_courantes().information(texte_message_ou(
-        1851,
-        "le fichier <rep_nom_R_script.txt> du répertoire %1 donne le répertoire de R en ligne 7, le nom de l'exécutable (Rscript) en ligne 8 et les scripts des formats a, b et c en lignes 9, 10 et 11",
-        {texte_chemin(repertoire_programme)}));
+    questions_courantes().information(
+        texte_message_ou(1851,
+                         "le fichier <rep_nom_R_script.txt> du répertoire %1 donne le répertoire "
+                         "de R en ligne 7, le nom de l'exécutable (Rscript) en ligne 8 et les "
+                         "scripts des formats a, b et c en lignes 9, 10 et 11",
+                         {texte_chemin(repertoire_programme)}));
     if (ouvre_editeur) ouvre_editeur(repertoire_programme / fichier_reglage_r);
 }
 
