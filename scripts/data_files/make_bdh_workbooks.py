@@ -10,8 +10,9 @@ Every code, laboratory and altitude in it is invented: replace them with the dat
 usage: /usr/bin/python3 scripts/data_files/make_bdh_workbooks.py
 """
 import os
-import zipfile
 from xml.sax.saxutils import escape
+
+from xlsx_package import colonne, ecrit_xlsx
 
 CORRESPONDANCE = [
     ["colonne Ondavia (T0)", "code paramètre (T1)", "unité (T2)", "méthode (T3)",
@@ -52,15 +53,6 @@ LIGNES = (
 )
 
 
-def colonne(i):
-    nom = ""
-    i += 1
-    while i:
-        i, r = divmod(i - 1, 26)
-        nom = chr(65 + r) + nom
-    return nom
-
-
 def feuille(lignes):
     rangs = []
     for r, ligne in enumerate(lignes, start=1):
@@ -74,44 +66,9 @@ def feuille(lignes):
             f'<sheetData>{"".join(rangs)}</sheetData></worksheet>')
 
 
-def ecrit_xlsx(sortie, lignes, nom_feuille):
-    fichiers = {
-        "[Content_Types].xml":
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
-            '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
-            '<Default Extension="xml" ContentType="application/xml"/>'
-            '<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
-            '<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'
-            '</Types>',
-        "_rels/.rels":
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
-            '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>'
-            '</Relationships>',
-        "xl/workbook.xml":
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
-            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
-            f'<sheets><sheet name="{escape(nom_feuille)}" sheetId="1" r:id="rId1"/></sheets></workbook>',
-        "xl/_rels/workbook.xml.rels":
-            '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-            '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
-            '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>'
-            '</Relationships>',
-        "xl/worksheets/sheet1.xml": feuille(lignes),
-    }
-    with zipfile.ZipFile(sortie, "w", zipfile.ZIP_DEFLATED) as z:
-        for nom, contenu in fichiers.items():
-            info = zipfile.ZipInfo(nom, date_time=(2026, 1, 1, 0, 0, 0))
-            info.compress_type = zipfile.ZIP_DEFLATED
-            z.writestr(info, contenu.encode("utf-8"))
-    print(sortie)
-
-
 def main():
     racine = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    ecrit_xlsx(os.path.join(racine, "data", "oreHplus_NEW_à_renommer.xlsx"), LIGNES, "formatage BDH+")
+    ecrit_xlsx(os.path.join(racine, "data", "oreHplus_NEW_à_renommer.xlsx"), feuille(LIGNES), "formatage BDH+")
 
 
 if __name__ == "__main__":
