@@ -4,22 +4,16 @@
 #include "core/cell_text.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
+#include "core/utf8_text.hpp"
 #include "io/message_catalogue.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ondavia {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string minuscules(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return t;
-}
 
 std::string entre_guillemets(const std::string& t) {
     return "\"" + t + "\"";
@@ -40,7 +34,7 @@ resultat<commande_r> commande_script_r(const reglage_r& reglage, int format,
     const std::string extension = exe.extension().string();
     std::string nom = exe.filename().string();
     if (const auto point = nom.find('.'); point != std::string::npos) nom.erase(point);
-    if (minuscules(nom) == "r") {
+    if (majuscules(nom) == "R") {
         exe.replace_filename("Rscript" + extension);
         nom = "Rscript";
     }
