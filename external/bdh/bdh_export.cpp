@@ -202,13 +202,19 @@ bilan_bdh exporte_bdh(const table_analyses& table, const formatage_bdh& formatag
             return arret();
     }
 
+    const auto avance = [&services](int pourcent) {
+        if (services.progression) services.progression(pourcent);
+    };
+    avance(0);
     const contenu_bdh contenu = construit_fichiers_bdh(entree);
-    if (auto s = ecrit_fichiers_ensemble(
-            {{bilan.fichiers[0], octets_cp1252_ou_utf8(contenu.mesures)},
-             {bilan.fichiers[1], octets_cp1252_ou_utf8(contenu.echantillons)},
-             {bilan.fichiers[2], octets_cp1252_ou_utf8(contenu.debits)}});
-        !s)
-        return R::echec(s.message(), bilan);
+    std::vector<std::pair<fs::path, std::string>> a_ecrire;
+    const std::string* textes[] = {&contenu.mesures, &contenu.echantillons, &contenu.debits};
+    for (std::size_t k = 0; k < 3; ++k) {
+        a_ecrire.emplace_back(bilan.fichiers[k], octets_cp1252_ou_utf8(*textes[k]));
+        if (k < 2) avance(static_cast<int>(k + 1) * 100 / 3);
+    }
+    if (auto s = ecrit_fichiers_ensemble(a_ecrire); !s) return R::echec(s.message(), bilan);
+    avance(100);
     bilan.ecrits = true;
     bilan.lignes =
         contenu.lignes_mesures + contenu.lignes_echantillons + contenu.lignes_debits + 13;

@@ -44,12 +44,15 @@ struct demande_bdh {
     std::optional<bool> ecraser;
 };
 
-// What the platform offers (both optional): the clipboard and the text editor. Without a
+// What the platform offers (all optional): the clipboard, the text editor and the progress. Without a
 // clipboard (the batch command) the closing message, which says the discharge file is on
 // the clipboard, is not shown.
 struct services_bdh {
     std::function<void(const std::string&)> presse_papier;
     std::function<void(const std::filesystem::path&)> edite;
+    // The percentage done while the files are made: 0, then a third per file, 100 once the
+    // three are written.
+    std::function<void(int)> progression;
 };
 
 struct bilan_bdh {

@@ -71,4 +71,15 @@ std::string nom_rapport_doublons(std::string_view prefixe) {
     return sans_extension(prefixe) + "_ERREURS_index_Libellé.txt";
 }
 
+std::filesystem::path repertoire_sortie_bdh(std::string_view champ,
+                                            const std::filesystem::path& fichier_donnees) {
+    namespace fs = std::filesystem;
+    const std::string texte = coupe_espaces(champ);
+    const fs::path dossier = fs::u8path(texte);
+    if (!texte.empty() && dossier.is_absolute()) return dossier;
+    if (!fichier_donnees.has_parent_path()) return {};
+    const fs::path base = fichier_donnees.parent_path();
+    return texte.empty() ? base : (base / dossier).lexically_normal();
+}
+
 } // namespace ondavia

@@ -40,6 +40,13 @@ struct noms_bdh {
 };
 noms_bdh noms_fichiers_bdh(std::string_view prefixe);
 
+// The output folder of the field "repertoire de sortie". An empty field means the folder of
+// the data file (the files describe that data); a relative one is taken from that folder too.
+// Returns an empty path when the field is empty or relative and the table comes from no file
+// (the panel then asks for a folder).
+std::filesystem::path repertoire_sortie_bdh(std::string_view champ,
+                                            const std::filesystem::path& fichier_donnees);
+
 // The report of repeated sample indexes: prefix (without extension) + "_ERREURS_index_Libellé.txt".
 std::string nom_rapport_doublons(std::string_view prefixe);
 

@@ -74,8 +74,11 @@ TEST(export_bdh, trois_analyses_et_modele_octet_pour_octet) {
     const formatage_bdh f = lit_modele();
     questions_du_test q;
     std::string presse_papier;
-    const bilan_bdh b = exporte_bdh(table, f, demande_dans(d.chemin()),
-                                    {[&](const std::string& t) { presse_papier = t; }, {}});
+    std::vector<int> pourcents;
+    const bilan_bdh b =
+        exporte_bdh(table, f, demande_dans(d.chemin()),
+                    {[&](const std::string& t) { presse_papier = t; }, {},
+                     [&](int p) { pourcents.push_back(p); }});
     ASSERT_TRUE(b.ecrits) << b.erreur;
     // Only the final question: no check had anything to say.
     ASSERT_EQ(q.boite.questions.size(), 1u);
@@ -91,6 +94,8 @@ TEST(export_bdh, trois_analyses_et_modele_octet_pour_octet) {
     // The discharge file ends on the clipboard.
     EXPECT_EQ(presse_papier.substr(0, 19), "contrib@exemple.org");
     EXPECT_EQ(b.lignes, 27 + 3 + 2 + 13);
+    // A third per file, 100 once the three are in place.
+    EXPECT_EQ(pourcents, (std::vector<int>{0, 33, 66, 100}));
     ASSERT_FALSE(q.boite.messages.empty());
     EXPECT_NE(q.boite.messages.back().find("3 fichiers générés"), std::string::npos);
 }

@@ -37,6 +37,24 @@ TEST(reglage_bdh, six_champs_relus_et_noms_des_fichiers) {
     EXPECT_EQ(nom_rapport_doublons("P"), "P_ERREURS_index_Libellé.txt");
 }
 
+TEST(reglage_bdh, repertoire_de_sortie_vide_ou_relatif) {
+    struct cas {
+        const char *champ, *fichier, *attendu;
+    };
+    for (const cas& c : {cas{"/sortie/bdh", "/donnees/a.ond", "/sortie/bdh"},
+                         cas{"  /sortie/bdh ", "", "/sortie/bdh"},
+                         cas{"", "/donnees/2024/a.ond", "/donnees/2024"},
+                         cas{"   ", "/donnees/a.ond", "/donnees"},
+                         cas{"bdh", "/donnees/a.ond", "/donnees/bdh"},
+                         cas{"../bdh", "/donnees/2024/a.ond", "/donnees/bdh"},
+                         cas{"", "", ""},
+                         cas{"", "a.ond", ""},
+                         cas{"bdh", "", ""}}) {
+        SCOPED_TRACE(std::string(c.champ) + " | " + c.fichier);
+        EXPECT_EQ(repertoire_sortie_bdh(c.champ, fs::u8path(c.fichier)), fs::u8path(c.attendu));
+    }
+}
+
 TEST(formatage_bdh, sections_du_modele_livre) {
     auto f = lit_formatage_bdh(fs::path(ONDAVIA_SOURCE_DIR) / "data" /
                                fs::u8path("oreHplus_NEW_à_renommer.xlsx"));
