@@ -115,7 +115,7 @@ TEST(export_bdh, doublons_rapportes_avec_leur_premiere_ligne) {
     questions_du_test q({'O'});
     fs::path ouvert;
     const bilan_bdh b = exporte_bdh(t, lit_modele(), demande_dans(d.chemin()),
-                                    {{}, [&](const fs::path& p) { ouvert = p; }});
+                                    {{}, [&](const fs::path& p) { ouvert = p; }, {}});
     EXPECT_FALSE(b.ecrits);
     EXPECT_TRUE(b.erreur.empty());
     EXPECT_EQ(ouvert, d / fs::u8path("BDH_2024_ERREURS_index_Libellé.txt"));
