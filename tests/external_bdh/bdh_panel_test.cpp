@@ -159,6 +159,22 @@ TEST_F(panneau_bdh_test, sans_dossier_de_donnees_le_repertoire_est_demande) {
     EXPECT_EQ(panneau->champ(2).text().toStdString(), texte_chemin(choisi.chemin()));
 }
 
+TEST_F(panneau_bdh_test, repertoire_relatif_pris_du_dossier_des_donnees) {
+    panneau->bascule();
+    panneau->champ(2).setText(QStringLiteral("sortie bdh"));
+    // The folder to create, then the final question.
+    questions_du_test q({'O', 'O'});
+    const bilan_bdh b = panneau->traite_donnees();
+    ASSERT_TRUE(b.ecrits) << b.erreur;
+    ASSERT_EQ(q.boite.questions.size(), 2u);
+    EXPECT_NE(q.boite.questions[0].texte.find(texte_chemin(donnees / "sortie bdh")), std::string::npos)
+        << q.boite.questions[0].texte;
+    EXPECT_EQ(test::lit_octets(donnees / "sortie bdh" / "BDH_2024_sampling(15col).CSV"),
+              test::lit_octets(cas_trois / "BDH_2024_sampling(15col).CSV"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "sortie bdh"));
+    EXPECT_EQ(panneau->champ(2).text(), QStringLiteral("sortie bdh"));
+}
+
 TEST_F(panneau_bdh_test, champs_modifies_enregistres_et_ini_absent) {
     panneau->bascule();
     EXPECT_TRUE(panneau->bouton_reenregistrer().isHidden());

@@ -191,10 +191,14 @@ void panneau_bdh::construit() {
     connect(traiter_, &QPushButton::clicked, this, [this] { traite_donnees(); });
     // The composed texts follow the language.
     texte_localise(this, [this] {
-        source_->setText(message_qt(1915).arg(texte_qt(texte_chemin(fichier_donnees().filename()))));
+        montre_source();
         montre_noms();
         montre_formatage();
     });
+}
+
+void panneau_bdh::montre_source() {
+    source_->setText(message_qt(1915).arg(texte_qt(texte_chemin(fichier_donnees().filename()))));
 }
 
 fs::path panneau_bdh::fichier_donnees() const {
@@ -258,7 +262,7 @@ void panneau_bdh::bascule() {
     classeur_lu_.clear();
     progression_->clear();
     lignes_->clear();
-    source_->setText(message_qt(1915).arg(texte_qt(texte_chemin(fichier_donnees().filename()))));
+    montre_source();
     montre_formatage();
     if (parentWidget()) {
         // Centred on the main window, 50 pixels higher, within the screen.
@@ -289,6 +293,7 @@ bool panneau_bdh::enregistre() {
 bool panneau_bdh::utilise_formatage() {
     reglage_bdh r = reglage();
     const bool etait_modifie = modifie_;
+    montre_source();
     formatage_prepare p;
     {
         const sablier s;
@@ -366,17 +371,22 @@ bilan_bdh panneau_bdh::traite_donnees() {
     // The workbook of the field, read first when it has not been (or was changed since).
     if ((!formatage_ || classeur_lu_ != texte_std(champs_[0]->text())) && !utilise_formatage())
         return {};
-    // An empty or relative output folder: the data file's folder, else the one the user picks.
+    montre_source();
+    // An empty or relative output folder is taken from the data file's folder; without a data
+    // file the user picks one. A folder found for an empty field is shown in it (and may be
+    // saved with the six fields); a relative one stays as typed.
     fs::path dossier = repertoire_sortie_bdh(texte_std(champs_[2]->text()), fichier_donnees());
     if (dossier.empty()) {
         if (choix_repertoire) dossier = choix_repertoire();
         if (dossier.empty()) return {};
-    }
-    if (texte_chemin(dossier) != texte_std(champs_[2]->text()))
         champs_[2]->setText(texte_qt(texte_chemin(dossier)));
+    } else if (champs_[2]->text().trimmed().isEmpty()) {
+        champs_[2]->setText(texte_qt(texte_chemin(dossier)));
+    }
 
     demande_bdh demande;
     demande.reglage = reglage();
+    demande.reglage.repertoire = texte_chemin(dossier);
     demande.fichier_donnees = texte_chemin(fichier_donnees());
     services_bdh services;
     services.presse_papier = presse_papier;

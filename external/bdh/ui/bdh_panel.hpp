@@ -76,6 +76,8 @@ class panneau_bdh : public QDialog {
     void remplit(const reglage_bdh& r);
     void champ_modifie();
     void montre_noms();
+    // The data file of the main window, as the files' source field will name it.
+    void montre_source();
     void montre_formatage();
     std::filesystem::path fichier_donnees() const;
 
