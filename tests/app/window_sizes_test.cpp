@@ -49,6 +49,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -355,6 +356,25 @@ TEST_F(fenetres, panneau_bdh) {
     capture(panneau, "bdh_panel_1280x720.png");
     entree->trigger();
     EXPECT_FALSE(panneau.isVisible());
+    // Opened again in each language: the longer captions still fit.
+    for (const char* langue : {langue_anglais, langue_allemand, langue_espagnol}) {
+        SCOPED_TRACE(langue);
+        std::vector<std::string> catalogue;
+        ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue, false, catalogue));
+        definit_catalogue(std::move(catalogue));
+        applique_textes();
+        entree->trigger();
+        tient_sur_l_ecran(panneau);
+        // Sized for the captions in force, not those of the last opening: nothing to scroll
+        // sideways.
+        auto* defilement = panneau.findChild<QScrollArea*>();
+        ASSERT_NE(defilement, nullptr);
+        EXPECT_EQ(defilement->horizontalScrollBar()->maximum(), 0);
+        atteignable(panneau.bouton_traiter(), "traiter");
+        atteignable(panneau.bouton_editer(), "Editer");
+        capture(panneau, (std::string("bdh_panel_") + langue + "_1280x720.png").c_str());
+        entree->trigger();
+    }
 }
 
 } // namespace

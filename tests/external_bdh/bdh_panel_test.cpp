@@ -102,18 +102,22 @@ TEST_F(panneau_bdh_test, export_reel_dans_le_repertoire_des_donnees) {
     ASSERT_TRUE(panneau->formatage());
     const QStringList liste = panneau->liste().toPlainText().split(QLatin1Char('\n'));
     ASSERT_GT(liste.size(), 13);
-    EXPECT_TRUE(liste[0].startsWith(QStringLiteral("    <colonne Ondavia (T0)"))) << liste[0].toStdString();
+    EXPECT_TRUE(liste[0].startsWith(QStringLiteral("    <colonne Ondavia (T0)")))
+        << liste[0].toStdString();
     // The cells in columns: the second cell starts at the same place on every line.
     EXPECT_TRUE(liste[1].startsWith(QStringLiteral(" 1  <T°C "))) << liste[1].toStdString();
     EXPECT_TRUE(liste[12].startsWith(QStringLiteral("12  <SiO2 "))) << liste[12].toStdString();
-    EXPECT_EQ(liste[1].indexOf(QStringLiteral("ZZ-TEMP")), liste[12].indexOf(QStringLiteral("ZZ-SIO2")));
+    EXPECT_EQ(liste[1].indexOf(QStringLiteral("ZZ-TEMP")),
+              liste[12].indexOf(QStringLiteral("ZZ-SIO2")));
     EXPECT_TRUE(liste[1].endsWith(QStringLiteral("exemple inventé>")));
-    EXPECT_EQ(liste[14], QStringLiteral("en-tête des mesures : site_name;sample_point;sample_ID;"
-                                        "parameter_code;value;unit;method;qualifier;detection_limit;"
-                                        "laboratory;uncertainty;source_file;comment"));
-    EXPECT_EQ(panneau->etiquette_resume().text(),
-              QStringLiteral("Nlignes = nECH * nb(paramètre/ech) = 3 * 12 = 36 sur 13 colonnes   |   "
-                             "débits manuels : manual   |   3 altitudes"));
+    EXPECT_EQ(liste[14],
+              QStringLiteral("en-tête des mesures : site_name;sample_point;sample_ID;"
+                             "parameter_code;value;unit;method;qualifier;detection_limit;"
+                             "laboratory;uncertainty;source_file;comment"));
+    EXPECT_EQ(
+        panneau->etiquette_resume().text(),
+        QStringLiteral("Nlignes = nECH * nb(paramètre/ech) = 3 * 12 = 36 sur 13 colonnes   |   "
+                       "débits manuels : manual   |   3 altitudes"));
     EXPECT_TRUE(q.boite.questions.empty());
 
     // "2- traiter les données" with an empty output folder: the data file's folder.
@@ -167,7 +171,8 @@ TEST_F(panneau_bdh_test, repertoire_relatif_pris_du_dossier_des_donnees) {
     const bilan_bdh b = panneau->traite_donnees();
     ASSERT_TRUE(b.ecrits) << b.erreur;
     ASSERT_EQ(q.boite.questions.size(), 2u);
-    EXPECT_NE(q.boite.questions[0].texte.find(texte_chemin(donnees / "sortie bdh")), std::string::npos)
+    EXPECT_NE(q.boite.questions[0].texte.find(texte_chemin(donnees / "sortie bdh")),
+              std::string::npos)
         << q.boite.questions[0].texte;
     EXPECT_EQ(test::lit_octets(donnees / "sortie bdh" / "BDH_2024_sampling(15col).CSV"),
               test::lit_octets(cas_trois / "BDH_2024_sampling(15col).CSV"));
@@ -183,7 +188,8 @@ TEST_F(panneau_bdh_test, champs_modifies_enregistres_et_ini_absent) {
     EXPECT_FALSE(panneau->bouton_reenregistrer().isHidden());
     // The prefix changes the three names at once.
     panneau->champ(1).setText(QStringLiteral("BDH_2025.csv"));
-    EXPECT_TRUE(panneau->etiquette_noms().text().contains(QStringLiteral("BDH_2025_debits(6col).CSV")));
+    EXPECT_TRUE(
+        panneau->etiquette_noms().text().contains(QStringLiteral("BDH_2025_debits(6col).CSV")));
     {
         // No: oreHplus.ini is kept as it was.
         questions_du_test q({'N'});
@@ -217,7 +223,8 @@ TEST_F(panneau_bdh_test, champs_modifies_enregistres_et_ini_absent) {
 // In English, every caption, hint and composed text of the panel, the listing included.
 TEST_F(panneau_bdh_test, en_anglais_aucune_legende_francaise) {
     std::vector<std::string> anglais;
-    ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue_anglais, false, anglais));
+    ASSERT_TRUE(
+        charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue_anglais, false, anglais));
     definit_catalogue(std::move(anglais));
     definit_aide_flottante(true);
     applique_textes();
@@ -237,11 +244,13 @@ TEST_F(panneau_bdh_test, en_anglais_aucune_legende_francaise) {
         EXPECT_EQ(test::francais_dans(t.texte), "");
     }
     EXPECT_EQ(panneau->bouton_traiter().text(), QStringLiteral("2- process the data"));
-    EXPECT_EQ(panneau->champ(2).placeholderText(), QStringLiteral("empty: the folder of the data file"));
+    EXPECT_EQ(panneau->champ(2).placeholderText(),
+              QStringLiteral("empty: the folder of the data file"));
     EXPECT_EQ(panneau->etiquette_source().text(), QStringLiteral("data file: analyses_2024.ond"));
-    EXPECT_EQ(panneau->etiquette_resume().text(),
-              QStringLiteral("Nlines = nSAMPLES * nb(parameter/sample) = 3 * 12 = 36 over 13 columns"
-                             "   |   manual discharges: manual   |   3 altitudes"));
+    EXPECT_EQ(
+        panneau->etiquette_resume().text(),
+        QStringLiteral("Nlines = nSAMPLES * nb(parameter/sample) = 3 * 12 = 36 over 13 columns"
+                       "   |   manual discharges: manual   |   3 altitudes"));
     // The listing's own lines after the correspondence: captions before the headings.
     const QStringList lignes = panneau->liste().toPlainText().split(QLatin1Char('\n'));
     const auto apres = lignes.indexOf(QString()) + 1;

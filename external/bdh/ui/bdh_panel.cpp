@@ -69,8 +69,8 @@ panneau_bdh::panneau_bdh(session_ondavia& session, QWidget* parent)
         return nom.isEmpty() ? fs::path() : fs::u8path(texte_std(nom));
     };
     choix_repertoire = [this] {
-        const QString nom = QFileDialog::getExistingDirectory(this, message_qt(1920),
-                                                              champs_[2]->text());
+        const QString nom =
+            QFileDialog::getExistingDirectory(this, message_qt(1920), champs_[2]->text());
         return nom.isEmpty() ? fs::path() : fs::u8path(texte_std(nom));
     };
     presse_papier = [](const std::string& texte) {
@@ -84,9 +84,11 @@ void panneau_bdh::construit() {
     setStyleSheet(QStringLiteral("QPushButton { padding: 4px 12px; }"));
     // The panel scrolls on a screen too low for it.
     auto* contenu = new QWidget(this);
+    contenu_ = contenu;
     auto* dehors = new QVBoxLayout(this);
     dehors->setContentsMargins(0, 0, 0, 0);
-    dehors->addWidget(new zone_defilante(contenu, this));
+    defilement_ = new zone_defilante(contenu, this);
+    dehors->addWidget(defilement_);
     auto* principal = new QVBoxLayout(contenu);
     principal->setContentsMargins(12, 10, 12, 10);
     principal->setSpacing(8);
@@ -250,9 +252,9 @@ void panneau_bdh::bascule() {
     std::error_code ec;
     auto lu = fs::is_regular_file(ini, ec)
                   ? lit_reglage_bdh(ini)
-                  : resultat<reglage_bdh>::echec(texte_message_ou(
-                        1875, "fichier oreHplus.ini impossible à trouver dans %1",
-                        {texte_chemin(session_.repertoire)}));
+                  : resultat<reglage_bdh>::echec(
+                        texte_message_ou(1875, "fichier oreHplus.ini impossible à trouver dans %1",
+                                         {texte_chemin(session_.repertoire)}));
     if (!lu) {
         questions_courantes().information(lu.message());
         return;
@@ -264,22 +266,26 @@ void panneau_bdh::bascule() {
     lignes_->clear();
     montre_source();
     montre_formatage();
+    show();
     if (parentWidget()) {
-        // Centred on the main window, 50 pixels higher, within the screen.
+        // The size of the captions in force (the language may have changed while the panel was
+        // hidden), once shown; centred on the main window, 50 pixels higher, within the screen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        defilement_->updateGeometry();
+        layout()->activate();
         place_dans_l_ecran(*this, sizeHint(), false);
         const QRect cadre = parentWidget()->window()->frameGeometry();
         move(cadre.center() - rect().center() - QPoint(0, 50));
         place_dans_l_ecran(*this, size(), false);
     }
-    show();
     raise();
 }
 
 bool panneau_bdh::enregistre() {
     const fs::path ini = session_.repertoire / fichier_ini_bdh;
     if (questions_courantes().boite_message(
-            "", "ON", texte_std(message_qt(1912).arg(texte_qt(texte_chemin(session_.repertoire))))) !=
-        'O')
+            "", "ON",
+            texte_std(message_qt(1912).arg(texte_qt(texte_chemin(session_.repertoire))))) != 'O')
         return false;
     if (auto s = ecrit_reglage_bdh(ini, reglage()); !s) {
         questions_courantes().information(s.message());
@@ -353,11 +359,13 @@ void panneau_bdh::montre_formatage() {
     liste_->setPlainText(l.join(QLatin1Char('\n')));
 
     const long analyses = session_.document.table.nb_analyses();
-    const long rangs = f.correspondance.empty() ? 0 : static_cast<long>(f.correspondance.size()) - 1;
+    const long rangs =
+        f.correspondance.empty() ? 0 : static_cast<long>(f.correspondance.size()) - 1;
     const long colonnes =
         f.entete_mesures.empty()
             ? 0
-            : static_cast<long>(std::count(f.entete_mesures.begin(), f.entete_mesures.end(), ';')) + 1;
+            : static_cast<long>(std::count(f.entete_mesures.begin(), f.entete_mesures.end(), ';')) +
+                  1;
     resume_->setText(message_qt(1917)
                          .arg(QString::number(analyses))
                          .arg(QString::number(rangs))

@@ -82,6 +82,8 @@ class panneau_bdh : public QDialog {
     std::filesystem::path fichier_donnees() const;
 
     session_ondavia& session_;
+    QWidget* contenu_ = nullptr; // inside the scroll area
+    QWidget* defilement_ = nullptr;
     QLineEdit* champs_[6] = {};
     QPushButton* autre_ = nullptr;
     QPushButton* editer_ = nullptr;
