@@ -9,18 +9,12 @@ namespace ondavia {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The name kept in the setup file: the file name inside the program's directory, else the
-// full path.
-std::string nom_a_garder(const fs::path& chemin, const fs::path& repertoire_programme) {
+std::string nom_classeur_a_garder(const fs::path& chemin, const fs::path& repertoire_programme) {
     std::error_code ec;
     if (fs::equivalent(chemin.parent_path(), repertoire_programme, ec))
         return texte_chemin(chemin.filename());
     return texte_chemin(chemin);
 }
-
-} // namespace
 
 fs::path chemin_classeur_bdh(const reglage_bdh& reglage, const fs::path& repertoire_programme) {
     const fs::path nom = fs::u8path(reglage.classeur);
@@ -49,7 +43,7 @@ formatage_prepare prepare_formatage_bdh(const table_analyses& table, reglage_bdh
             {texte_chemin(chemin.filename()), texte_chemin(chemin.parent_path())}));
         chemin = dialogues.choisit_classeur ? dialogues.choisit_classeur() : fs::path();
         if (chemin.empty()) return p;
-        reglage.classeur = nom_a_garder(chemin, repertoire_programme);
+        reglage.classeur = nom_classeur_a_garder(chemin, repertoire_programme);
     }
     if (texte_chemin(chemin.filename()) == classeur_modele_bdh &&
         boite.boite_message(
@@ -67,7 +61,7 @@ formatage_prepare prepare_formatage_bdh(const table_analyses& table, reglage_bdh
             boite.information("<" + texte_chemin(copie) + "> : " + ec.message());
             return p;
         }
-        reglage.classeur = nom_a_garder(copie, repertoire_programme);
+        reglage.classeur = nom_classeur_a_garder(copie, repertoire_programme);
         if (auto s = ecrit_reglage_bdh(repertoire_programme / fichier_ini_bdh, reglage); !s)
             boite.information(s.message());
         p.issue = issue_formatage::panneau_ferme;

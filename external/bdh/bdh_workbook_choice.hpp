@@ -38,6 +38,11 @@ struct formatage_prepare {
 std::filesystem::path chemin_classeur_bdh(const reglage_bdh& reglage,
                                           const std::filesystem::path& repertoire_programme);
 
+// The name the setup file keeps for a workbook: its file name when it lies in the program's
+// directory, else its full path.
+std::string nom_classeur_a_garder(const std::filesystem::path& chemin,
+                                  const std::filesystem::path& repertoire_programme);
+
 // Runs the checks and reads the workbook. A table without Heure or Minute asks whether to
 // stop and add them (Yes closes the panel). A workbook that cannot be found is said and
 // another is chosen. The blank template asks whether to copy it under a new name (Yes: the

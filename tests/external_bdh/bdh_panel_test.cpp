@@ -16,12 +16,15 @@
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/widget_texts.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace ondavia {
 namespace {
@@ -138,6 +141,14 @@ TEST_F(panneau_bdh_test, export_reel_dans_le_repertoire_des_donnees) {
     EXPECT_EQ(presse_papier.substr(0, 19), "contrib@exemple.org");
     ASSERT_FALSE(q.boite.messages.empty());
     EXPECT_NE(q.boite.messages.back().find("3 fichiers générés"), std::string::npos);
+    // For a look at the panel after an export.
+    if (const char* dossier = std::getenv("ONDAVIA_CAPTURES")) {
+        QApplication::processEvents();
+        panneau->resize(panneau->sizeHint());
+        QApplication::processEvents();
+        panneau->grab().save(QString::fromUtf8(dossier) +
+                             QStringLiteral("/bdh_panel_after_export.png"));
+    }
 }
 
 TEST_F(panneau_bdh_test, sans_dossier_de_donnees_le_repertoire_est_demande) {
@@ -208,6 +219,14 @@ TEST_F(panneau_bdh_test, champs_modifies_enregistres_et_ini_absent) {
         EXPECT_EQ(*lit_reglage_bdh(programme / fichier_ini_bdh), attendu);
         EXPECT_FALSE(panneau->modifie());
         EXPECT_TRUE(panneau->bouton_reenregistrer().isHidden());
+    }
+    // "choisir un autre fichier": the name alone inside the program's directory, else the path.
+    for (const fs::path& choisi : {programme / "autre 2024.xlsx", donnees / "autre 2024.xlsx"}) {
+        panneau->dialogues.choisit_classeur = [&] { return choisi; };
+        panneau->bouton_autre_classeur().click();
+        EXPECT_EQ(panneau->champ(0).text().toStdString(), choisi.parent_path() == programme.chemin()
+                                                              ? "autre 2024.xlsx"
+                                                              : texte_chemin(choisi));
     }
     // Toggled off, then on again without oreHplus.ini: a message and no panel.
     panneau->bascule();

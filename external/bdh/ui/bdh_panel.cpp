@@ -175,9 +175,7 @@ void panneau_bdh::construit() {
         if (!dialogues.choisit_classeur) return;
         const fs::path choisi = dialogues.choisit_classeur();
         if (choisi.empty()) return;
-        // The name alone when it lies in the program's directory, as the setup file keeps it.
-        const bool ici = choisi.parent_path() == session_.repertoire;
-        champs_[0]->setText(texte_qt(texte_chemin(ici ? choisi.filename() : choisi)));
+        champs_[0]->setText(texte_qt(nom_classeur_a_garder(choisi, session_.repertoire)));
     });
     connect(editer_, &QPushButton::clicked, this, [this] {
         if (ouvre_tableur) ouvre_tableur(chemin_classeur_bdh(reglage(), session_.repertoire));
@@ -320,8 +318,6 @@ bool panneau_bdh::utilise_formatage() {
     }
     formatage_ = std::move(p.formatage);
     classeur_lu_ = r.classeur;
-    if (!formatage_->tableau_trouve)
-        questions_courantes().information(message_sans_tableau(p.classeur));
     montre_formatage();
     return true;
 }
