@@ -11,6 +11,7 @@
 #include "core/cell_numbers.hpp"
 #include "core/questions.hpp"
 #include "core/text_file.hpp"
+#include "external/r/ui/r_link_bar.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
@@ -258,6 +259,16 @@ void panneau_export::construit() {
     connect(tableurs_, &QPushButton::clicked, this, [this] { exporte(false); });
     connect(pour_r_, &QPushButton::clicked, this, [this] { exporte(true); });
     principal->addLayout(boutons);
+
+    // The R link: the scripts, R started on the script of the format, the clusters read back.
+    lien_r_ = new barre_lien_r(
+        session_, [this] { return reglages(); }, [this] { return groupe_courant ? groupe_courant() : 1; }, this);
+    lien_r_->ouvre_editeur = [this](const fs::path& f) {
+        if (ouvre_editeur) ouvre_editeur(f);
+    };
+    connect(lien_r_, &barre_lien_r::groupes_modifies, this, &panneau_export::groupes_modifies);
+    principal->addWidget(lien_r_);
+    montre_format();
 }
 
 void panneau_export::montre_format() {
@@ -266,6 +277,7 @@ void panneau_export::montre_format() {
     index_->setEnabled(a);
     liaison_->setEnabled(a);
     legendes_->setChecked(f == static_cast<int>(format_r::c));
+    if (lien_r_) lien_r_->montre_format(static_cast<format_r>(f));
 }
 
 void panneau_export::bascule() {

@@ -24,6 +24,7 @@ class QTableWidget;
 namespace ondavia {
 
 struct session_ondavia;
+class barre_lien_r;
 
 class panneau_export : public QDialog {
     Q_OBJECT
@@ -57,6 +58,8 @@ class panneau_export : public QDialog {
     std::function<std::filesystem::path()> choix_repertoire;
     // Opens a file in the text editor (tests replace it).
     std::function<void(const std::filesystem::path&)> ouvre_editeur;
+    // The selected row of the group legend table, for "clusters -> Groupes" (default 1).
+    std::function<int()> groupe_courant;
 
     QRadioButton& bouton_quoi(int i) { return *quoi_[i]; }
     QRadioButton& bouton_valeurs(int i) { return *valeurs_[i]; }
@@ -75,10 +78,13 @@ class panneau_export : public QDialog {
     QPushButton& bouton_enregistrer_sous() { return *enregistrer_sous_; }
     QPushButton& bouton_enregistrer() { return *enregistrer_; }
     QPushButton& bouton_lire() { return *lire_; }
+    barre_lien_r& lien_r() { return *lien_r_; }
 
   signals:
     // "Enregistrer" wrote the clustering list (the clustering window may take it back).
     void liste_chd_enregistree();
+    // "clusters -> Groupes" rewrote the Groupe column and the legends.
+    void groupes_modifies();
 
   private:
     void construit();
@@ -114,6 +120,7 @@ class panneau_export : public QDialog {
     QPushButton* enregistrer_sous_ = nullptr;
     QPushButton* enregistrer_ = nullptr;
     QPushButton* lire_ = nullptr;
+    barre_lien_r* lien_r_ = nullptr;
 };
 
 } // namespace ondavia

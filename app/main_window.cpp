@@ -15,10 +15,12 @@
 #include "core/cell_text.hpp"
 #include "core/marker_columns.hpp"
 #include "app/export_panel_qt.hpp"
+#include "external/bdh/ui/bdh_panel.hpp"
 #include "app/file_commands.hpp"
 #include "app/import_windows_qt.hpp"
 #include "app/platform/processes.hpp"
 #include "app/spreadsheet_processes.hpp"
+#include "app/desktop_open_qt.hpp"
 #include "app/text_editor_qt.hpp"
 #include "core/utf8_text.hpp"
 #include "io/data_file.hpp"
@@ -243,6 +245,14 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
             return s;
         },
         this);
+    export_->groupe_courant = [this] { return groupes_->groupe_courant(); };
+    connect(export_, &panneau_export::groupes_modifies, this, [this] {
+        groupes_->legendes().rafraichit();
+        groupes_changes();
+    });
+    bdh_ = new panneau_bdh(session_, this);
+    bdh_->ouvre_editeur = [](const fs::path& f) { ouvre_dans_editeur(f); };
+    bdh_->ouvre_tableur = [](const fs::path& f) { ouvre_avec_programme_associe(f); };
     connect(choix_groupe_, &fenetre_choix_groupe::groupes_modifies, this, [this] { groupes_changes(); });
     // The export window shared by the diagrams, and the Piper window.
     export_dessin_ = new fenetre_export(
@@ -351,6 +361,9 @@ void fenetre_principale::construit_menus() {
     copier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copier->setShortcutContext(Qt::WindowShortcut);
     connect(copier, &QAction::triggered, this, [this] { export_->bascule(); });
+    auto* bdh = menu_fichier_->addAction(QString());
+    legende(bdh, 1901);
+    connect(bdh, &QAction::triggered, this, [this] { bdh_->bascule(); });
     auto* enregistrer = menu_fichier_->addAction(QString());
     legende(enregistrer, 397);
     enregistrer->setShortcut(QKeySequence::Save);

@@ -30,6 +30,7 @@ class fenetre_constantes;
 class fenetre_choix_groupe;
 class commandes_import_qt;
 class panneau_export;
+class panneau_bdh;
 class colonnes_figees_qt;
 class fenetre_piper;
 class fenetre_schoeller;
@@ -85,6 +86,8 @@ class fenetre_principale : public QMainWindow {
     void montre_xy();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
+    // The BDH+ panel (File menu).
+    panneau_bdh& panneau_bdh_plus() { return *bdh_; }
     // Options menu, "Constantes et équations": the constants window at the table's
     // temperature.
     void montre_constantes();
@@ -216,6 +219,7 @@ class fenetre_principale : public QMainWindow {
     fenetre_choix_groupe* choix_groupe_ = nullptr;
     commandes_import_qt* imports_ = nullptr;
     panneau_export* export_ = nullptr;
+    panneau_bdh* bdh_ = nullptr;
     bool sortie_decidee_ = false;
     panneau_edition* edition_ = nullptr;
     colonnes_figees_qt* figees_ = nullptr;

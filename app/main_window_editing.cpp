@@ -12,10 +12,12 @@
 #include "app/table_editing.hpp"
 #include "app/table_keys_qt.hpp"
 #include "app/table_search.hpp"
+#include "app/text_editor_qt.hpp"
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
 #include "core/marker_columns.hpp"
 #include "core/questions.hpp"
+#include "external/r/ui/r_link_bar.hpp"
 #include "groups/group_assignment.hpp"
 #include "groups/ui/groups_panel.hpp"
 #include "io/message_catalogue.hpp"
@@ -121,6 +123,11 @@ void fenetre_principale::construit_menu_edition() {
     connect(supprimer, &QAction::triggered, this, [this] { commande_supprimer(true); });
     actions_edition_ = {effacer, inserer, supprimer};
     construit_entrees_phreeqc(menu);
+    menu->addSeparator();
+    auto* reglage_r = menu->addAction(QString());
+    legende(reglage_r, 1850);
+    connect(reglage_r, &QAction::triggered, this,
+            [this] { montre_reglage_r(session_.repertoire, [](const std::filesystem::path& f) { ouvre_dans_editeur(f); }); });
 }
 
 std::pair<int, int> fenetre_principale::cellule_courante() const {

@@ -5,6 +5,8 @@
 #include "core/cell_text.hpp"
 #include "core/utf8_text.hpp"
 
+#include <algorithm>
+
 namespace ondavia {
 
 namespace {
@@ -85,6 +87,22 @@ std::string index_unique_de(index_unique index, std::string_view n, std::string_
         return L;
     }
     return Nom;
+}
+
+std::vector<std::string> index_exportes_r(const table_analyses& table, index_unique index,
+                                          std::string_view liaison, std::string_view texte_manquant) {
+    const int n = table.cherche_colonne("n"), nom = table.cherche_colonne("Nom"),
+              libelle = table.cherche_colonne("Libellé"), date = table.cherche_colonne("Date");
+    std::vector<std::string> resultat;
+    resultat.reserve(static_cast<std::size_t>(std::max(table.nb_analyses(), 0)));
+    for (int r = 1; r <= table.nb_analyses(); ++r) {
+        const auto de = [&](int col) {
+            return col >= 0 ? std::string_view(table.cellule(col, r)) : std::string_view();
+        };
+        const std::string brut = index_unique_de(index, de(n), de(nom), de(libelle), de(date), liaison);
+        resultat.push_back(brut.empty() ? std::string() : coupe_espaces(finit_ligne_r(brut, texte_manquant)));
+    }
+    return resultat;
 }
 
 bool compteur_doublons::ajoute(const std::string& index) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace ondavia {
 
@@ -15,6 +16,12 @@ namespace ondavia {
 std::string index_unique_de(index_unique index, std::string_view n, std::string_view nom,
                             std::string_view libelle, std::string_view date,
                             std::string_view liaison);
+
+// The unique index of every analysis (rows 1..N, in order) as the file for R of format a
+// writes it in its first column: index_unique_de of its cells, finished as a line for R and
+// trimmed. The R scripts name the analyses by these texts in the files they write back.
+std::vector<std::string> index_exportes_r(const table_analyses& table, index_unique index,
+                                          std::string_view liaison, std::string_view texte_manquant);
 
 // Counts the indexes met more than once.
 class compteur_doublons {

@@ -12,6 +12,19 @@ namespace ondavia {
 
 namespace {
 
+// A cell holding more tabs than its heading (the two tritium ages of age3H) would move every
+// following cell of its line one column right: its tabs beyond the heading's become spaces,
+// in `tampon`, and the view then points there.
+std::string_view tabulations_du_titre(std::string_view v, std::string_view intitule, std::string& tampon) {
+    auto permis = std::count(intitule.begin(), intitule.end(), '\t');
+    if (std::count(v.begin(), v.end(), '\t') <= permis) return v;
+    tampon.assign(v);
+    for (char& c : tampon)
+        if (c == '\t' && permis-- <= 0) c = ' ';
+    return tampon;
+}
+
+
 // How one exported column gives its text.
 enum class sorte_colonne {
     brute,    // the cell as stored (n and Nom leading the lines of "what" 1, the balance fields)
@@ -217,6 +230,9 @@ class constructeur {
             if (legendes_ && c.colonne == rep_.groupe) v = legende_groupe(cellule, v);
             break;
         }
+        std::string sans_tab_en_trop;
+        if (c.sorte == sorte_colonne::autre || c.sorte == sorte_colonne::brute)
+            v = tabulations_du_titre(v, d_.table.nom_colonne(c.colonne), sans_tab_en_trop);
         if (!pour_r_) {
             ajoute_cellule_tableur(v, d_.separateur_sortie, tampon_);
             if (c.sorte == sorte_colonne::autre || c.sorte == sorte_colonne::brute)

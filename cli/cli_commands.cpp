@@ -6,6 +6,8 @@
 #include "cli/cli_messages.hpp"
 #include "cli/cli_options.hpp"
 #include "cli/export_command.hpp"
+#include "cli/groups_command.hpp"
+#include "cli/bdh_command.hpp"
 #ifdef ONDAVIA_AVEC_DESSIN
 #include "cli/draw_command.hpp"
 #endif
@@ -148,7 +150,8 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
         erreurs << "ondavia-cli : cette version est construite sans Qt et ne dessine pas\n" << texte_usage();
         return 2;
 #endif
-    } else if (options->commande != "export" && options->commande != "stats" && options->commande != "phreeqc" && options->sortie &&
+    } else if (options->commande != "export" && options->commande != "stats" && options->commande != "phreeqc" &&
+               options->commande != "bdh" && options->sortie &&
                !forme_de(*options->sortie, forme)) {
         erreurs << "ondavia-cli : extension de sortie inconnue (.ond, .txt ou .tsv) : " << *options->sortie
                 << "\n" << texte_usage();
@@ -167,9 +170,11 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
     const bool calcul = options->commande == "compute" || options->commande == "export" ||
                         options->commande == "import" || options->commande == "classify" ||
                         options->commande == "draw" || options->commande == "stats" ||
-                        options->commande == "cluster" || options->commande == "phreeqc";
+                        options->commande == "cluster" || options->commande == "phreeqc" ||
+                        options->commande == "groups" || options->commande == "bdh";
     if (calcul && !lance_calcul(doc, *options, repertoire_programme, donnees_installees, erreurs)) return 1;
     if (options->commande == "export") return lance_export(doc, *options, erreurs);
+    if (options->commande == "bdh") return lance_bdh(doc, *options, repertoire_programme, erreurs);
     if (options->commande == "phreeqc") {
         lanceur_du_systeme lanceur;
         return lance_phreeqc(doc, *options, options_du_calcul(*options, repertoire_programme).temperature_table,
@@ -181,6 +186,7 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
     if (options->commande == "classify" && lance_classement(doc, *options, erreurs) != 0) return 1;
     if (options->commande == "stats") return lance_statistiques(doc, *options, erreurs);
     if (options->commande == "cluster" && lance_classification(doc, *options, erreurs) != 0) return 1;
+    if (options->commande == "groups" && lance_groupes_clusters(doc, *options, erreurs) != 0) return 1;
 
     if (!options->sortie) {
         ecrit_tableau_tabule(sortie, doc.table);

@@ -11,9 +11,10 @@ namespace ondavia {
 namespace {
 
 const std::set<std::string> commandes_prevues = {"convert", "compute", "import", "classify", "draw",
-                                                  "export",  "phreeqc", "stats",  "cluster"};
-const std::set<std::string> commandes_disponibles = {"classify", "cluster", "convert", "compute", "draw",
-                                                      "export",   "import",  "phreeqc", "stats"};
+                                                  "export",  "phreeqc", "stats",  "cluster",
+                                                  "groups",   "bdh"};
+const std::set<std::string> commandes_disponibles = {"classify", "cluster", "convert", "compute", "draw", "export",
+                                                     "import",   "phreeqc", "stats",  "groups",  "bdh"};
 
 // Position of `texte` in `noms`, or -1.
 int rang(const std::vector<std::string>& noms, const std::string& texte) {
@@ -57,6 +58,15 @@ std::string texte_usage() {
            "  ondavia-cli classify --zones FILE.ternaire.txt INPUT -o OUTPUT.ond\n"
            "              (après le calcul, chaque analyse reçoit dans Groupe le groupe de la zone\n"
            "              du diagramme ternaire où tombe son point ; 30 hors des zones)\n"
+           "  ondavia-cli groups INPUT --from-clusters acp_res_clusters.txt [--keep-old-groups]\n"
+           "              [--index nom|nom+date|nom+libellé|nom+n|n+nom|n|libellé] -o OUTPUT.ond\n"
+           "              (les clusters calculés par R, reliés aux analyses par l'index unique de\n"
+           "              l'export --r a, deviennent les groupes ; --keep-old-groups garde les\n"
+           "              anciens groupes dans Libellé)\n"
+           "  ondavia-cli bdh INPUT --workbook W --prefix P --out DIR [--force]\n"
+           "              (les trois fichiers CSV de BDH+ d'après le classeur de formatage W (.xlsx,\n"
+           "              .ods, .xls) ; site et adresses de oreHplus.ini du répertoire du programme ;\n"
+           "              --force remplace des fichiers existants)\n"
            "  ondavia-cli draw KEY INPUT -o IMAGE [--size PERCENT] [--view global|cations|anions|ternaire]\n"
            "              [--zones FILE.ternaire.txt] [--mode couleur|nb|gris] [--set RÉGLAGE=VALEUR ...]\n"
            "              (KEY : Piper, Schoeller, Stiff, Stadler (Stabler), XY ; IMAGE en .emf, .wmf, .bmp, .jpg,\n"
@@ -179,7 +189,17 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         } else if (a == "--r" && o.commande == "export") {
             if (!valeur(v) || v.size() != 1 || v[0] < 'a' || v[0] > 'c') return R::echec("--r demande a, b ou c");
             o.format_r = v[0] - 'a';
-        } else if (a == "--index" && o.commande == "export") {
+        } else if (a == "--from-clusters" && o.commande == "groups") {
+            if (!valeur(v) || v.empty()) return R::echec("--from-clusters demande le fichier acp_res_clusters.txt");
+            o.clusters = v;
+        } else if (a == "--keep-old-groups" && o.commande == "groups") {
+            o.anciens_groupes = true;
+        } else if ((a == "--workbook" || a == "--prefix" || a == "--out") && o.commande == "bdh") {
+            if (!valeur(v) || v.empty()) return R::echec(a + " demande une valeur");
+            (a == "--workbook" ? o.classeur_bdh : a == "--prefix" ? o.prefixe_bdh : o.repertoire_bdh) = v;
+        } else if (a == "--force" && o.commande == "bdh") {
+            o.forcer = true;
+        } else if (a == "--index" && (o.commande == "export" || o.commande == "groups")) {
             if (v = {}; !valeur(v)) return R::echec("--index demande un index");
             std::string t = v;
             if (t == "nom+libelle") t = "nom+libellé";
@@ -321,6 +341,10 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
     if (o.commande == "export" && o.quoi == 4 && !o.colonnes)
         return R::echec("--what 4 demande --columns LIST.dls (les colonnes cochées)");
     if (o.commande == "export" && o.index && o.format_r != 0) return R::echec("--index ne sert qu'avec --r a");
+    if (o.commande == "groups" && !o.clusters) return R::echec("groups demande --from-clusters acp_res_clusters.txt");
+    if (o.commande == "bdh" && (!o.classeur_bdh || !o.prefixe_bdh || !o.repertoire_bdh))
+        return R::echec("bdh demande --workbook W --prefix P --out DIR");
+    if (o.commande == "groups" && !o.sortie) return R::echec("groups demande -o OUTPUT.ond");
     return o;
 }
 

@@ -41,6 +41,14 @@ struct options_cli {
     int calcul_prn = 0;                             // --calcul 0|1|2
     bool absorbance = false;                        // --absorbance
     bool dilutions_en_fin = false;                  // --dilutions-at-end
+    // Options of groups.
+    std::optional<std::string> clusters; // --from-clusters acp_res_clusters.txt
+    bool anciens_groupes = false;        // --keep-old-groups: the old groups go to Libellé
+    // Options of bdh.
+    std::optional<std::string> classeur_bdh;   // --workbook W (.xlsx, .ods, .xls)
+    std::optional<std::string> prefixe_bdh;    // --prefix P
+    std::optional<std::string> repertoire_bdh; // --out DIR
+    bool forcer = false;                       // --force: existing files are replaced
     // Options of classify.
     std::optional<std::string> zones; // --zones FILE.ternaire.txt
     // Options of draw.

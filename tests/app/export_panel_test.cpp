@@ -4,6 +4,8 @@
 #include "app/column_lists.hpp"
 #include "app/key_value_file.hpp"
 #include "app/settings.hpp"
+#include "external/r/ui/r_link_bar.hpp"
+#include "groups/group_tables.hpp"
 #include "core/cell_numbers.hpp"
 #include "io/language_files.hpp"
 #include "io/message_catalogue.hpp"
@@ -85,6 +87,14 @@ TEST_F(panneau_export_test, legendes_du_catalogue_et_une_coche_par_colonne) {
     construit_catalogue(fs::path(ONDAVIA_SOURCE_DIR) / "data", "Ondavia_lng.en.txt", false);
     applique_textes();
     EXPECT_EQ(panneau->bouton_r().text(), QStringLiteral("File for R"));
+    EXPECT_EQ(panneau->lien_r().bouton_scripts().text(), QStringLiteral("R scripts"));
+    EXPECT_EQ(panneau->lien_r().bouton_clusters().text(), QStringLiteral("clusters -> Groups"));
+    // Its hint, with the floating help on.
+    definit_aide_flottante(true);
+    applique_textes();
+    EXPECT_EQ(panneau->lien_r().bouton_lance().toolTip(),
+              QStringLiteral("Start R or RStudio on the script of the chosen format"));
+    definit_aide_flottante(false);
 }
 
 TEST_F(panneau_export_test, un_clic_coche_et_choisit_les_cases_cochees_un_second_decoche) {
@@ -157,6 +167,49 @@ TEST_F(panneau_export_test, format_a_corrige_les_coches_et_compte_les_doublons) 
                                    "détecté , choisir un index unique");
     EXPECT_EQ(test::lignes(s.session.repertoire / "presse_papier.txt"),
               (std::vector<std::string>{"Ca[mg/L]", "S1\t10", "S1\t20", "S3\t30"}));
+}
+
+TEST_F(panneau_export_test, lien_r_scripts_lancement_et_clusters_vers_groupes) {
+    barre_lien_r& r = panneau->lien_r();
+    EXPECT_EQ(r.bouton_lance().text(), QStringLiteral("run R"));
+    EXPECT_EQ(r.bouton_clusters().text(), QStringLiteral("clusters -> Groupes"));
+    // "clusters -> Groupes" is offered with format a only.
+    panneau->show();
+    panneau->bouton_format(1).click();
+    EXPECT_FALSE(r.bouton_clusters().isVisible());
+    panneau->bouton_format(0).click();
+    EXPECT_TRUE(r.bouton_clusters().isVisible());
+
+    r.bouton_scripts().click();
+    ASSERT_EQ(ouverts.size(), 1u);
+    EXPECT_EQ(ouverts[0], s.session.repertoire / "acp-ridges_sources_R_OND.txt");
+
+    // "run R" starts Rscript on the script of format a, in the export folder.
+    s.dossier.ecrit("rep_nom_R_script.txt", "0\n1\n2\n3\n4\n5\n6\n/usr/bin\nRscript\na.R\nb.R\nc.R\n");
+    std::vector<commande_r> lances;
+    r.services.compte_processus = [](const std::string&) { return 0; };
+    r.services.lance = [&](const commande_r& c) {
+        lances.push_back(c);
+        return statut::succes();
+    };
+    EXPECT_EQ(r.lance(), issue_lancement_r::lance);
+    ASSERT_EQ(lances.size(), 1u);
+    EXPECT_EQ(lances[0].arguments[0], texte_chemin(s.session.repertoire / "a.R"));
+    EXPECT_EQ(lances[0].repertoire, s.session.repertoire);
+
+    // The clusters, matched by name (the default index), become the groups.
+    s.dossier.ecrit("acp_res_clusters.txt", "index\tcluster\nS3\t2\nS1\t1\n");
+    int signaux = 0;
+    QObject::connect(panneau.get(), &panneau_export::groupes_modifies, [&] { ++signaux; });
+    test::questions_scriptees oui({'O', 'N'});
+    r.bouton_clusters().click();
+    EXPECT_EQ(signaux, 1);
+    const auto& t = s.session.document.table;
+    EXPECT_EQ(t.cellule(colonne("Groupe"), 1), "1");
+    EXPECT_EQ(t.cellule(colonne("Groupe"), 3), "2");
+    EXPECT_EQ(s.session.document.legendes.cellule(leg_legende, 2), "cluster 2");
+    EXPECT_EQ(s.session.document.piper.style.cellule(sty_legende, 2), "cluster 2");
+    EXPECT_TRUE(s.session.modifie);
 }
 
 TEST_F(panneau_export_test, le_choix_du_repertoire_est_enregistre_aussitot) {

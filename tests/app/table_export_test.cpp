@@ -323,6 +323,42 @@ TEST_F(export_tableau, format_a_corrige_les_coches_de_n_libelle_date_et_nom) {
     EXPECT_EQ(e.lignes, (std::vector<std::string>{"Ca[mg/L]", "1-S1\t40.08", "2-S2\t20.04"}));
 }
 
+TEST_F(export_tableau, une_cellule_a_tabulations_ne_decale_pas_les_colonnes_suivantes) {
+    // Two tritium ages in one cell (a space, a tab and a space between them) under a heading
+    // without tab: the line keeps one cell per heading, for spreadsheets and for R.
+    table.grille().ajoute_colonne();
+    const int age = table.nb_colonnes() - 1;
+    table.ecrit(age, 0, "age3H");
+    table.ecrit(age, 1, "5.0 \t 5.8");
+    reglages_export r;
+    r.quoi = quoi_exporter::colonnes_cochees;
+    r.coches = coches_de(table, {"Nom", "age3H", "pH"});
+    r.coches.resize(static_cast<std::size_t>(table.nb_colonnes()));
+    r.coches[static_cast<std::size_t>(age)] = texte_coche;
+    for (const bool pour_r : {false, true}) {
+        SCOPED_TRACE(pour_r);
+        reglages_export rr = r;
+        const auto e = exporte(rr, {}, pour_r);
+        ASSERT_EQ(e.lignes.size(), 3u);
+        for (const auto& l : e.lignes)
+            EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 2) << l;
+        EXPECT_EQ(e.lignes[1], "S1\t7.2\t5.0   5.8");
+    }
+}
+
+TEST(index_unique_export, index_de_chaque_analyse_comme_le_fichier_pour_r) {
+    table_analyses t;
+    t.grille() = grille_texte::depuis_lignes({{"n", "Nom", "Libellé", "Date"},
+                                              {" 1", "Source d'Arcy ", "L1", "01/02/2003"},
+                                              {"2", "", "", ""},
+                                              {"3", "<S3>", "L3", "02/02/2003"}});
+    t.definit_nb_analyses(3);
+    EXPECT_EQ(index_exportes_r(t, index_unique::nom_libelle, "_", "NA"),
+              (std::vector<std::string>{"Source d Arcy_L1", "_", "S3 _L3"}));
+    EXPECT_EQ(index_exportes_r(t, index_unique::nom, "_", "NA"),
+              (std::vector<std::string>{"Source d Arcy", "", "S3"}));
+}
+
 TEST(index_unique_export, chaque_index_joint_ses_cellules) {
     const struct {
         index_unique index;

@@ -23,6 +23,7 @@
 #include "draw/ui/export_window.hpp"
 #include "draw/ui/group_style_table.hpp"
 #include "draw/ui/shared_size.hpp"
+#include "external/bdh/ui/bdh_panel.hpp"
 #include "groups/ui/group_choice_window.hpp"
 #include "groups/ui/groups_panel.hpp"
 #include "io/language_files.hpp"
@@ -44,10 +45,12 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -334,6 +337,58 @@ TEST_F(fenetres, panneau_phreeqc) {
     atteignable(p.choix_presse_papier(), "presse-papier");
     atteignable(p.choix_trois_fichiers(), "trois fichiers");
     capture(p, "phreeqc_panel_1280x720.png");
+}
+
+// The BDH+ panel as its File menu entry opens it, with the shipped template's correspondence
+// listed.
+TEST_F(fenetres, panneau_bdh) {
+    const fs::path modele = fs::path(ONDAVIA_SOURCE_DIR) / "data" / fs::u8path(classeur_modele_bdh);
+    fs::copy_file(modele, s.dossier / "formatage_2024.xlsx");
+    ASSERT_TRUE(ecrit_reglage_bdh(s.dossier / fichier_ini_bdh,
+                                  {"formatage_2024.xlsx", "BDH_2024", "", "contributeur@exemple.org",
+                                   "validateur1@exemple.org validateur2@exemple.org", "SITE-EXEMPLE"}));
+    fenetre_principale principale(s.session);
+    principale.affiche();
+    QAction* entree = nullptr;
+    for (QAction* a : principale.findChildren<QAction*>())
+        if (a->text() == message_qt(1901)) entree = a;
+    ASSERT_NE(entree, nullptr);
+    entree->trigger();
+    panneau_bdh& panneau = principale.panneau_bdh_plus();
+    ASSERT_TRUE(panneau.isVisible());
+    // The example has no Heure column: go on without it.
+    test::questions_scriptees sans_heure({'N'});
+    panneau.bouton_utiliser().click();
+    ASSERT_TRUE(panneau.formatage());
+    panneau.champ(5).setText(QStringLiteral("SITE-EXEMPLE 2")); // "réenregistrer" shown
+    tient_sur_l_ecran(panneau);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             &panneau.bouton_autre_classeur(), &panneau.bouton_editer(), &panneau.bouton_repertoire(),
+             &panneau.bouton_enregistrer(), &panneau.bouton_reenregistrer(), &panneau.bouton_utiliser(),
+             &panneau.bouton_traiter(), &panneau.liste()})
+        atteignable(*w, w->metaObject()->className());
+    capture(panneau, "bdh_panel_1280x720.png");
+    entree->trigger();
+    EXPECT_FALSE(panneau.isVisible());
+    // Opened again in each language: the longer captions still fit.
+    for (const char* langue : {langue_anglais, langue_allemand, langue_espagnol}) {
+        SCOPED_TRACE(langue);
+        std::vector<std::string> catalogue;
+        ASSERT_TRUE(charge_langue(fs::path(ONDAVIA_SOURCE_DIR) / "data", langue, false, catalogue));
+        definit_catalogue(std::move(catalogue));
+        applique_textes();
+        entree->trigger();
+        tient_sur_l_ecran(panneau);
+        // Sized for the captions in force, not those of the last opening: nothing to scroll
+        // sideways.
+        auto* defilement = panneau.findChild<QScrollArea*>();
+        ASSERT_NE(defilement, nullptr);
+        EXPECT_EQ(defilement->horizontalScrollBar()->maximum(), 0);
+        atteignable(panneau.bouton_traiter(), "traiter");
+        atteignable(panneau.bouton_editer(), "Editer");
+        capture(panneau, (std::string("bdh_panel_") + langue + "_1280x720.png").c_str());
+        entree->trigger();
+    }
 }
 
 } // namespace
