@@ -1,7 +1,8 @@
-// Starting external programs on this system: the PATH lookup, a run that is waited for and a
-// detached start, each with an argument list (no shell).
+// The programs of this system behind the interface the logic starts programs through; the
+// starting itself is program_start's.
 #pragma once
 
+#include "app/platform/program_start.hpp"
 #include "core/external_programs.hpp"
 
 #include <filesystem>
@@ -10,11 +11,7 @@
 
 namespace ondavia {
 
-// The executable file that `nom` names: a path when it holds a directory separator, otherwise
-// the first match in the folders of $PATH. Nullopt when none is an executable file.
-std::optional<std::filesystem::path> cherche_programme(const std::string& nom);
-
-// The programs of this system (POSIX spawn; on other systems every start fails with a message).
+// The programs of this system (fork and exec; on other systems every start fails with a message).
 class lanceur_du_systeme : public lanceur_programmes {
   public:
     std::optional<std::filesystem::path> trouve(const std::string& nom) override;

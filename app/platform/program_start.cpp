@@ -30,14 +30,15 @@ bool executable(const fs::path& p) {
 
 } // namespace
 
-fs::path cherche_executable(const std::string& programme) {
-    if (programme.empty()) return {};
-    if (programme.find('/') != std::string::npos || programme.find('\\') != std::string::npos) {
-        const fs::path p = fs::u8path(programme);
-        return executable(p) ? p : fs::path();
+std::optional<fs::path> cherche_programme(const std::string& nom) {
+    if (nom.empty()) return std::nullopt;
+    if (nom.find('/') != std::string::npos || nom.find('\\') != std::string::npos) {
+        const fs::path p = fs::u8path(nom);
+        if (executable(p)) return p;
+        return std::nullopt;
     }
     const char* chemin = std::getenv("PATH");
-    if (!chemin) return {};
+    if (!chemin) return std::nullopt;
     std::istringstream dossiers(chemin);
 #if defined(_WIN32)
     const char separateur = ';';
@@ -46,10 +47,10 @@ fs::path cherche_executable(const std::string& programme) {
 #endif
     for (std::string dossier; std::getline(dossiers, dossier, separateur);) {
         if (dossier.empty()) continue;
-        const fs::path p = fs::u8path(dossier) / fs::u8path(programme);
+        const fs::path p = fs::u8path(dossier) / fs::u8path(nom);
         if (executable(p)) return p;
     }
-    return {};
+    return std::nullopt;
 }
 
 #if defined(_WIN32)
@@ -60,8 +61,8 @@ statut lance_programme_detache(const commande_programme& commande) {
         "> : le lancement de programmes n'est pas encore disponible sur ce système");
 }
 
-resultat<fin_programme> execute_programme(const commande_programme& commande) {
-    return resultat<fin_programme>::echec(
+resultat<sortie_programme> execute_programme(const commande_programme& commande) {
+    return resultat<sortie_programme>::echec(
         "<" + commande.programme +
         "> : le lancement de programmes n'est pas encore disponible sur ce système");
 }
@@ -82,14 +83,14 @@ struct preparation {
 
 resultat<preparation> prepare(const commande_programme& commande) {
     preparation p;
-    const fs::path exe = cherche_executable(commande.programme);
-    if (exe.empty())
+    const std::optional<fs::path> exe = cherche_programme(commande.programme);
+    if (!exe)
         return resultat<preparation>::echec("<" + commande.programme + "> : programme introuvable");
     std::error_code ec;
     if (!commande.repertoire.empty() && !fs::is_directory(commande.repertoire, ec))
         return resultat<preparation>::echec("<" + commande.repertoire.string() +
                                             "> : répertoire introuvable");
-    p.executable = exe.string();
+    p.executable = exe->string();
     p.repertoire = commande.repertoire.string();
     p.journal = commande.journal.string();
     p.textes.push_back(commande.programme);
@@ -177,8 +178,8 @@ statut lance_programme_detache(const commande_programme& commande) {
     return statut::succes();
 }
 
-resultat<fin_programme> execute_programme(const commande_programme& commande) {
-    using R = resultat<fin_programme>;
+resultat<sortie_programme> execute_programme(const commande_programme& commande) {
+    using R = resultat<sortie_programme>;
     auto p = prepare(commande);
     if (!p) return R::echec(p.message());
     int signal[2], sortie[2];
@@ -203,7 +204,7 @@ resultat<fin_programme> execute_programme(const commande_programme& commande) {
     }
     ::close(signal[1]);
     ::close(sortie[1]);
-    fin_programme fin;
+    sortie_programme fin;
     char tampon[4096];
     for (;;) {
         const ssize_t n = ::read(sortie[0], tampon, sizeof tampon);

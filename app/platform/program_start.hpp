@@ -5,6 +5,7 @@
 #include "core/result.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,16 @@ struct commande_programme {
     std::filesystem::path journal;
 };
 
-// How a waited-for program ended.
-struct fin_programme {
+// How a waited-for program ended, with what it wrote.
+struct sortie_programme {
     int code = 0;       // exit status; 128 + signal number when a signal ended it
     std::string sortie; // what it wrote on its standard output and error, interleaved
 };
 
-// The executable that `programme` names: itself when it holds a "/" (it must exist and be
-// executable), else the first executable file of that name on PATH. Empty when none.
-std::filesystem::path cherche_executable(const std::string& programme);
+// The executable file that `nom` names: itself when it holds a directory separator (it must
+// exist and be executable), else the first executable file of that name in the folders of
+// $PATH. Nullopt when there is none.
+std::optional<std::filesystem::path> cherche_programme(const std::string& nom);
 
 // Starts the program detached, in its own session, with no standard input. Fails with a
 // message naming the program when it is not found or cannot be started (the message of the
@@ -38,6 +40,6 @@ statut lance_programme_detache(const commande_programme& commande);
 
 // Runs the program and waits for its end. Fails as lance_programme_detache does; a program
 // that starts and then fails is a success whose code says so.
-resultat<fin_programme> execute_programme(const commande_programme& commande);
+resultat<sortie_programme> execute_programme(const commande_programme& commande);
 
 } // namespace ondavia
