@@ -11,6 +11,7 @@
 #include "groups/ui/legend_table_widget.hpp"
 #include "app/analysis_table_model.hpp"
 #include "app/session.hpp"
+#include "diagrams/xy/ui/xy_window.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "stats/ui/clustering_window.hpp"
 #include "stats/ui/correlation_window.hpp"
@@ -26,8 +27,15 @@ namespace fs = std::filesystem;
 void fenetre_principale::construit_statistiques() {
     const auto editeur = [](const fs::path& f) { ouvre_dans_editeur(f); };
     correlation_ = new fenetre_correlation(
-        liens_correlation{session_.document, session_.especes, session_.repertoire, editeur, {}},
+        liens_correlation{session_.document, session_.especes, session_.repertoire, editeur,
+                          [this](const std::string& x, const std::string& y) {
+                              // The matrix gives way to the XY diagram of the two columns;
+                              // its "-> Statistiques" button brings the matrix back.
+                              correlation_->hide();
+                              xy_->montre_colonnes(x, y);
+                          }},
         this);
+    xy_->quand_statistiques([this] { correlation_->montre(); });
     connect(correlation_, &fenetre_correlation::retour_tableau, this,
             [this] { retour_au_tableau(); });
     connect(correlation_, &fenetre_correlation::quitter_demande, this, [this] {

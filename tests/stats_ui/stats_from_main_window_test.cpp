@@ -4,6 +4,8 @@
 #include "app/column_lists.hpp"
 #include "app/main_window.hpp"
 #include "app/session.hpp"
+#include "diagrams/xy/ui/xy_window.hpp"
+#include "diagrams/xy/xy_drawing.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "stats/ui/clustering_window.hpp"
@@ -13,6 +15,7 @@
 #include "tests/support/qt_application.hpp"
 
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,43 @@ TEST(menu_statistique, ouvre_les_fenetres_depuis_la_fenetre_principale) {
     EXPECT_TRUE(s.session.modifie);
     EXPECT_EQ(s.session.document.legendes.cellule(1, 1), "gr1");
     principale.chd().close();
+}
+
+// A pair of the matrix opens the XY diagram of its two columns in place of the matrix, and the
+// XY window's "-> Statistiques" brings the matrix back; the main window stays held meanwhile.
+TEST(menu_statistique, une_paire_de_la_matrice_ouvre_le_diagramme_xy_et_revient) {
+    test::application_qt();
+    test::session_temporaire s;
+    s.session.document = test::eaux(6);
+    test::questions_scriptees q;
+    fenetre_principale principale(s.session);
+    principale.montre_correlation();
+    fenetre_correlation& c = principale.correlation();
+    c.calcule();
+    const grille_texte& m = c.matrice().cellules;
+    int x = -1, y = -1;
+    for (int k = 1; k < m.nb_colonnes(); ++k) {
+        if (m.cellule(k, 0) == "Mg") x = k;
+        if (m.cellule(0, k) == "Cl") y = k;
+    }
+    ASSERT_GT(x, 0);
+    ASSERT_GT(y, 0);
+    c.clic_cellule(y, x);
+    c.ouvre_paire();
+    fenetre_xy& xy = principale.xy();
+    EXPECT_TRUE(xy.isVisible());
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_FALSE(principale.menuBar()->isEnabled());
+    EXPECT_EQ(nom_colonne_x(s.session.document.table, s.session.document.xy), "Mg");
+    EXPECT_EQ(nom_colonne_y(s.session.document.table, s.session.document.xy), "Cl");
+    for (const std::string& m : q.boite.messages) EXPECT_EQ(m.find("ww(1727)"), std::string::npos) << m;
+
+    xy.bouton("statistiques").click();
+    EXPECT_FALSE(xy.isVisible());
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_FALSE(principale.menuBar()->isEnabled());
+    c.close();
+    EXPECT_TRUE(principale.menuBar()->isEnabled());
 }
 
 } // namespace

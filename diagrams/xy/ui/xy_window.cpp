@@ -209,8 +209,14 @@ void fenetre_xy::construit_boutons(QVBoxLayout* colonne) {
     outils_->button(0)->setChecked(true);
     connect(outils_, &QButtonGroup::idClicked, this, [this](int id) { choisit_outil(static_cast<outil_xy>(id)); });
     connect(ajoute("remet_etiquettes", 1048, 4, 0, 2), &QPushButton::clicked, this, [this] { remet_etiquettes(); });
-    connect(ajoute("statistiques", 1635, 4, 2, 2), &QPushButton::clicked, this,
-            [] { questions_courantes().information(texte_message(1636)); });
+    connect(ajoute("statistiques", 1635, 4, 2, 2), &QPushButton::clicked, this, [this] {
+        if (!vers_statistiques_) {
+            questions_courantes().information(texte_message(1636));
+            return;
+        }
+        hide();
+        vers_statistiques_();
+    });
     colonne->addLayout(grille);
 }
 
@@ -326,6 +332,22 @@ void fenetre_xy::montre() {
         options_->remplit_colonnes(doc.table);
         ecrit();
     }
+    show();
+    raise();
+    activateWindow();
+    zoom_tout();
+}
+
+void fenetre_xy::montre_colonnes(const std::string& x, const std::string& y) {
+    relit_document();
+    lit();
+    document_ondavia& doc = liens_.document;
+    reglages_.etiquettes_du_fichier = false;
+    if (const auto p = position_colonne_xy(doc.table, x)) choisit_colonne_xy(doc.table, doc.xy, reglages_, true, *p);
+    if (const auto p = position_colonne_xy(doc.table, y)) choisit_colonne_xy(doc.table, doc.xy, reglages_, false, *p);
+    donnees_modifiees();
+    options_->remplit_colonnes(doc.table);
+    ecrit();
     show();
     raise();
     activateWindow();

@@ -75,6 +75,14 @@ class fenetre_xy : public QWidget {
     // The main window's Durov and Chadha commands (they show the window).
     void montre_durov();
     void montre_chadha();
+    // Shown from the correlation matrix: X and Y set to these two columns (names of the
+    // table), then zoom all.
+    void montre_colonnes(const std::string& x, const std::string& y);
+    // What "-> Statistiques" does (the main window shows the correlation window); without it
+    // the button says the statistics are not available.
+    void quand_statistiques(std::function<void()> vers_statistiques) {
+        vers_statistiques_ = std::move(vers_statistiques);
+    }
     // A column picked in the X (or Y) list.
     void choisit_colonne(bool axe_x, int position);
     void presse_papier();
@@ -129,6 +137,7 @@ class fenetre_xy : public QWidget {
     int peu_d_analyses() const;
 
     liens_xy liens_;
+    std::function<void()> vers_statistiques_;
     fenetre_export* export_ = nullptr;
     fenetre_choix_groupe* choix_ = nullptr;
     reglages_fenetre_xy reglages_;
