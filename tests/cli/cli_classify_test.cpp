@@ -6,6 +6,7 @@
 #include "io/data_file.hpp"
 
 #include "tests/support/temp_dir.hpp"
+#include "tests/cli/cli_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,8 @@ const fs::path source = fs::path(ONDAVIA_SOURCE_DIR);
 const fs::path eaux = fs::path(ONDAVIA_FIXTURES) / "cli" / "classement" / "eaux.ond";
 const fs::path facies = source / "data" / "zones" / "facies_hydrochimiques.ternaire.txt";
 
-struct execution {
-    int code;
-    std::string erreurs;
-};
-
-execution lance(const std::vector<std::string>& arguments) {
-    std::ostringstream sortie, erreurs;
-    const int code = lance_ondavia_cli(arguments, sortie, erreurs, {}, source / "data");
-    return {code, erreurs.str()};
-}
+using execution = test::execution_cli;
+using test::lance;
 
 std::vector<std::string> groupes_de(const fs::path& fichier, document_ondavia& doc) {
     auto lu = lit_fichier_donnees(texte_chemin(fichier), true, doc);

@@ -6,6 +6,7 @@
 #include "io/data_file.hpp"
 
 #include "tests/support/temp_dir.hpp"
+#include "tests/cli/cli_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,8 @@ namespace fs = std::filesystem;
 
 const fs::path source = fs::path(ONDAVIA_SOURCE_DIR);
 
-struct execution {
-    int code;
-    std::string erreurs;
-};
-
-execution lance(const std::vector<std::string>& arguments) {
-    std::ostringstream sortie, erreurs;
-    const int code = lance_ondavia_cli(arguments, sortie, erreurs, {}, source / "data");
-    return {code, erreurs.str()};
-}
+using execution = test::execution_cli;
+using test::lance;
 
 std::string contenu(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);

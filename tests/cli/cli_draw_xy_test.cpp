@@ -4,6 +4,7 @@
 #include "core/text_file.hpp"
 
 #include "tests/support/temp_dir.hpp"
+#include "tests/cli/cli_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,8 @@ namespace fs = std::filesystem;
 const fs::path source = fs::path(ONDAVIA_SOURCE_DIR);
 const std::string exemple = texte_chemin(source / "data" / "examples" / "exemple.ond");
 
-struct execution {
-    int code;
-    std::string erreurs;
-};
-
-execution lance(const std::vector<std::string>& arguments) {
-    std::ostringstream sortie, erreurs;
-    const int code = lance_ondavia_cli(arguments, sortie, erreurs, {}, source / "data");
-    return {code, erreurs.str()};
-}
+using execution = test::execution_cli;
+using test::lance;
 
 std::string contenu(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);

@@ -7,6 +7,7 @@
 #include "io/data_file.hpp"
 
 #include "tests/support/temp_dir.hpp"
+#include "tests/cli/cli_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,8 @@ namespace fs = std::filesystem;
 const fs::path source = fs::path(ONDAVIA_SOURCE_DIR);
 const fs::path table_reference = fs::path(ONDAVIA_FIXTURES) / "phreeqc" / "golden" / "table.ond";
 
-struct execution {
-    int code;
-    std::string erreurs;
-};
-
-execution lance(const std::vector<std::string>& arguments) {
-    std::ostringstream sortie, erreurs;
-    const int code = lance_ondavia_cli(arguments, sortie, erreurs, {}, source / "data");
-    return {code, erreurs.str()};
-}
+using execution = test::execution_cli;
+using test::lance;
 
 TEST(cli_phreeqc, entree_des_analyses_marquees_ou_de_toutes) {
     test::dossier_temporaire d;

@@ -6,6 +6,7 @@
 #include "io/data_file.hpp"
 
 #include "tests/support/temp_dir.hpp"
+#include "tests/cli/cli_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,8 @@ namespace fs = std::filesystem;
 
 const fs::path source = fs::path(ONDAVIA_SOURCE_DIR);
 
-struct execution {
-    int code;
-    std::string erreurs;
-};
-
-execution lance(const std::vector<std::string>& arguments) {
-    std::ostringstream sortie, erreurs;
-    const int code = lance_ondavia_cli(arguments, sortie, erreurs, {}, source / "data");
-    return {code, erreurs.str()};
-}
+using execution = test::execution_cli;
+using test::lance;
 
 // Six analyses marked in Stat: two fresh waters (group 1, "Source"), two saline ones
 // (group 2, "Forage"), one of group 3 without legend, one of no group.
