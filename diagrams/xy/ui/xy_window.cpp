@@ -323,35 +323,37 @@ void fenetre_xy::relit_document() {
 
 void fenetre_xy::montre() {
     relit_document();
-    document_ondavia& doc = liens_.document;
-    if (doc.xy.choix_x < 0) {
+    if (liens_.document.xy.choix_x < 0) {
         lit();
         reglages_.sigle = sigle_xy::rien;
-        if (const auto p = position_colonne_xy(doc.table, "Ca")) choisit_colonne_xy(doc.table, doc.xy, reglages_, true, *p);
-        if (const auto p = position_colonne_xy(doc.table, "HCO3")) choisit_colonne_xy(doc.table, doc.xy, reglages_, false, *p);
-        options_->remplit_colonnes(doc.table);
-        ecrit();
+        choisit_paire("Ca", "HCO3");
     }
-    show();
-    raise();
-    activateWindow();
+    devant();
     zoom_tout();
 }
 
 void fenetre_xy::montre_colonnes(const std::string& x, const std::string& y) {
     relit_document();
     lit();
-    document_ondavia& doc = liens_.document;
     reglages_.etiquettes_du_fichier = false;
+    choisit_paire(x, y);
+    donnees_modifiees();
+    devant();
+    zoom_tout();
+}
+
+void fenetre_xy::choisit_paire(const std::string& x, const std::string& y) {
+    document_ondavia& doc = liens_.document;
     if (const auto p = position_colonne_xy(doc.table, x)) choisit_colonne_xy(doc.table, doc.xy, reglages_, true, *p);
     if (const auto p = position_colonne_xy(doc.table, y)) choisit_colonne_xy(doc.table, doc.xy, reglages_, false, *p);
-    donnees_modifiees();
     options_->remplit_colonnes(doc.table);
     ecrit();
+}
+
+void fenetre_xy::devant() {
     show();
     raise();
     activateWindow();
-    zoom_tout();
 }
 
 void fenetre_xy::montre_durov() {
@@ -360,9 +362,7 @@ void fenetre_xy::montre_durov() {
     if (applique_durov(liens_.document.table, liens_.document.xy, reglages_)) donnees_modifiees();
     options_->remplit_colonnes(liens_.document.table);
     ecrit();
-    show();
-    raise();
-    activateWindow();
+    devant();
     redessine();
 }
 
@@ -372,9 +372,7 @@ void fenetre_xy::montre_chadha() {
     if (applique_chadha(liens_.document.table, liens_.document.xy, reglages_)) donnees_modifiees();
     options_->remplit_colonnes(liens_.document.table);
     ecrit();
-    show();
-    raise();
-    activateWindow();
+    devant();
     redessine();
 }
 

@@ -114,6 +114,11 @@ class fenetre_xy : public QWidget {
 
   private:
     void construit_boutons(QVBoxLayout* colonne);
+    // X and Y set to these columns of the table (when it has them), the lists and boxes
+    // refreshed.
+    void choisit_paire(const std::string& x, const std::string& y);
+    // Shown, raised and active.
+    void devant();
     void exporte(mode_passe mode);
     void commande(const QString& nom);
     void unite_choisie(int mode);
