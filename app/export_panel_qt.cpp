@@ -15,6 +15,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,12 +42,6 @@ namespace ondavia {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The hourglass while an export runs.
-struct sablier {
-    sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 QString filtre_listes() {
     return message_qt(488) + QStringLiteral("  (*.dls);;") + message_qt(682) +
@@ -379,7 +374,7 @@ std::optional<fs::path> panneau_export::exporte(bool pour_r) {
     relit_colonnes();
     reglages_export r = reglages();
     const bool acp = pour_r && r.format == format_r::a;
-    sablier attente;
+    curseur_attente attente;
     const donnees_export d{session_.document.table, session_.document.legendes, session_.especes,
                            separateur_decimal_du_systeme()};
     const selection_tableau sel = selection_ ? selection_() : selection_tableau{};

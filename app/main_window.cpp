@@ -56,6 +56,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -92,16 +93,6 @@
 namespace ondavia {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The hourglass while a long operation runs.
-struct curseur_attente {
-    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent)
     : QMainWindow(parent), session_(session) {

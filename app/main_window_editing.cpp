@@ -22,6 +22,7 @@
 #include "groups/ui/groups_panel.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -50,11 +51,6 @@ bool colonne_numerique(const table_analyses& t, int colonne) {
     const int sio2 = t.cherche_colonne("SiO2");
     return ca >= 0 && sio2 >= ca && colonne >= ca && colonne <= sio2;
 }
-
-struct curseur_sablier {
-    curseur_sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseur_sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -359,7 +355,7 @@ void fenetre_principale::commande_tri(mode_tri mode) {
     if (ligne == 0 || t.nb_analyses() < 2) return;
     bilan_tri bilan;
     {
-        curseur_sablier sablier;
+        curseur_attente sablier;
         modele_->debut_remplacement();
         bilan = trier(session_.document, mode, colonne);
         modele_->fin_remplacement();

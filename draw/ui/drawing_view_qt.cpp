@@ -2,7 +2,11 @@
 #include "draw/ui/drawing_view_qt.hpp"
 
 #include "core/questions.hpp"
+#include "draw/ui/shared_size.hpp"
 #include "draw/units.hpp"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -142,6 +146,17 @@ bool glissement_vue::deplace(const QMouseEvent& e, vue_dessin& vue, int largeur_
     if (delta.isNull()) return false;
     vue.defile(pas_defilement(delta.x(), largeur_dessin), pas_defilement(delta.y(), largeur_dessin));
     return true;
+}
+
+taille_dessin taille_initiale_ecran() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return taille_initiale(ecran ? ecran->geometry().height() : 1000);
+}
+
+taille_dessin& taille_partagee_prete() {
+    taille_dessin& t = taille_partagee();
+    if (t.largeur <= 0 || t.hauteur <= 0) t = taille_initiale_ecran();
+    return t;
 }
 
 std::optional<bool> zoom_de_molette(QWheelEvent& e, bool zoom_molette) {

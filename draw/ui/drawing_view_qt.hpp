@@ -2,6 +2,8 @@
 // passes the mouse to its window and keeps the scroll positions across redraws.
 #pragma once
 
+#include "draw/units.hpp"
+
 #include "groups/group_colours.hpp"
 
 #include <QImage>
@@ -106,6 +108,12 @@ class glissement_vue {
     bool actif_ = false;
     QPoint dernier_; // the last position, in screen coordinates
 };
+
+// The starting drawing size on the primary screen (taille_initiale of its height; 1000
+// pixels high without a screen).
+taille_dessin taille_initiale_ecran();
+// The shared drawing size, given the starting size when no window has set it yet.
+taille_dessin& taille_partagee_prete();
 
 // The zoom a turn of the wheel asks when the wheel zoom is on: true to make the drawing
 // smaller (wheel down), false larger; the event is then accepted so that the view does not

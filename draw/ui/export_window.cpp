@@ -11,6 +11,7 @@
 #include "draw/qt/vector_blend.hpp"
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QBuffer>
@@ -40,11 +41,6 @@ constexpr const char* extensions[] = {"*.emf", "*.wmf", "*.jpg", "*.bmp", "*.png
 
 // Widest side of the preview on screen, in pixels.
 constexpr int cote_apercu = 300;
-
-struct curseur_attente {
-    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
-};
 
 QString choix_par_dialogue(QWidget* parent, const QString& titre, const QString& dossier,
                            const QString& filtre) {

@@ -18,6 +18,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -47,11 +48,6 @@ namespace ondavia {
 
 namespace {
 
-struct curseur_attente {
-    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
-};
-
 point_pixel point_de(const QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     return {p.x(), p.y()};
@@ -70,11 +66,7 @@ fenetre_piper::fenetre_piper(liens_piper liens, fenetre_export* exportation, fen
                              QWidget* parent)
     : QWidget(parent), liens_(std::move(liens)), export_(exportation), choix_(choix) {
     setWindowTitle(QStringLiteral(" P i p e r "));
-    taille_dessin& t = taille_partagee();
-    if (t.largeur <= 0 || t.hauteur <= 0) {
-        const QScreen* ecran = QGuiApplication::primaryScreen();
-        t = taille_initiale(ecran ? ecran->geometry().height() : 1000);
-    }
+    taille_partagee_prete();
 
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);

@@ -9,6 +9,7 @@
 #include "draw/ui/shared_size.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,15 +30,6 @@
 
 namespace ondavia {
 
-namespace {
-
-struct curseur_attente {
-    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
-
 std::optional<taille_dessin>& derniere_taille_stiff_stabler() {
     static std::optional<taille_dessin> taille;
     return taille;
@@ -46,8 +38,7 @@ std::optional<taille_dessin>& derniere_taille_stiff_stabler() {
 fenetre_dessin_stiff::fenetre_dessin_stiff(std::string cle_export, fenetre_export* exportation,
                                            std::function<bool()> zoom_molette, QWidget* parent)
     : QWidget(parent), cle_(std::move(cle_export)), export_(exportation), zoom_molette_(std::move(zoom_molette)) {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    depart_ = taille_initiale(ecran ? ecran->geometry().height() : 1000);
+    depart_ = taille_initiale_ecran();
     taille_dessin& t = taille_partagee();
     if (t.largeur <= 0 || t.hauteur <= 0) t = depart_;
 

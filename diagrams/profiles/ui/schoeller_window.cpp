@@ -13,6 +13,7 @@
 #include "draw/ui/shared_size.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,25 +36,10 @@
 
 namespace ondavia {
 
-namespace {
-
-struct curseur_attente {
-    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
-};
-
-int hauteur_ecran() {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    return ecran ? ecran->geometry().height() : 1000;
-}
-
-} // namespace
-
 fenetre_schoeller::fenetre_schoeller(liens_schoeller liens, fenetre_export* exportation, QWidget* parent)
     : QWidget(parent), liens_(std::move(liens)), export_(exportation) {
     texte_localise(this, [this] { setWindowTitle(QLatin1Char(' ') + message_qt(1500) + QLatin1Char(' ')); });
-    taille_dessin& t = taille_partagee();
-    if (t.largeur <= 0 || t.hauteur <= 0) t = taille_initiale(hauteur_ecran());
+    taille_partagee_prete();
 
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);
@@ -262,7 +248,7 @@ void fenetre_schoeller::closeEvent(QCloseEvent* e) {
     e->accept();
     glissement_.arrete();
     // Back to the table, the drawing size returns to its starting value.
-    taille_partagee() = taille_initiale(hauteur_ecran());
+    taille_partagee() = taille_initiale_ecran();
     emit retour_tableau();
 }
 

@@ -18,6 +18,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -52,11 +53,6 @@ point_pixel point_de(const QMouseEvent* e) {
     return {p.x(), p.y()};
 }
 
-struct curseur_attente {
-    curseur_attente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseur_attente() { QApplication::restoreOverrideCursor(); }
-};
-
 // Squared distances in drawing units within which a label and a point are picked.
 constexpr long long limite_etiquette_xy = 1000;
 constexpr long long limite_point_xy = 500000;
@@ -69,11 +65,7 @@ fenetre_xy::fenetre_xy(liens_xy liens, fenetre_export* exportation, fenetre_choi
     : QWidget(parent), liens_(std::move(liens)), export_(exportation), choix_(choix) {
     legende(this, 1610);
     reglages_ = reglages_fenetre_xy_par_defaut();
-    taille_dessin& t = taille_partagee();
-    if (t.largeur <= 0 || t.hauteur <= 0) {
-        const QScreen* ecran = QGuiApplication::primaryScreen();
-        t = taille_initiale(ecran ? ecran->geometry().height() : 1000);
-    }
+    taille_partagee_prete();
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);
     disposition->setSpacing(6);

@@ -8,6 +8,7 @@
 #include "io/message_catalogue.hpp"
 #include "io/ui/localised_texts.hpp"
 #include "io/ui/window_placement.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,12 +30,6 @@ namespace ondavia {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The hourglass while the workbook is read or the files are made.
-struct sablier {
-    sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 // A count with its digits in groups of three separated by spaces ("190 435").
 std::string en_milliers(long n) {
@@ -300,7 +295,7 @@ bool panneau_bdh::utilise_formatage() {
     montre_source();
     formatage_prepare p;
     {
-        const sablier s;
+        const curseur_attente s;
         p = prepare_formatage_bdh(session_.document.table, r, session_.repertoire, dialogues);
     }
     if (p.issue == issue_formatage::panneau_ferme) {
@@ -403,7 +398,7 @@ bilan_bdh panneau_bdh::traite_donnees() {
     lignes_->clear();
     bilan_bdh b;
     {
-        const sablier s;
+        const curseur_attente s;
         b = exporte_bdh(session_.document.table, *formatage_, demande, services);
     }
     if (!b.ecrits) {

@@ -10,6 +10,7 @@
 #include "external/phreeqc/phreeqc_lists.hpp"
 #include "external/phreeqc/phreeqc_run.hpp"
 #include "io/message_catalogue.hpp"
+#include "io/ui/wait_cursor.hpp"
 
 #include <QApplication>
 #include <QClipboard>
@@ -99,7 +100,11 @@ bool traite_phreeqc(const contexte_phreeqc& c, char mode, int premiere, int dern
     const liste_mineraux mineraux = lit_mineraux_phreeqc(c.repertoire);
     demande.mineraux = mineraux.noms;
     demande.mineraux_du_fichier = mineraux.du_fichier;
-    auto bilan = lance_lot_phreeqc(entree, demande, *c.lanceur);
+    auto bilan = [&] {
+        // PHREEQC takes seconds on thousands of waters.
+        const curseur_attente attente;
+        return lance_lot_phreeqc(entree, demande, *c.lanceur);
+    }();
     if (!bilan) {
         q.boite_message(texte_message(1832), "K", bilan.message());
         return false;
