@@ -1,0 +1,78 @@
+// `ondavia-cli draw pH`.
+#include "cli/special_drawing.hpp"
+
+#include "cli/cli_messages.hpp"
+#include "diagrams/special/titration_captions.hpp"
+#include "draw/export_size.hpp"
+#include "draw/qt/image_files.hpp"
+
+#include <filesystem>
+
+namespace ondavia {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+resultat<options_titration> options_depuis_ligne(const options_cli& o) {
+    using R = resultat<options_titration>;
+    options_titration t;
+    for (const std::string& reglage : o.reglages) {
+        // Some captions hold "=" ("A <=> B + H  pKa1=", "Courbe pH=f(v)"): the caption is the
+        // longest text before an "=" that names a setting, else the text before the first "=".
+        std::size_t separation = reglage.find('=');
+        if (separation == std::string::npos) return R::echec("--set demande RÉGLAGE=VALEUR : " + reglage);
+        for (std::size_t p = reglage.rfind('='); p != std::string::npos && p > separation; p = reglage.rfind('=', p - 1))
+            if (legende_titration_connue(reglage.substr(0, p))) {
+                separation = p;
+                break;
+            }
+        if (auto s = applique_reglage_titration(reglage.substr(0, separation), reglage.substr(separation + 1), t); !s)
+            return R::echec(s.message());
+    }
+    // What the pass would refuse is refused here, before any file is written.
+    reglages_titration essai = t.r;
+    const taille_dessin taille = taille_export("pH", o.taille.value_or(pourcentage_par_defaut));
+    const auto problemes = verifie_titration(essai, resolution_maximum(taille.largeur));
+    if (!problemes.empty()) return R::echec(sur_une_ligne(problemes.front()));
+    return t;
+}
+
+} // namespace
+
+bool dessin_sans_entree(const options_cli& o) {
+    const auto cle = cle_export(o.cle);
+    return o.commande == "draw" && cle && *cle == "pH";
+}
+
+std::string verifie_dessin_titration(const options_cli& o) {
+    if (o.vue || o.zones) return "--view et --zones ne servent qu'au diagramme de Piper";
+    if (o.colonne_x || o.colonne_y) return "--x et --y ne servent qu'au diagramme XY";
+    if (o.chaque) return "--each ne sert qu'au diagramme de Stiff (un polygone par image)";
+    auto t = options_depuis_ligne(o);
+    return t ? std::string() : t.message();
+}
+
+int lance_dessin_titration(const options_cli& o, std::ostream& sortie, std::ostream& erreurs) {
+    auto t = options_depuis_ligne(o);
+    if (!t) {
+        erreurs << "ondavia-cli : " << t.message() << "\n";
+        return 2;
+    }
+    const taille_dessin taille = taille_export("pH", o.taille.value_or(pourcentage_par_defaut));
+    avis_titration avis;
+    const statut ecrit = ecrit_dessin(fs::u8path(*o.sortie), taille.largeur, taille.hauteur, [&](canevas& c) {
+        reglages_titration r = t->r;
+        avis = traite_canvas(mode_passe::fichier, c, r, t->a);
+    });
+    for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << sur_une_ligne(m) << "\n";
+    if (!ecrit) {
+        erreurs << "ondavia-cli : " << ecrit.message() << "\n";
+        return 1;
+    }
+    sortie << avis.premier_point << "\n";
+    for (const auto& e : avis.equivalences) sortie << e << "\n";
+    return 0;
+}
+
+} // namespace ondavia
