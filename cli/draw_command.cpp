@@ -75,8 +75,9 @@ resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli
 std::string verifie_dessin(const options_cli& o) {
     const auto cle = cle_export(o.cle);
     if (!cle) return cle.message();
-    if (*cle != "Piper" && *cle != "Schoeller" && *cle != "Stiff" && *cle != "Stadler" && *cle != "XY" && *cle != "pH")
-        return "ondavia-cli draw ne dessine encore que les diagrammes Piper, Schoeller, Stiff, Stadler (Stabler), XY et pH";
+    if (*cle != "Piper" && *cle != "Schoeller" && *cle != "Stiff" && *cle != "Stadler" && *cle != "XY" && *cle != "pH" &&
+        *cle != "Riverside")
+        return "ondavia-cli draw ne dessine encore que les diagrammes Piper, Schoeller, Stiff, Stadler (Stabler), XY, pH et Riverside";
     if (o.chaque && *cle != "Stiff") return "--each ne sert qu'au diagramme de Stiff (un polygone par image)";
     if (!o.chaque) {
         const fs::path image = fs::u8path(*o.sortie);
@@ -86,6 +87,7 @@ std::string verifie_dessin(const options_cli& o) {
             return "extension d'image inconnue (.png, .bmp, .jpg, .svg, .pdf, .emf, .wmf ou .json) : " + *o.sortie;
     }
     if (*cle == "pH") return verifie_dessin_titration(o);
+    if (*cle == "Riverside") return verifie_dessin_irrigation(o);
     if ((o.colonne_x || o.colonne_y) && *cle != "XY") return "--x et --y ne servent qu'au diagramme XY";
     if (*cle == "XY") return verifie_dessin_xy(o);
     if (*cle != "Piper") {
@@ -104,6 +106,10 @@ int lance_dessin(document_ondavia& doc, const options_cli& o, const fs::path& do
     if (cle == "XY") {
         application_graphique();
         return lance_dessin_xy(doc, o, erreurs);
+    }
+    if (cle == "Riverside") {
+        application_graphique();
+        return lance_dessin_irrigation(doc, o, erreurs);
     }
     if (cle != "Piper") {
         application_graphique();

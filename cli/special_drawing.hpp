@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/cli_options.hpp"
+#include "io/document.hpp"
 
 #include <ostream>
 #include <string>
@@ -21,5 +22,14 @@ std::string verifie_dessin_titration(const options_cli& o);
 // refused or inputs the pass would refuse (nothing written then). Needs the graphic
 // application.
 int lance_dessin_titration(const options_cli& o, std::ostream& sortie, std::ostream& erreurs);
+
+// Checks the irrigation settings (--mode and the --set captions): an empty text when usable,
+// otherwise the usage message (exit 2).
+std::string verifie_dessin_irrigation(const options_cli& o);
+
+// Draws the Riverside / Wilcox diagram of the computed document into o.sortie. An analysis
+// whose conductivity cannot be placed stops the command before any file is written: exit 1,
+// each such row and its column named on `erreurs`. Returns 0, 1 or 2 (a setting refused).
+int lance_dessin_irrigation(document_ondavia& doc, const options_cli& o, std::ostream& erreurs);
 
 } // namespace ondavia

@@ -2,11 +2,14 @@
 // caption, its turning points on standard output, and the refusals (exit 2, nothing written).
 #include "cli/cli_commands.hpp"
 #include "core/text_file.hpp"
+#include "io/data_file.hpp"
 
 #include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace ondavia {
@@ -68,6 +71,54 @@ TEST(cli_draw_ph, refus) {
         EXPECT_NE(r.erreurs.find(c.nomme), std::string::npos) << r.erreurs;
         EXPECT_FALSE(fs::exists(image)) << c.reglage;
     }
+}
+
+} // namespace
+} // namespace ondavia
+
+namespace ondavia {
+namespace {
+
+const std::string exemple = texte_chemin(source / "data" / "examples" / "exemple.ond");
+
+TEST(cli_draw_riverside, trois_diagrammes_et_reglages) {
+    test::dossier_temporaire d;
+    for (const char* diagramme : {"Riverside", "Wilcox log", "Wilcox"}) {
+        const fs::path json = d / "r.json";
+        const auto r = lance({"draw", "riverside", exemple, "-o", texte_chemin(json), "--set",
+                              std::string("diagramme=") + diagramme, "--set", "=> afficher=oui", "--set", "Texte du titre=Étang"});
+        ASSERT_EQ(r.code, 0) << r.erreurs;
+        std::ifstream in(json);
+        const std::string appels{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(appels.find("Étang"), std::string::npos);
+        EXPECT_NE(appels.find(diagramme), std::string::npos);
+        EXPECT_EQ(appels.find("Excellente") != std::string::npos, std::string(diagramme) == "Wilcox") << diagramme;
+    }
+    const auto refus = lance({"draw", "Riverside", exemple, "-o", texte_chemin(d / "x.png"), "--set", "diagramme=Piper"});
+    EXPECT_EQ(refus.code, 2);
+    EXPECT_NE(refus.erreurs.find("Piper"), std::string::npos);
+    EXPECT_FALSE(fs::exists(d / "x.png"));
+}
+
+TEST(cli_draw_riverside, conductivite_inexploitable_aucune_image) {
+    test::dossier_temporaire d;
+    document_ondavia doc;
+    doc.table.definit_ajout_automatique(true);
+    ASSERT_TRUE(lit_fichier_donnees(exemple, true, doc));
+    doc.table.ecrit(doc.table.cherche_colonne("c25°C"), 3, "-12");
+    ASSERT_TRUE(sauve_fichier_donnees(d / "eaux.ond", doc));
+    const fs::path image = d / "r.png";
+    const auto r = lance({"draw", "Riverside", texte_chemin(d / "eaux.ond"), "-o", texte_chemin(image)});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.erreurs.find("Analyse 3"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("c25°C"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("-12"), std::string::npos) << r.erreurs;
+    EXPECT_FALSE(fs::exists(image));
+    // The calculated conductivity places every analysis.
+    const auto calculee = lance({"draw", "Riverside", texte_chemin(d / "eaux.ond"), "-o", texte_chemin(image), "--set",
+                                 "conductivité=calculée"});
+    EXPECT_EQ(calculee.code, 0) << calculee.erreurs;
+    EXPECT_TRUE(fs::exists(image));
 }
 
 } // namespace
