@@ -4,11 +4,13 @@
 #include "cli/cli_messages.hpp"
 #include "core/species_table.hpp"
 #include "diagrams/special/irrigation_captions.hpp"
+#include "diagrams/special/korjinski_captions.hpp"
 #include "diagrams/special/titration_captions.hpp"
 #include "draw/colour_mode.hpp"
 #include "groups/group_tables.hpp"
 #include "draw/export_size.hpp"
 #include "draw/qt/image_files.hpp"
+#include "io/message_catalogue.hpp"
 
 #include <filesystem>
 
@@ -129,6 +131,66 @@ int lance_dessin_irrigation(document_ondavia& doc, const options_cli& o, std::os
     const donnees_irrigation d{doc.table, especes, doc.legendes, doc.couleurs, style};
     const taille_dessin taille = taille_export("Riverside", o.taille.value_or(pourcentage_par_defaut));
     avis_irrigation avis;
+    const statut ecrit = ecrit_dessin(fs::u8path(*o.sortie), taille.largeur, taille.hauteur,
+                                      [&](canevas& c) { avis = traite_canvas(mode_passe::fichier, c, d, *r); });
+    for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << sur_une_ligne(m) << "\n";
+    if (!ecrit) {
+        erreurs << "ondavia-cli : " << ecrit.message() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+resultat<reglages_korjinski> korjinski_depuis_ligne(const options_cli& o) {
+    using R = resultat<reglages_korjinski>;
+    reglages_korjinski r;
+    for (const std::string& reglage : o.reglages) {
+        const std::size_t egal = reglage.find('=');
+        if (egal == std::string::npos) return R::echec("--set demande RÉGLAGE=VALEUR : " + reglage);
+        if (auto s = applique_reglage_korjinski(reglage.substr(0, egal), reglage.substr(egal + 1), r); !s)
+            return R::echec(s.message());
+    }
+    return r;
+}
+
+} // namespace
+
+std::string verifie_dessin_korjinski(const options_cli& o) {
+    if (o.vue || o.zones) return "--view et --zones ne servent qu'au diagramme de Piper";
+    if (o.colonne_x || o.colonne_y) return "--x et --y ne servent qu'au diagramme XY";
+    if (o.chaque) return "--each ne sert qu'au diagramme de Stiff (un polygone par image)";
+    auto r = korjinski_depuis_ligne(o);
+    if (!r) return r.message();
+    const taille_dessin taille = taille_export("Korj", o.taille.value_or(pourcentage_par_defaut));
+    if (r->plan.resolution > resolution_korjinski_maximum(taille.largeur))
+        return texte_message_ou(1954, "La résolution doit être comprise entre 1 et %1.",
+                                {std::to_string(resolution_korjinski_maximum(taille.largeur))});
+    return {};
+}
+
+int lance_dessin_korjinski(document_ondavia& doc, const options_cli& o, std::ostream& erreurs) {
+    auto r = korjinski_depuis_ligne(o);
+    if (!r) {
+        erreurs << "ondavia-cli : " << r.message() << "\n";
+        return 2;
+    }
+    table_mineraux mineraux = table_mineraux_par_defaut();
+    if (o.mineraux) {
+        auto lu = lit_fichier_mineraux(fs::u8path(*o.mineraux));
+        if (!lu) {
+            erreurs << "ondavia-cli : " << sur_une_ligne(lu.message()) << "\n";
+            return 1;
+        }
+        mineraux = std::move(*lu);
+    }
+    const table_especes especes;
+    grille_texte style = doc.xy.style;
+    complete_legendes_du_style(doc.legendes, style);
+    const donnees_korjinski d{doc.table, especes, doc.legendes, doc.couleurs, style, mineraux};
+    const taille_dessin taille = taille_export("Korj", o.taille.value_or(pourcentage_par_defaut));
+    avis_korjinski avis;
     const statut ecrit = ecrit_dessin(fs::u8path(*o.sortie), taille.largeur, taille.hauteur,
                                       [&](canevas& c) { avis = traite_canvas(mode_passe::fichier, c, d, *r); });
     for (const auto& m : avis.messages) erreurs << "ondavia-cli : " << sur_une_ligne(m) << "\n";

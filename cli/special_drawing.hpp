@@ -32,4 +32,13 @@ std::string verifie_dessin_irrigation(const options_cli& o);
 // each such row and its column named on `erreurs`. Returns 0, 1 or 2 (a setting refused).
 int lance_dessin_irrigation(document_ondavia& doc, const options_cli& o, std::ostream& erreurs);
 
+// Checks the Korjinski settings (--set captions): an empty text when usable, otherwise the
+// usage message (exit 2).
+std::string verifie_dessin_korjinski(const options_cli& o);
+
+// Draws the Korjinski diagram of the computed document into o.sortie with the built-in mineral
+// table, or the one of --minerals. Returns 0, 1 (mineral file unreadable, image not written)
+// or 2 (a setting refused).
+int lance_dessin_korjinski(document_ondavia& doc, const options_cli& o, std::ostream& erreurs);
+
 } // namespace ondavia

@@ -123,3 +123,44 @@ TEST(cli_draw_riverside, conductivite_inexploitable_aucune_image) {
 
 } // namespace
 } // namespace ondavia
+
+namespace ondavia {
+namespace {
+
+TEST(cli_draw_korj, table_livree_fichier_de_mineraux_et_refus) {
+    test::dossier_temporaire d;
+    const std::string exemple = texte_chemin(source / "data" / "examples" / "exemple.ond");
+    const fs::path json = d / "k.json";
+    auto r = lance({"draw", "KORJ", exemple, "-o", texte_chemin(json), "--set", "Température=150 °C", "--set",
+                    "résolution=10"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    {
+        std::ifstream in(json);
+        const std::string appels{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(appels.find("150 °C"), std::string::npos);
+        EXPECT_NE(appels.find("silice amorphe"), std::string::npos);
+    }
+    // A mineral file whose selected mineral has no log K at 100 °C: drawn, the mineral named.
+    const std::string entete = "minéral\t(x)\tformule\tlgK(25)\tlgK(50)\tlgK(100)\tlgK(150)\tlgK(200)\tlgK(250)\tX\tY\tn";
+    ASSERT_TRUE(ecrit_lignes_texte(d / "kor_a.txt", {entete, "kaolinite\tx\tAl2Si2O5(OH)4\t-39.16\t-36.44\t-32.43",
+                                                      "halite\tx\tNaCl\t1.582\t?\t?\t?\t?\t?"}));
+    r = lance({"draw", "Korj", exemple, "-o", texte_chemin(json), "--minerals", texte_chemin(d / "kor_a.txt")});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("halite"), std::string::npos) << r.erreurs;
+    // Refusals: an unreadable mineral file (1), an unknown caption or value (2).
+    ASSERT_TRUE(ecrit_lignes_texte(d / "kor_b.txt", {"rien de tel"}));
+    const fs::path image = d / "k.png";
+    r = lance({"draw", "Korj", exemple, "-o", texte_chemin(image), "--minerals", texte_chemin(d / "kor_b.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.erreurs.find("rien de tel"), std::string::npos) << r.erreurs;
+    for (const char* reglage : {"Couleurs=1", "Température=90 °C", "X=Log Fe", "résolution=0"}) {
+        r = lance({"draw", "Korj", exemple, "-o", texte_chemin(image), "--set", reglage});
+        EXPECT_EQ(r.code, 2) << reglage;
+    }
+    EXPECT_FALSE(fs::exists(image));
+    r = lance({"draw", "XY", exemple, "-o", texte_chemin(image), "--minerals", texte_chemin(d / "kor_a.txt")});
+    EXPECT_EQ(r.code, 2);
+}
+
+} // namespace
+} // namespace ondavia
