@@ -122,16 +122,25 @@ avis_korjinski traite_canvas(mode_passe mode, canevas& c, const donnees_korjinsk
     const long double dx = etendue(plan.mini_x, plan.maxi_x) / n, dy = etendue(plan.mini_y, plan.maxi_y) / n;
     const int demi = vers_pixels(std::lround(800.0L / n) / 2, W) + 1;
     const rectangle_pixel boite{px(100), px(100), px(900) + 1, px(900) + 1};
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) {
-            const couleur t = teinte_de(champs[static_cast<std::size_t>(j) * (n + 1) + i]);
-            const int x = px(position_x(ax, plan.mini_x + i * dx, cadre)), y = px(position_y(ay, plan.mini_y + j * dy, cadre));
-            const rectangle_pixel rect{std::max(x - demi, boite.gauche), std::max(y - demi, boite.haut),
-                                       std::min(x + demi, boite.droite), std::min(y + demi, boite.bas)};
-            if (rect.gauche >= rect.droite || rect.haut >= rect.bas) continue;
-            c.couleur_pinceau(t);
-            c.remplit_rectangle(rect);
+    // Each row of nodes paints its runs of one colour as one rectangle: the same pixels as a
+    // rectangle per node (a later run or row still paints over the overlap), far fewer calls.
+    std::vector<int> colonnes_x(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) colonnes_x[static_cast<std::size_t>(i)] = px(position_x(ax, plan.mini_x + i * dx, cadre));
+    for (int j = 0; j <= n; ++j) {
+        const int y = px(position_y(ay, plan.mini_y + j * dy, cadre));
+        const int* ligne = champs.data() + static_cast<std::size_t>(j) * (n + 1);
+        for (int i = 0; i <= n;) {
+            int fin = i;
+            while (fin + 1 <= n && ligne[fin + 1] == ligne[i]) ++fin;
+            const rectangle_pixel rect{std::max(colonnes_x[static_cast<std::size_t>(i)] - demi, boite.gauche), std::max(y - demi, boite.haut),
+                                       std::min(colonnes_x[static_cast<std::size_t>(fin)] + demi, boite.droite), std::min(y + demi, boite.bas)};
+            if (rect.gauche < rect.droite && rect.haut < rect.bas) {
+                c.couleur_pinceau(teinte_de(ligne[i]));
+                c.remplit_rectangle(rect);
+            }
+            i = fin + 1;
         }
+    }
 
     couleurs_axes k;
     k.axe = argent;

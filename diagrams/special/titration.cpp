@@ -68,6 +68,28 @@ std::vector<std::string> verifie_titration(reglages_titration& r, long double re
     return problemes;
 }
 
+namespace {
+
+// The balance in double precision: the solver needs 10⁻⁹ on the pH, and double keeps the
+// 10,000-step curves fast.
+struct bilan_double {
+    double k1, k2, k3, kw, c0v0, cr, base_moins_acide, total;
+    double operator()(double ph) const {
+        const double h = std::pow(10.0, -ph);
+        const double a1 = k1 / h, a2 = k2 / h, a3 = k3 / h;
+        const double n = a1 * (a2 * (3 * a3 + 2) + 1) / (a1 * (a2 * (a3 + 1) + 1) + 1);
+        return h - kw / h + (base_moins_acide * cr - c0v0 * n) / total;
+    }
+};
+
+bilan_double bilan_de(const constantes_titration& k, const volumes_reactifs& v) {
+    return {static_cast<double>(k.k1), static_cast<double>(k.k2), static_cast<double>(k.k3), static_cast<double>(k.kw),
+            static_cast<double>(k.c0 * k.v0), static_cast<double>(k.cr), static_cast<double>(v.base - v.acide),
+            static_cast<double>(k.v0 + v.base + v.acide)};
+}
+
+} // namespace
+
 long double protons_cedes(const constantes_titration& k, long double h) {
     const long double a1 = k.k1 / h, a2 = k.k2 / h, a3 = k.k3 / h;
     return a1 * (a2 * (3 * a3 + 2) + 1) / (a1 * (a2 * (a3 + 1) + 1) + 1);
@@ -80,18 +102,17 @@ volumes_reactifs volumes_a(const constantes_titration& k, long double vd) {
 }
 
 long double bilan_titration(const constantes_titration& k, long double ph, const volumes_reactifs& v) {
-    const long double h = std::pow(10.0L, -ph);
-    const long double total = k.v0 + v.base + v.acide;
-    return h - k.kw / h + ((v.base - v.acide) * k.cr - k.c0 * k.v0 * protons_cedes(k, h)) / total;
+    return bilan_de(k, v)(static_cast<double>(ph));
 }
 
 long double resout_ph(const constantes_titration& k, const volumes_reactifs& v) {
-    long double lo = 0, hi = 14, mid = 7;
-    long double d = bilan_titration(k, lo, v);
-    // 40 halvings bring 14 below 10⁻⁹; the count also keeps a NaN balance from looping.
-    for (int i = 0; i < 64 && std::fabs(hi - lo) >= 1e-9L; ++i) {
+    const bilan_double f = bilan_de(k, v);
+    double lo = 0, hi = 14, mid = 7;
+    double d = f(lo);
+    // 34 halvings bring 14 below 10⁻⁹; the count also keeps a NaN balance from looping.
+    for (int i = 0; i < 64 && std::fabs(hi - lo) >= 1e-9; ++i) {
         mid = (lo + hi) / 2;
-        const long double e = bilan_titration(k, mid, v);
+        const double e = f(mid);
         if (d * e > 0) {
             d = e;
             lo = mid;
@@ -107,14 +128,25 @@ long double ph_a(const constantes_titration& k, long double vd) { return resout_
 long double decalage_volume(const constantes_titration& k, bool coche, long double ph_initial) {
     if (!coche || ph_initial <= 0 || k.dv <= 0)
         return 0;
-    long double v = 0, ph = 0;
-    // The count of steps bounds the search with any step (500 mL at most).
-    const long long pas_maximum = static_cast<long long>(std::ceil(500 / k.dv)) + 1;
-    for (long long i = 0; i < pas_maximum && v < 500 && ph < ph_initial; ++i) {
-        ph = resout_ph(k, {v, 0});
-        v = (i + 1) * k.dv;
+    // The pH grows with the basic reagent: the first step k whose pH reaches pH_init is found by
+    // halving (the same step as walking from 0), the offset is one step beyond it; the walk
+    // stops at 500 mL.
+    const long long dernier = static_cast<long long>(std::ceil(500 / k.dv));
+    if (resout_ph(k, {0, 0}) >= ph_initial)
+        return k.dv;
+    // Steps 0 … dernier − 1 lie below 500 mL; when none reaches pH_init the walk ends at the
+    // first step at or beyond 500 mL.
+    long long bas = 0, haut = dernier - 1; // pH(bas) < pH_init
+    if (haut <= 0 || resout_ph(k, {haut * k.dv, 0}) < ph_initial)
+        return dernier * k.dv;
+    while (haut - bas > 1) {
+        const long long milieu = bas + (haut - bas) / 2;
+        if (resout_ph(k, {milieu * k.dv, 0}) >= ph_initial)
+            haut = milieu;
+        else
+            bas = milieu;
     }
-    return v;
+    return (haut + 1) * k.dv;
 }
 
 constantes_titration constantes_de_titration(const reglages_titration& r) {

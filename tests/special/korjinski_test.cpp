@@ -113,8 +113,27 @@ TEST(korjinski_stabilite, champs_sur_la_grille) {
     ASSERT_EQ(champs.size(), 16u);
     EXPECT_EQ(champs[2 * 4 + 0], 1);  // (−4, 5) kaolinite
     EXPECT_EQ(champs[3 * 4 + 0], 4);  // (−4, 10) albite
-    for (int v : champs)
-        EXPECT_GE(v, -1);
+    // The grid agrees with the node-by-node choice, with every mineral selected and another plan.
+    auto t = table_mineraux_par_defaut();
+    for (int l = 1; l < t.grille.nb_lignes(); ++l) t.grille.ecrit(mineral_choisi, l, "x");
+    const auto tous = lit_mineraux(t);
+    plan_korjinski q;
+    q.variable_x = 3;
+    q.variable_y = 4;
+    q.variable_z = 0;
+    q.z = -3;
+    q.mini_x = 0;
+    q.maxi_x = 20;
+    q.mini_y = -2;
+    q.maxi_y = 25;
+    q.temperature = 0;
+    q.resolution = 30;
+    const auto grille = champs_korjinski(tous, q);
+    for (int j = 0; j <= 30; ++j)
+        for (int i = 0; i <= 30; ++i) {
+            const long double x = q.mini_x + i * (q.maxi_x - q.mini_x) / 30, y = q.mini_y + j * (q.maxi_y - q.mini_y) / 30;
+            EXPECT_EQ(grille[static_cast<std::size_t>(j) * 31 + i], mineral_stable(tous, variables_au_point(q, x, y), 0)) << i << " " << j;
+        }
 }
 
 TEST(korjinski_fichier, aller_retour) {
