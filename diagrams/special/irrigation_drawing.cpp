@@ -98,7 +98,9 @@ void dessine_titres_axes(const contexte& k) {
     k.c.ecrit_texte_rectangle({0, k.px(wilcox ? 861 : 940), k.W, k.c.hauteur()}, k.r.titre_x, alignement_horizontal::centre);
     const indice_sodium i = indice_admis(k.r.diagramme, k.r.indice);
     const std::string& titre_y = i == indice_sodium::sar ? k.r.titre_y_sar : i == indice_sodium::na_pourcent ? k.r.titre_y_na : k.r.titre_y_esp;
-    const int longueur = static_cast<int>(titre_y.size());
+    // L counts characters, not the bytes of their UTF-8 form.
+    const int longueur = static_cast<int>(std::count_if(titre_y.begin(), titre_y.end(),
+                                                        [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
     k.texte(wilcox ? 90 : 15, 500 + longueur * 22 / 4, titre_y, 22, k.r.couleur_titre, {}, 900);
 }
 
