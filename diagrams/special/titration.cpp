@@ -1,7 +1,7 @@
 // Balance, pH solver, offset and curves of the simulated titration.
 #include "diagrams/special/titration.hpp"
 
-#include "core/cell_numbers.hpp"
+#include "core/computation/typed_cells.hpp"
 #include "io/message_catalogue.hpp"
 
 #include <cmath>
@@ -28,7 +28,7 @@ std::string_view francais(int numero) {
 }
 
 std::string avec_valeur(int numero, long double v) {
-    return texte_message_ou(numero, francais(numero), {formate_nombre(v, 8, -7)});
+    return texte_message_ou(numero, francais(numero), {formate_general(v)});
 }
 
 // Largest number of ticks an axis of the titration may get.
