@@ -184,6 +184,8 @@ std::string texte_couleur(couleur c) {
     return tampon;
 }
 
+// The fields between separators, empty ones kept (decoupe_champs collapses runs, which would
+// shift the cells after an empty X or Y).
 std::vector<std::string> coupe(std::string_view ligne, char separateur) {
     std::vector<std::string> champs;
     std::size_t debut = 0;
