@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace ondavia {
@@ -174,6 +176,37 @@ std::vector<std::string> mineraux_sans_lgk(const table_mineraux& t, const std::v
         if (m[i].choisi && !m[i].lgk_connu[temperature])
             noms.push_back(t.grille.cellule(mineral_nom, static_cast<int>(i) + 1));
     return noms;
+}
+
+void trie_mineraux(table_mineraux& t, int colonne, bool croissant) {
+    const int n = t.grille.nb_lignes() - 1;
+    if (n < 2 || colonne < 0 || colonne >= colonnes_mineraux) return;
+    const bool texte = colonne <= mineral_formule;
+    const auto cle_texte = [&](int ligne) {
+        std::string c = t.grille.cellule(colonne, ligne);
+        for (char& ch : c) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return c;
+    };
+    const auto cle_nombre = [&](int ligne) {
+        const std::string c = coupe_espaces(t.grille.cellule(colonne, ligne));
+        return est_nombre(c) ? lire_nombre(c) : 0.0L;
+    };
+    std::vector<int> ordre(static_cast<std::size_t>(n));
+    std::iota(ordre.begin(), ordre.end(), 1);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        if (texte) return croissant ? cle_texte(a) < cle_texte(b) : cle_texte(b) < cle_texte(a);
+        return croissant ? cle_nombre(a) < cle_nombre(b) : cle_nombre(b) < cle_nombre(a);
+    });
+    grille_texte grille = t.grille;
+    std::vector<couleur> couleurs = t.couleurs;
+    for (int k = 0; k < n; ++k) {
+        const int depuis = ordre[static_cast<std::size_t>(k)];
+        for (int c = 0; c < colonnes_mineraux; ++c) grille.ecrit(c, k + 1, t.grille.cellule(c, depuis));
+        if (static_cast<std::size_t>(depuis - 1) < t.couleurs.size() && static_cast<std::size_t>(k) < couleurs.size())
+            couleurs[static_cast<std::size_t>(k)] = t.couleurs[static_cast<std::size_t>(depuis - 1)];
+    }
+    t.grille = std::move(grille);
+    t.couleurs = std::move(couleurs);
 }
 
 namespace {

@@ -61,6 +61,11 @@ int mineral_stable(const std::vector<mineral>& m, const std::array<long double, 
 // The names (column "minéral") of the selected minerals whose log K at t is unknown.
 std::vector<std::string> mineraux_sans_lgk(const table_mineraux& t, const std::vector<mineral>& m, int temperature);
 
+// Sorts rows 1 … by column `colonne`: alphabetically without regard to case for the columns
+// "minéral", "(x)" and "formule", numerically for the others ("?" or a text reads 0), ascending
+// or descending; rows of equal keys keep their order. Each row's colour moves with it.
+void trie_mineraux(table_mineraux& t, int colonne, bool croissant);
+
 // Writes the mineral file: every row (headers first) joined by tabs, then a tab and the colour
 // "#%3d#%3d#%3d#" (white for the headers). Atomic: a failed write keeps the previous file.
 statut ecrit_fichier_mineraux(const std::filesystem::path& chemin, const table_mineraux& t);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ondavia {
 namespace {
 
@@ -134,6 +136,27 @@ TEST(korjinski_stabilite, champs_sur_la_grille) {
             const long double x = q.mini_x + i * (q.maxi_x - q.mini_x) / 30, y = q.mini_y + j * (q.maxi_y - q.mini_y) / 30;
             EXPECT_EQ(grille[static_cast<std::size_t>(j) * 31 + i], mineral_stable(tous, variables_au_point(q, x, y), 0)) << i << " " << j;
         }
+}
+
+TEST(korjinski_table, tri_par_colonne) {
+    auto t = table_mineraux_par_defaut();
+    const couleur kaolinite = t.couleurs[1];
+    trie_mineraux(t, mineral_nom, true);
+    // Without regard to case: "albite" before "Dolomite" before "goethite".
+    EXPECT_EQ(t.grille.cellule(mineral_nom, 1), "albite");
+    std::vector<std::string> noms;
+    for (int l = 1; l < t.grille.nb_lignes(); ++l) noms.push_back(t.grille.cellule(mineral_nom, l));
+    const auto position = [&](const char* nom) { return std::find(noms.begin(), noms.end(), nom) - noms.begin(); };
+    EXPECT_LT(position("Dolomite"), position("goethite"));
+    EXPECT_LT(position("dolomite"), position("goethite"));
+    const int k = static_cast<int>(position("kaolinite")) + 1;
+    EXPECT_EQ(t.couleurs[static_cast<std::size_t>(k - 1)], kaolinite); // its colour moved with it
+    EXPECT_EQ(t.grille.cellule(mineral_n, k), "2");
+    // Numerically, descending, "?" reading 0: chrysotile (24.71 at 100 °C) first.
+    trie_mineraux(t, mineral_lgk + 2, false);
+    EXPECT_EQ(t.grille.cellule(mineral_nom, 1), "chrysotile");
+    EXPECT_EQ(t.grille.cellule(mineral_nom, 42), "margarite"); // −45.67
+    EXPECT_EQ(t.grille.nb_lignes(), 43);
 }
 
 TEST(korjinski_fichier, aller_retour) {
