@@ -10,6 +10,7 @@
 #include "cli/bdh_command.hpp"
 #ifdef ONDAVIA_AVEC_DESSIN
 #include "cli/draw_command.hpp"
+#include "cli/special_drawing.hpp"
 #endif
 #include "cli/input_reading.hpp"
 #include "cli/message_language.hpp"
@@ -149,6 +150,13 @@ int lance_ondavia_cli(const std::vector<std::string>& arguments, std::ostream& s
 #else
         erreurs << "ondavia-cli : cette version est construite sans Qt et ne dessine pas\n" << texte_usage();
         return 2;
+#endif
+#ifdef ONDAVIA_AVEC_DESSIN
+        // The titration simulation reads no input file.
+        if (dessin_sans_entree(*options)) {
+            application_graphique();
+            return lance_dessin_titration(*options, sortie, erreurs);
+        }
 #endif
     } else if (options->commande != "export" && options->commande != "stats" && options->commande != "phreeqc" &&
                options->commande != "bdh" && options->sortie &&

@@ -76,6 +76,11 @@ std::string texte_usage() {
            "  ondavia-cli draw XY INPUT -o IMAGE [--x COLONNE] [--y COLONNE] [--set RÉGLAGE=VALEUR ...]\n"
            "              (les sections XY du fichier de données, les colonnes choisies par --x et --y ;\n"
            "              par exemple --set \"Log. X=1\" --set \"unités=mg/L\" --set \"Zoom tout=1\")\n"
+           "  ondavia-cli draw pH -o IMAGE [--size PERCENT] [--set RÉGLAGE=VALEUR ...]   (sans fichier d'entrée)\n"
+           "  ondavia-cli draw Riverside INPUT -o IMAGE [--mode couleur|nb|gris] [--set RÉGLAGE=VALEUR ...]\n"
+           "              (par exemple --set \"diagramme=Wilcox log\" --set \"[meq/L]=SAR\" --set \"conductivité=calculée\")\n"
+           "  ondavia-cli draw Korj INPUT -o IMAGE [--minerals kor.txt] [--set RÉGLAGE=VALEUR ...]\n"
+           "              (par exemple --set \"Température=150 °C\" --set \"Z=Log Ca++/H+²\" --set \"valeur Z=8\")\n"
            "  ondavia-cli draw Stiff INPUT --each -o DOSSIER [--format svg|png|pdf|emf|wmf]\n"
            "              (un polygone par image, fond transparent, à l'échelle commune « Max (meq) »)\n"
            "  ondavia-cli stats INPUT --correlation [--r2] [--group G] [--balance-max B] [--coef-min C]\n"
@@ -264,6 +269,9 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
             if (!valeur(v) || (v != "svg" && v != "png" && v != "pdf" && v != "emf" && v != "wmf"))
                 return R::echec("--format demande svg, png, pdf, emf ou wmf");
             o.format_images = v;
+        } else if (a == "--minerals" && o.commande == "draw") {
+            if (!valeur(v) || v.empty()) return R::echec("--minerals demande un fichier de minéraux kor*.txt");
+            o.mineraux = v;
         } else if (a == "--zones" && o.commande == "draw") {
             if (!valeur(v) || v.empty()) return R::echec("--zones demande un fichier de zones .ternaire.txt");
             o.zones = v;
@@ -294,6 +302,10 @@ resultat<options_cli> analyse_ligne_commande(const std::vector<std::string>& arg
         }
     }
     if (o.commande == "draw" && o.cle.empty()) return R::echec("draw demande une clé (Piper, ...)");
+    // The titration simulation (draw pH) reads no input file.
+    const bool titrage = o.cle.size() == 2 && std::tolower(static_cast<unsigned char>(o.cle[0])) == 'p' &&
+                         std::tolower(static_cast<unsigned char>(o.cle[1])) == 'h';
+    if (o.entree.empty() && o.commande == "draw" && titrage) o.entree = "z_exe.ond";
     if (o.entree.empty()) return R::echec("fichier d'entrée manquant");
     if (o.commande == "draw" && !o.sortie) return R::echec("draw demande -o IMAGE (-o DOSSIER avec --each)");
     if (o.format_images && !o.chaque) return R::echec("--format ne sert qu'avec --each");

@@ -61,6 +61,7 @@ struct options_cli {
     std::optional<std::string> colonne_y; // --y COLUMN (XY)
     bool chaque = false;               // --each: one image per selected analysis into the folder -o
     std::optional<std::string> format_images; // --format svg|png|pdf|emf|wmf, with --each
+    std::optional<std::string> mineraux; // --minerals kor.txt (Korj)
     // Options of stats: one of the three tables.
     enum class tableau_stats { aucun, correlation, groupes, toutes, extraction };
     tableau_stats stats = tableau_stats::aucun; // --correlation, --groups, --all, --extract

@@ -6,6 +6,7 @@
 #include "diagrams/piper/piper_window_settings.hpp"
 #include "cli/profile_drawing.hpp"
 #include "cli/xy_drawing.hpp"
+#include "cli/special_drawing.hpp"
 #include "draw/colour_mode.hpp"
 #include "groups/group_tables.hpp"
 #include "draw/export_size.hpp"
@@ -74,8 +75,9 @@ resultat<reglages_fenetre_piper> reglages_piper_depuis_options(const options_cli
 std::string verifie_dessin(const options_cli& o) {
     const auto cle = cle_export(o.cle);
     if (!cle) return cle.message();
-    if (*cle != "Piper" && *cle != "Schoeller" && *cle != "Stiff" && *cle != "Stadler" && *cle != "XY")
-        return "ondavia-cli draw ne dessine encore que les diagrammes Piper, Schoeller, Stiff, Stadler (Stabler) et XY";
+    if (*cle != "Piper" && *cle != "Schoeller" && *cle != "Stiff" && *cle != "Stadler" && *cle != "XY" && *cle != "pH" &&
+        *cle != "Riverside" && *cle != "Korj")
+        return "ondavia-cli draw ne dessine encore que les diagrammes Piper, Schoeller, Stiff, Stadler (Stabler), XY, pH, Riverside et Korj";
     if (o.chaque && *cle != "Stiff") return "--each ne sert qu'au diagramme de Stiff (un polygone par image)";
     if (!o.chaque) {
         const fs::path image = fs::u8path(*o.sortie);
@@ -84,6 +86,10 @@ std::string verifie_dessin(const options_cli& o) {
         if (ext != ".json" && !format_depuis_nom(image))
             return "extension d'image inconnue (.png, .bmp, .jpg, .svg, .pdf, .emf, .wmf ou .json) : " + *o.sortie;
     }
+    if (*cle == "pH") return verifie_dessin_titration(o);
+    if (*cle == "Riverside") return verifie_dessin_irrigation(o);
+    if (*cle == "Korj") return verifie_dessin_korjinski(o);
+    if (o.mineraux) return "--minerals ne sert qu'au diagramme de Korjinski";
     if ((o.colonne_x || o.colonne_y) && *cle != "XY") return "--x et --y ne servent qu'au diagramme XY";
     if (*cle == "XY") return verifie_dessin_xy(o);
     if (*cle != "Piper") {
@@ -102,6 +108,14 @@ int lance_dessin(document_ondavia& doc, const options_cli& o, const fs::path& do
     if (cle == "XY") {
         application_graphique();
         return lance_dessin_xy(doc, o, erreurs);
+    }
+    if (cle == "Korj") {
+        application_graphique();
+        return lance_dessin_korjinski(doc, o, erreurs);
+    }
+    if (cle == "Riverside") {
+        application_graphique();
+        return lance_dessin_irrigation(doc, o, erreurs);
     }
     if (cle != "Piper") {
         application_graphique();
