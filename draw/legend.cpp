@@ -7,6 +7,8 @@
 #include "draw/units.hpp"
 #include "groups/group_tables.hpp"
 
+#include <algorithm>
+
 namespace ondavia {
 
 std::vector<ligne_legende> dispose_legende(const grille_texte& style, const parametres_legende& p) {
@@ -20,6 +22,39 @@ std::vector<ligne_legende> dispose_legende(const grille_texte& style, const para
         ++k;
     }
     return lignes;
+}
+
+parametres_legende legende_dans_le_dessin(canevas& c, const grille_texte& style, parametres_legende p) {
+    constexpr int marge = 5;
+    constexpr int largeur_dessin = 1000;
+    const std::vector<ligne_legende> lignes = dispose_legende(style, p);
+    const int w = c.largeur();
+    if (lignes.empty() || w <= 0) return p;
+    const police avant = c.police_courante();
+    c.police_courante().angle = 0;
+    const auto plus_large = [&](int hauteur) {
+        c.police_courante().hauteur = vers_pixels(hauteur, w);
+        int largeur = 0;
+        for (const ligne_legende& l : lignes) largeur = std::max(largeur, vers_unites(c.largeur_texte(l.texte), w));
+        return largeur;
+    };
+    int texte = plus_large(p.hauteur_texte);
+    const int place = largeur_dessin - 2 * marge - p.decalage_texte;
+    if (texte > place && place > 0) {
+        // Too wide even from the left margin: the row height shrinks with the widest text.
+        p.hauteur_texte = std::max(1, static_cast<int>(static_cast<long long>(p.hauteur_texte) * place / texte));
+        texte = plus_large(p.hauteur_texte);
+        while (p.hauteur_texte > 1 && texte > place) texte = plus_large(--p.hauteur_texte);
+    }
+    c.choisit_police(avant);
+    const int droite = largeur_dessin - marge;
+    if (p.x + p.decalage_texte + texte > droite) p.x = droite - p.decalage_texte - texte;
+    p.x = std::max(p.x, marge);
+    const int bas = vers_unites(c.hauteur(), w) - marge;
+    const int hauteur = static_cast<int>(lignes.size()) * p.hauteur_texte;
+    if (p.y + hauteur > bas) p.y = bas - hauteur;
+    p.y = std::max(p.y, 0);
+    return p;
 }
 
 couleurs_groupe couleurs_de_groupe(std::string_view nom, const grille_texte& legendes,

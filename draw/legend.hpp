@@ -40,6 +40,13 @@ struct ligne_legende {
 // order: row k has its symbol at (X + a, Y + k × t + t div 2) and its text at (X + b, Y + k × t).
 std::vector<ligne_legende> dispose_legende(const grille_texte& style, const parametres_legende& p);
 
+// The legend's place and row height brought inside the drawing (1000 units wide, as high as
+// the canvas in units, with a margin of 5): a legend whose widest text or last row would
+// leave the drawing is moved left (up) by the excess; one wider than the drawing keeps its
+// left edge at the margin and takes a row height whose texts fit. Texts are measured in the
+// canvas's current font face at the row height.
+parametres_legende legende_dans_le_dessin(canevas& c, const grille_texte& style, parametres_legende p);
+
 // The colours of the group named `nom` (a Gr. cell): the colour table entry at the row of
 // the legend table whose first column holds the name; entry 0 when no row holds it.
 couleurs_groupe couleurs_de_groupe(std::string_view nom, const grille_texte& legendes,

@@ -4,9 +4,11 @@
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
 #include "core/computation/concentrations.hpp"
+#include "diagrams/xy/xy_axis_drawing.hpp"
 
 #include "io/message_catalogue.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ondavia {
@@ -170,11 +172,12 @@ placement_irrigation place_analyses(const table_analyses& table, const table_esp
         }
         point_irrigation p;
         p.ligne = ligne;
-        p.conductivite = (!logarithmique && c > 3700) ? 3700 : c;
+        p.conductivite = c;
+        p.au_bord = c < a.x.mini || c > a.x.maxi;
         p.indice = indice_de_sodium(i, ca.meq(ligne), mg.meq(ligne), na.meq(ligne), k.meq(ligne));
         if (p.indice > a.y.maxi)
             p.indice = a.y.maxi + 1;
-        p.px = position_x(a.x, p.conductivite, a.cadre);
+        p.px = position_x(a.x, std::clamp(c, a.x.mini, a.x.maxi), a.cadre);
         p.py = position_y(a.y, p.indice, a.cadre);
         r.points.push_back(p);
     }
@@ -185,6 +188,16 @@ std::string texte_point_refuse(const point_refuse& p) {
     return texte_message_ou(1961,
                             "Analyse %1 : la conductivité <%3> de la colonne %2 ne peut pas être placée ; le point est omis.",
                             {std::to_string(p.ligne), p.colonne, p.cellule});
+}
+
+std::string texte_points_au_bord(const placement_irrigation& p, diagramme_irrigation d, indice_sodium i) {
+    const auto n = std::count_if(p.points.begin(), p.points.end(), [](const point_irrigation& pt) { return pt.au_bord; });
+    if (n == 0)
+        return {};
+    const axes_irrigation a = axes_de_diagramme(d, indice_admis(d, i));
+    return texte_message_ou(2050,
+                            "%1 analyse(s) hors de l'axe des conductivités (%2 à %3 µS/cm) : placée(s) au bord du diagramme.",
+                            {std::to_string(n), nombre_axe(a.x.mini), nombre_axe(a.x.maxi)});
 }
 
 } // namespace ondavia

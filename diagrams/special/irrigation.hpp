@@ -57,6 +57,8 @@ struct point_irrigation {
     long double indice = 0;    // after clamping to ymax + 1
     int px = 0;                // drawing units
     int py = 0;
+    // The conductivity lies beyond an end of the axis: the point is held at that end.
+    bool au_bord = false;
 };
 // An analysis that could not be placed, and why.
 struct point_refuse {
@@ -71,10 +73,14 @@ struct placement_irrigation {
 // Places every analysis 1 … N: conductivity from `c25°C` (or `cCALC` when `calculee`),
 // Ca, Mg, Na, K in meq/L. A conductivity that is no number, is negative, or is 0 on a
 // logarithmic axis cannot be placed: the row is listed in `refuses` and the others go on.
-// On Wilcox a conductivity above 3700 is placed at 3700; an index above ymax at ymax + 1.
+// A conductivity beyond an end of the conductivity axis is placed at that end, on the frame,
+// and the point is marked `au_bord`; an index above ymax at ymax + 1.
 placement_irrigation place_analyses(const table_analyses& table, const table_especes& especes,
                                     diagramme_irrigation d, indice_sodium i, bool calculee);
 // The notice of a point that could not be placed (message 1961: row, column, cell).
 std::string texte_point_refuse(const point_refuse& p);
+// The notice counting the points held at an end of the conductivity axis (message 2050);
+// empty when there are none.
+std::string texte_points_au_bord(const placement_irrigation& p, diagramme_irrigation d, indice_sodium i);
 
 } // namespace ondavia

@@ -234,6 +234,7 @@ avis_irrigation traite_canvas(mode_passe mode, canevas& c, const donnees_irrigat
     }
     for (const point_refuse& refus : p.refuses) avis.messages.push_back(texte_point_refuse(refus));
     avis.refuses = p.refuses;
+    if (const std::string bord = texte_points_au_bord(p, r.diagramme, r.indice); !bord.empty()) avis.messages.push_back(bord);
 
     if (r.legende) {
         parametres_legende l;
@@ -244,7 +245,7 @@ avis_irrigation traite_canvas(mode_passe mode, canevas& c, const donnees_irrigat
         l.decalage_texte = 40;
         l.mode = r.mode;
         c.choisit_police(f);
-        dessine_legende(c, d.style, d.legendes, d.couleurs, l);
+        dessine_legende(c, d.style, d.legendes, d.couleurs, legende_dans_le_dessin(c, d.style, l));
     }
     return avis;
 }

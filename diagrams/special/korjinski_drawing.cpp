@@ -150,7 +150,24 @@ avis_korjinski traite_canvas(mode_passe mode, canevas& c, const donnees_korjinsk
     dessine_axe_x(c, ax, k, cadre);
     dessine_axe_y(c, ay, k, cadre);
 
-    // Mineral names where the user placed them.
+    // Mineral names where the user placed them; then, for each field whose mineral has no name
+    // placed in view, its name at the field's node nearest the field's centre.
+    const auto ecrit_nom = [&](int x, int y, const std::string& nom, int stable, bool centre) {
+        police p = f;
+        p.hauteur = px(std::clamp(r.taille_texte, 0, 1000));
+        p.teinte = noir;
+        c.choisit_police(p);
+        c.choisit_pinceau({teinte_de(stable), false});
+        c.choisit_alignement({});
+        if (centre) {
+            // Centred on the node, held inside the plot box.
+            const int largeur = c.largeur_texte(nom), hauteur = c.hauteur_texte(nom);
+            x = std::max(boite.gauche, std::min(x - largeur / 2, boite.droite - largeur));
+            y = std::max(boite.haut, std::min(y - hauteur / 2, boite.bas - hauteur));
+        }
+        c.ecrit_texte(x, y, nom);
+    };
+    std::vector<bool> nomme(m.size(), false);
     for (int ligne = 1; ligne < d.mineraux.grille.nb_lignes(); ++ligne) {
         const std::string sx = coupe_espaces(d.mineraux.grille.cellule(mineral_x, ligne));
         const std::string sy = coupe_espaces(d.mineraux.grille.cellule(mineral_y, ligne));
@@ -161,13 +178,14 @@ avis_korjinski traite_canvas(mode_passe mode, canevas& c, const donnees_korjinsk
             continue;
         const int stable = mineral_stable(m, variables_au_point(plan, x, y), plan.temperature);
         if (stable < 0) continue;
-        police p = f;
-        p.hauteur = px(std::clamp(r.taille_texte, 0, 1000));
-        p.teinte = noir;
-        c.choisit_police(p);
-        c.couleur_pinceau(teinte_de(stable));
-        c.choisit_alignement({});
-        c.ecrit_texte(px(position_x(ax, x, cadre)), px(position_y(ay, y, cadre)), d.mineraux.grille.cellule(mineral_nom, ligne));
+        if (static_cast<std::size_t>(ligne - 1) < nomme.size()) nomme[static_cast<std::size_t>(ligne - 1)] = true;
+        ecrit_nom(px(position_x(ax, x, cadre)), px(position_y(ay, y, cadre)), d.mineraux.grille.cellule(mineral_nom, ligne), stable,
+                  false);
+    }
+    for (const centre_champ& ch : centres_des_champs(champs, n)) {
+        if (static_cast<std::size_t>(ch.mineral) >= nomme.size() || nomme[static_cast<std::size_t>(ch.mineral)]) continue;
+        ecrit_nom(colonnes_x[static_cast<std::size_t>(ch.i)], px(position_y(ay, plan.mini_y + ch.j * dy, cadre)),
+                  d.mineraux.grille.cellule(mineral_nom, ch.mineral + 1), ch.mineral, true);
     }
 
     // Silica lines on a Log H4SiO4 X axis.

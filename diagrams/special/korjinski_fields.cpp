@@ -64,4 +64,45 @@ std::vector<int> champs_korjinski(const std::vector<mineral>& m, const plan_korj
     return champs;
 }
 
+std::vector<centre_champ> centres_des_champs(const std::vector<int>& champs, int resolution) {
+    const int cote = resolution + 1;
+    const int plus_grand = champs.empty() ? -1 : *std::max_element(champs.begin(), champs.end());
+    if (plus_grand < 0 || cote <= 0) return {};
+    struct somme {
+        long double i = 0, j = 0;
+        long long n = 0;
+        long double distance = -1;
+        int meilleur_i = 0, meilleur_j = 0;
+    };
+    std::vector<somme> s(static_cast<std::size_t>(plus_grand) + 1);
+    // Two sweeps: the mean node of each field, then each field's node nearest it.
+    for (std::size_t k = 0; k < champs.size(); ++k) {
+        if (champs[k] < 0) continue;
+        somme& e = s[static_cast<std::size_t>(champs[k])];
+        e.i += static_cast<long double>(static_cast<int>(k) % cote);
+        e.j += static_cast<long double>(static_cast<int>(k) / cote);
+        ++e.n;
+    }
+    for (somme& e : s)
+        if (e.n > 0) {
+            e.i /= e.n;
+            e.j /= e.n;
+        }
+    for (std::size_t k = 0; k < champs.size(); ++k) {
+        if (champs[k] < 0) continue;
+        somme& e = s[static_cast<std::size_t>(champs[k])];
+        const int i = static_cast<int>(k) % cote, j = static_cast<int>(k) / cote;
+        const long double d = (i - e.i) * (i - e.i) + (j - e.j) * (j - e.j);
+        if (e.distance < 0 || d < e.distance) {
+            e.distance = d;
+            e.meilleur_i = i;
+            e.meilleur_j = j;
+        }
+    }
+    std::vector<centre_champ> centres;
+    for (std::size_t m = 0; m < s.size(); ++m)
+        if (s[m].n > 0) centres.push_back({static_cast<int>(m), s[m].meilleur_i, s[m].meilleur_j});
+    return centres;
+}
+
 } // namespace ondavia

@@ -24,4 +24,13 @@ std::array<long double, 5> variables_au_point(const plan_korjinski& p, long doub
 // (minX + i·dx, minY + j·dy); element [j × (N + 1) + i]. A range of 0 counts as 1000.
 std::vector<int> champs_korjinski(const std::vector<mineral>& m, const plan_korjinski& p);
 
+// Where a field's name goes when the user has placed none: the node of the field nearest the
+// mean of its nodes (a field bent round another keeps its name on itself); of equal distances
+// the first node in grid order. One entry per mineral present in `champs`, by mineral index.
+struct centre_champ {
+    int mineral = 0;
+    int i = 0, j = 0;
+};
+std::vector<centre_champ> centres_des_champs(const std::vector<int>& champs, int resolution);
+
 } // namespace ondavia

@@ -3,6 +3,7 @@
 #include "draw/legend.hpp"
 #include "draw/recording_canvas.hpp"
 #include "draw/symbol.hpp"
+#include "draw/text_metrics.hpp"
 #include "draw/titles.hpp"
 #include "groups/group_tables.hpp"
 
@@ -34,6 +35,42 @@ TEST(legende, disposition_des_lignes) {
     EXPECT_EQ(l[0], (ligne_legende{2, 700, 112, 720, 100, "Sources"}));
     EXPECT_EQ(l[1], (ligne_legende{5, 700, 137, 720, 125, "Forages"}));
     EXPECT_EQ(l[2], (ligne_legende{9, 700, 162, 720, 150, "Puits"}));
+}
+
+// Every character as wide as half the font height: widths are easy to reckon.
+struct mesureur_demi_hauteur : mesureur_texte {
+    int largeur(const police& p, std::string_view t) const override { return static_cast<int>(t.size()) * p.hauteur / 2; }
+    int hauteur(const police& p, std::string_view) const override { return p.hauteur; }
+};
+
+TEST(legende, ramenee_dans_le_dessin) {
+    grille_texte style = table_style_par_defaut();
+    style.ecrit(sty_legende, 1, "Sources");                    // 7 characters
+    style.ecrit(sty_legende, 2, "Karst - sources calcaires"); // 25 characters
+    const mesureur_demi_hauteur m;
+    canevas_enregistreur c(1000, 1000, &m);
+    struct cas {
+        int x, y, hauteur;
+        int x_attendu, y_attendu, hauteur_attendue;
+    };
+    const cas table[] = {
+        {500, 100, 20, 500, 100, 20},  // inside: untouched
+        {830, 90, 25, 643, 90, 25},    // 25 × 12.5 = 312 wide after X + 40: ends at 995
+        {830, 990, 20, 705, 955, 20},  // two rows of 20 from y = 955 end at the bottom margin
+        {0, 0, 100, 5, 0, 76},         // 25 × 50 = 1250 cannot fit in 950: the height becomes 76
+    };
+    for (const cas& k : table) {
+        parametres_legende p;
+        p.x = k.x;
+        p.y = k.y;
+        p.hauteur_texte = k.hauteur;
+        p.decalage_texte = 40;
+        const parametres_legende r = legende_dans_le_dessin(c, style, p);
+        EXPECT_EQ(r.x, k.x_attendu) << k.x << "," << k.y;
+        EXPECT_EQ(r.y, k.y_attendu) << k.x << "," << k.y;
+        EXPECT_EQ(r.hauteur_texte, k.hauteur_attendue) << k.x << "," << k.y;
+    }
+    EXPECT_EQ(c.police_courante().hauteur, police{}.hauteur); // the font as before
 }
 
 TEST(legende, dessin_symboles_et_textes) {

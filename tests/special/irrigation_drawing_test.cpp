@@ -55,5 +55,31 @@ TEST(irrigation_dessin, lignes_de_classes_et_point_omis) {
     EXPECT_TRUE(s4);
 }
 
+// A long legend text at the default place ends inside the drawing, and an analysis beyond the
+// Wilcox axis is drawn on the frame with a notice counting it.
+TEST(irrigation_dessin, legende_et_point_dans_le_cadre) {
+    banc b;
+    b.table.ecrit(b.table.cherche_colonne("c25°C"), 2, "5000");
+    b.table.ecrit(b.table.cherche_colonne("Na"), 2, "100");
+    b.table.ecrit(b.table.cherche_colonne("Ca"), 2, "40");
+    b.table.ecrit(b.table.cherche_colonne("Groupe"), 2, "1");
+    const std::string longue = "Karst - sources calcaires du plateau";
+    b.style.ecrit(sty_legende, 1, longue);
+    canevas_enregistreur c(1000, 1000);
+    const auto avis = traite_canvas(mode_passe::fichier, c, b.d(), reglages_irrigation{});
+    ASSERT_EQ(avis.points.size(), 2u);
+    EXPECT_EQ(avis.points[1].x, 900);
+    ASSERT_EQ(avis.messages.size(), 1u);
+    EXPECT_EQ(avis.messages[0].rfind("1 ", 0), 0u) << avis.messages[0];
+    bool vue = false;
+    for (const auto& a : c.appels()) {
+        if (a.operation != "ecrit_texte_rectangle" || a.texte != longue) continue;
+        vue = true;
+        EXPECT_LE(a.rect.droite, 1000);
+        EXPECT_GE(a.rect.gauche, 0);
+    }
+    EXPECT_TRUE(vue);
+}
+
 } // namespace
 } // namespace ondavia

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace ondavia {
 namespace {
@@ -142,13 +145,51 @@ TEST(irrigation_points, conductivite_illisible_ou_negative_omise) {
     const std::string notice = texte_point_refuse(log.refuses[1]);
     EXPECT_NE(notice.find("3"), std::string::npos);
     EXPECT_NE(notice.find("-50"), std::string::npos);
-    // On Wilcox (linear) a conductivity of 0 is the start of the axis; 5000 is placed at 3700.
+    // On Wilcox (linear) a conductivity of 0 is the start of the axis.
     const auto w = place_analyses(b.table, b.especes, diagramme_irrigation::wilcox, indice_sodium::sar, false);
     ASSERT_EQ(w.points.size(), 3u);
     EXPECT_EQ(w.points[1].px, 200);
-    EXPECT_EQ(w.points[2].conductivite, 3700);
-    EXPECT_EQ(w.points[2].px, 200 + 740);
     EXPECT_NEAR(static_cast<double>(w.points[0].indice), 50, 1e-9);
+}
+
+// A conductivity beyond an end of the axis is held on the frame at that end (not past it),
+// keeps its value in the point table, and is counted in one notice.
+TEST(irrigation_points, conductivite_hors_axe_tenue_au_bord) {
+    banc b;
+    b.ajoute("5000", 2, 2, 4, 0);
+    b.ajoute("3600", 2, 2, 4, 0);
+    b.ajoute("3500", 2, 2, 4, 0);
+    b.ajoute("10", 2, 2, 4, 0);
+    b.ajoute("20000", 2, 2, 4, 0);
+    struct cas {
+        diagramme_irrigation d;
+        std::vector<int> px;
+        std::vector<bool> au_bord;
+        std::string bornes;
+    };
+    const cas table[] = {
+        {diagramme_irrigation::wilcox, {900, 900, 900, 202, 900}, {true, true, false, false, true}, "0 à 3500"},
+        {diagramme_irrigation::wilcox_log, {900, 841, 836, 200, 900}, {false, false, false, true, true}, "100 à 5000"},
+        {diagramme_irrigation::riverside, {822, 785, 782, 200, 900}, {false, false, false, true, true}, "20 à 10000"},
+    };
+    for (const cas& k : table) {
+        const auto r = place_analyses(b.table, b.especes, k.d, indice_sodium::sar, false);
+        ASSERT_EQ(r.points.size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(r.points[i].px, k.px[i]) << static_cast<int>(k.d) << " " << i;
+            EXPECT_EQ(r.points[i].au_bord, k.au_bord[i]) << static_cast<int>(k.d) << " " << i;
+        }
+        EXPECT_EQ(r.points[0].conductivite, 5000);
+        const std::string notice = texte_points_au_bord(r, k.d, indice_sodium::sar);
+        const auto n = std::count(k.au_bord.begin(), k.au_bord.end(), true);
+        EXPECT_EQ(notice.rfind(std::to_string(n) + " ", 0), 0u) << notice;
+        EXPECT_NE(notice.find(k.bornes), std::string::npos) << notice;
+    }
+    banc dedans;
+    dedans.ajoute("1000", 2, 2, 4, 0);
+    EXPECT_EQ(texte_points_au_bord(place_analyses(dedans.table, dedans.especes, diagramme_irrigation::wilcox, indice_sodium::sar, false),
+                                   diagramme_irrigation::wilcox, indice_sodium::sar),
+              "");
 }
 
 TEST(irrigation_points, indice_au_dela_du_maximum) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace ondavia {
 namespace {
@@ -65,6 +67,51 @@ TEST(korjinski_dessin, lignes_de_silice_et_avis) {
         if (a.operation == "ligne" && a.stylo_actif.style == style_trait::tirets) tirets.push_back(a.points[0].x);
     // (−3.12 + 4) ÷ 12 × 800 = 58.7 → 159 units, 47 pixels; (−2.22 + 4) ÷ 12 × 800 = 118.7 → 219 units, 65 pixels.
     EXPECT_EQ(tirets, (std::vector<int>{47, 65}));
+}
+
+// Every field bears its mineral's name once, inside the plot box, on its own field; a name the
+// user placed is written there instead.
+TEST(korjinski_dessin, noms_des_champs) {
+    banc b;
+    int albite = 0;
+    for (int l = 1; l < b.mineraux.grille.nb_lignes(); ++l)
+        if (b.mineraux.grille.cellule(mineral_nom, l) == "albite") albite = l;
+    ASSERT_GT(albite, 0);
+    const auto m = lit_mineraux(b.mineraux);
+    const reglages_korjinski r;
+    const auto noms_ecrits = [&](canevas_enregistreur& c) {
+        std::map<std::string, std::vector<point_pixel>> noms;
+        for (const auto& a : c.appels())
+            if (a.operation == "ecrit_texte" && a.police_active.hauteur == 30 && a.police_active.teinte == rgb(0, 0, 0))
+                noms[a.texte].push_back(a.points[0]);
+        return noms;
+    };
+    canevas_enregistreur c(1000, 1000);
+    traite_canvas(mode_passe::fichier, c, b.d(), r);
+    const auto noms = noms_ecrits(c);
+    for (const char* nom : {"albite", "kaolinite", "microcline"}) {
+        ASSERT_EQ(noms.count(nom), 1u) << nom;
+        ASSERT_EQ(noms.at(nom).size(), 1u) << nom;
+        const point_pixel p = noms.at(nom)[0];
+        EXPECT_GE(p.x, 100) << nom;
+        EXPECT_GE(p.y, 100) << nom;
+        EXPECT_LE(p.x + c.largeur_texte(nom), 901) << nom;
+        // The text's top-left corner lies on the named mineral's field (the plot box's mapping).
+        const long double x = r.plan.mini_x + (p.x - 100) * (r.plan.maxi_x - r.plan.mini_x) / 800;
+        const long double y = r.plan.mini_y + (900 - p.y) * (r.plan.maxi_y - r.plan.mini_y) / 800;
+        const int stable = mineral_stable(m, variables_au_point(r.plan, x, y), r.plan.temperature);
+        ASSERT_GE(stable, 0) << nom;
+        EXPECT_EQ(b.mineraux.grille.cellule(mineral_nom, stable + 1), nom);
+    }
+    EXPECT_EQ(noms.size(), 3u);
+
+    b.mineraux.grille.ecrit(mineral_x, albite, "6");
+    b.mineraux.grille.ecrit(mineral_y, albite, "8");
+    canevas_enregistreur place(1000, 1000);
+    traite_canvas(mode_passe::fichier, place, b.d(), r);
+    const auto apres = noms_ecrits(place);
+    ASSERT_EQ(apres.at("albite").size(), 1u);
+    EXPECT_EQ(apres.at("albite")[0], (point_pixel{100 + 667, 900 - 693})); // (6 + 4) ÷ 12 × 800, (8 + 5) ÷ 15 × 800
 }
 
 } // namespace

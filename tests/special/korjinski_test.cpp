@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include <algorithm>
 
 namespace ondavia {
@@ -136,6 +139,27 @@ TEST(korjinski_stabilite, champs_sur_la_grille) {
             const long double x = q.mini_x + i * (q.maxi_x - q.mini_x) / 30, y = q.mini_y + j * (q.maxi_y - q.mini_y) / 30;
             EXPECT_EQ(grille[static_cast<std::size_t>(j) * 31 + i], mineral_stable(tous, variables_au_point(q, x, y), 0)) << i << " " << j;
         }
+}
+
+// The node that carries a field's name: nearest the field's mean node, first in grid order on
+// a tie; nodes where nothing is stable carry no name.
+TEST(korjinski_stabilite, centres_des_champs) {
+    struct cas {
+        std::vector<int> champs; // 3 × 3 nodes, row j = 0 first
+        std::vector<std::array<int, 3>> attendus; // mineral, i, j
+    };
+    const cas table[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {{0, 1, 1}}},
+        // An L-shaped field round another: its mean (0.6, 0.6) lies on the other field.
+        {{1, 1, 1, 1, 0, 0, 1, 0, 0}, {{0, 1, 1}, {1, 1, 0}}},
+        {{-1, -1, -1, -1, -1, -1, -1, -1, 2}, {{2, 2, 2}}},
+        {{-1, -1, -1, -1, -1, -1, -1, -1, -1}, {}},
+    };
+    for (const cas& k : table) {
+        std::vector<std::array<int, 3>> vus;
+        for (const centre_champ& c : centres_des_champs(k.champs, 2)) vus.push_back({c.mineral, c.i, c.j});
+        EXPECT_EQ(vus, k.attendus);
+    }
 }
 
 TEST(korjinski_table, tri_par_colonne) {
