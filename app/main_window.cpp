@@ -40,6 +40,7 @@
 #include "diagrams/profiles/ui/schoeller_window.hpp"
 #include "diagrams/profiles/stiff_ui/stabler_window.hpp"
 #include "diagrams/xy/ui/xy_window.hpp"
+#include "diagrams/special/ui/irrigation_window.hpp"
 #include "diagrams/profiles/stiff_ui/stiff_window.hpp"
 #include "draw/ui/export_window.hpp"
 #include "app/language_choice.hpp"
@@ -298,6 +299,13 @@ fenetre_principale::fenetre_principale(session_ondavia& session, QWidget* parent
         export_dessin_, choix_groupe_, this);
     xy_->setWindowFlag(Qt::Window);
     connect(xy_, &fenetre_xy::retour_tableau, this, [this] { retour_au_tableau(); });
+    irrigation_ = new fenetre_irrigation(
+        liens_irrigation{session_.document, session_.especes, [this] { session_.modifie = true; },
+                         [this] { return zoom_molette_ && zoom_molette_->isChecked(); },
+                         [this](int ligne) { rend_courante(ligne, std::max(table_->currentIndex().column(), 0)); }},
+        export_dessin_, choix_groupe_, this);
+    irrigation_->setWindowFlag(Qt::Window);
+    connect(irrigation_, &fenetre_irrigation::retour_tableau, this, [this] { retour_au_tableau(); });
     calcul_->ligne_facteurs().setParent(centre);
     disposition->addWidget(&calcul_->ligne_facteurs());
     progression_ = new panneau_progression(centre);
@@ -445,6 +453,9 @@ void fenetre_principale::construit_menus() {
         avant_diagramme();
         xy_->montre_chadha();
     });
+    auto* irrigation = menuBar()->addAction(QString());
+    legende(irrigation, 2051);
+    connect(irrigation, &QAction::triggered, this, [this] { montre_irrigation(); });
     construit_menu_langue();
     montre_aide(session_.reglages.aide_flottante);
 }
@@ -599,6 +610,11 @@ void fenetre_principale::montre_piper() {
     piper_->raise();
     piper_->activateWindow();
     piper_->relit_document();
+}
+
+void fenetre_principale::montre_irrigation() {
+    avant_diagramme();
+    irrigation_->montre();
 }
 
 void fenetre_principale::montre_xy() {

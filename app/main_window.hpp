@@ -42,6 +42,7 @@ class panneau_extraction;
 class fenetre_chd;
 class panneau_phreeqc;
 class fenetre_xy;
+class fenetre_irrigation;
 
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -84,6 +85,9 @@ class fenetre_principale : public QMainWindow {
     // The XY window (menu bar "graphes binaires XY", and "Durov", "Chadha" on it).
     fenetre_xy& xy() { return *xy_; }
     void montre_xy();
+    // The Riverside / Wilcox window (menu bar "Riverside / Wilcox").
+    fenetre_irrigation& irrigation() { return *irrigation_; }
+    void montre_irrigation();
     commandes_import_qt& imports() { return *imports_; }
     panneau_export& panneau_copie() { return *export_; }
     // The BDH+ panel (File menu).
@@ -230,6 +234,7 @@ class fenetre_principale : public QMainWindow {
     fenetre_stabler* stabler_ = nullptr;
     panneau_phreeqc* phreeqc_ = nullptr;
     fenetre_xy* xy_ = nullptr;
+    fenetre_irrigation* irrigation_ = nullptr;
     fenetre_export* export_dessin_ = nullptr;
     QAction* zoom_molette_ = nullptr;
     fenetre_correlation* correlation_ = nullptr;

@@ -158,6 +158,18 @@ std::vector<mot_qualite> qualites_wilcox_par_defaut() {
     return {{"Excellente", 209, 33}, {"Bonne", 1200, 8}, {"Admissible", 1035, 78}, {"Médiocre", 2050, 86}, {"Mauvaise", 2620, 97}};
 }
 
+reglages_irrigation reglages_irrigation_localises() {
+    reglages_irrigation r;
+    r.texte_titre = texte_message_ou(2076, r.texte_titre);
+    r.titre_x = texte_message_ou(2077, r.titre_x);
+    r.titre_y_sar = texte_message_ou(2078, r.titre_y_sar);
+    r.titre_y_na = texte_message_ou(2079, r.titre_y_na);
+    r.titre_y_esp = texte_message_ou(2080, r.titre_y_esp);
+    for (std::size_t k = 0; k < r.qualites.size(); ++k)
+        r.qualites[k].qualificatif = texte_message_ou(2081 + static_cast<int>(k), r.qualites[k].qualificatif);
+    return r;
+}
+
 std::string legende_diagramme(diagramme_irrigation d) {
     switch (d) {
     case diagramme_irrigation::riverside: return "Riverside";

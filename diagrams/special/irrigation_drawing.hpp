@@ -53,6 +53,10 @@ struct reglages_irrigation {
     std::string police = "Arial";
 };
 
+// The settings as the window starts, their texts (first title, axis titles, quality words) in
+// the language in force.
+reglages_irrigation reglages_irrigation_localises();
+
 struct donnees_irrigation {
     const table_analyses& table;
     const table_especes& especes;
