@@ -103,6 +103,13 @@ TEST(fenetre_irrigation, ouverte_depuis_la_barre_de_menus) {
     EXPECT_EQ(f.vue().panneau_analyse().text().toStdString().rfind(std::to_string(p.ligne) + " : ", 0), 0u)
         << f.vue().panneau_analyse().text().toStdString();
 
+    // "Déplacement de la légende": the legend goes to the release point, in drawing units.
+    f.choisit_outil(outil_irrigation::legende);
+    QTest::mousePress(&f.vue().image(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 300));
+    QTest::mouseRelease(&f.vue().image(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 300));
+    EXPECT_EQ(f.reglages().legende_x, vers_unites(120, W));
+    EXPECT_EQ(f.reglages().legende_y, vers_unites(300, W));
+
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(b.principale->menuBar()->isEnabled());
