@@ -1,6 +1,10 @@
 // The point table of a scatter diagram and its moved labels.
 #include "diagrams/xy/xy_points.hpp"
 
+#include "draw/units.hpp"
+
+#include <algorithm>
+
 namespace ondavia {
 
 namespace {
@@ -24,6 +28,17 @@ std::optional<std::size_t> point_le_plus_proche(const std::vector<point_xy>& poi
         }
     }
     return meilleur;
+}
+
+std::vector<int> lignes_peintes(const std::vector<point_xy>& points, int largeur,
+                                const std::function<std::optional<couleur>(int, int)>& pixel, couleur marqueur) {
+    std::vector<int> lignes;
+    for (const point_xy& p : points) {
+        const auto lu = pixel(vers_pixels(p.x, largeur), vers_pixels(p.y, largeur));
+        if (lu && *lu == marqueur && std::find(lignes.begin(), lignes.end(), p.ligne) == lignes.end())
+            lignes.push_back(p.ligne);
+    }
+    return lignes;
 }
 
 std::optional<std::size_t> etiquette_la_plus_proche(const std::vector<point_xy>& points,

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "draw/point_labels.hpp"
+#include "groups/group_colours.hpp"
+
+#include <functional>
 
 #include <optional>
 #include <vector>
@@ -21,6 +24,12 @@ struct point_xy {
 // of equal distances the first wins. None when no record is near enough.
 std::optional<std::size_t> point_le_plus_proche(const std::vector<point_xy>& points, int x, int y,
                                                 long long seuil);
+
+// The analysis rows of a painted selection: those with a point whose pixel (the point's drawing
+// units turned into pixels of a drawing `largeur` pixels wide) reads the marker colour through
+// `pixel` (none outside the image); each row once, in point table order.
+std::vector<int> lignes_peintes(const std::vector<point_xy>& points, int largeur,
+                                const std::function<std::optional<couleur>(int, int)>& pixel, couleur marqueur);
 
 // The record whose label (its moved position when the row's label was moved, else the point)
 // is nearest to (x, y), squared distance below `seuil`.

@@ -178,6 +178,10 @@ std::optional<couleur> peint_marque_lot(image_dessin& vue, int x, int y, int lar
         peintre.drawEllipse(QPoint(x, y), r, r);
     }
     vue.update();
+    return couleur_du_pixel(image, x, y);
+}
+
+std::optional<couleur> couleur_du_pixel(const QImage& image, int x, int y) {
     if (!image.rect().contains(x, y)) return std::nullopt;
     const QRgb lu = image.pixel(x, y);
     return rgb(qRed(lu), qGreen(lu), qBlue(lu));

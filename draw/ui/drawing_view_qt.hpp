@@ -125,5 +125,7 @@ std::optional<bool> zoom_de_molette(QWheelEvent& e, bool zoom_molette);
 // the colour the image then holds there (the marker, as the image stores it); none outside
 // the image or without one.
 std::optional<couleur> peint_marque_lot(image_dessin& image, int x, int y, int largeur_dessin);
+// The colour of pixel (x, y) of the image; none outside it.
+std::optional<couleur> couleur_du_pixel(const QImage& image, int x, int y);
 
 } // namespace ondavia

@@ -3,6 +3,7 @@
 // notices a pass returns instead of opening a message box.
 #include "core/cell_numbers.hpp"
 #include "diagrams/xy/xy_drawing.hpp"
+#include "diagrams/xy/xy_points.hpp"
 #include "diagrams/xy/xy_presets.hpp"
 #include "diagrams/xy/xy_titles.hpp"
 #include "draw/recording_canvas.hpp"
@@ -116,6 +117,20 @@ TEST(xy_points, position_et_table_des_points) {
     ASSERT_FALSE(a.statut.empty());
     EXPECT_EQ(a.statut[0], "2 points dessinés");
     EXPECT_TRUE(a.messages.empty());
+}
+
+// A painted selection: the rows whose point's pixel reads the marker colour, each once, none
+// for a point outside the image.
+TEST(xy_points, lignes_peintes_sous_la_marque) {
+    const couleur marque = rgb(2, 1, 255);
+    // Drawing 500 pixels wide: units 100, 200, 2000 become pixels 50, 100, 1000.
+    const std::vector<point_xy> points = {{100, 100, 3}, {200, 200, 1}, {100, 100, 3}, {2000, 100, 7}, {200, 100, 2}};
+    const auto pixel = [&](int x, int y) -> std::optional<couleur> {
+        if (x >= 500 || y >= 500) return std::nullopt;
+        return (x == 50 || y == 100) ? marque : rgb(255, 255, 255);
+    };
+    EXPECT_EQ(lignes_peintes(points, 500, pixel, marque), (std::vector<int>{3, 1}));
+    EXPECT_TRUE(lignes_peintes(points, 500, pixel, rgb(0, 0, 0)).empty());
 }
 
 TEST(xy_points, isotopes_vides_et_donnees_manquantes) {

@@ -433,11 +433,7 @@ void fenetre_piper::clic_droit(point_pixel p) {
     const int n = doc.table.nb_analyses();
     if (lot_utilise_) {
         const QImage& image = vue_->image().image();
-        const auto pixel = [&image](int x, int y) -> std::optional<couleur> {
-            if (!image.rect().contains(x, y)) return std::nullopt;
-            const QRgb lu = image.pixel(x, y);
-            return rgb(qRed(lu), qGreen(lu), qBlue(lu));
-        };
+        const auto pixel = [&image](int x, int y) { return couleur_du_pixel(image, x, y); };
         const selection_peinte s = analyses_peintes(doc.piper, n, pixel, marqueur_);
         if (choix_) choix_->ouvre_pour_selection(s.lignes, QStringLiteral("Piper"), texte_qt(s.lettres));
         return;

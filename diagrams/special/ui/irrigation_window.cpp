@@ -255,9 +255,7 @@ void fenetre_irrigation::styles_quittes() {
 void fenetre_irrigation::souris_enfoncee(QMouseEvent* e) {
     const point_pixel p = point_de(e);
     if (outil_ == outil_irrigation::lot && e->button() == Qt::LeftButton) {
-        if (!vue_->image().image().isNull())
-            if (const auto lu = peint_marque_lot(vue_->image(), p.x, p.y, taille_partagee().largeur)) marqueur_ = *lu;
-        lot_utilise_ = true;
+        peint_lot(p);
         return;
     }
     if (e->button() == Qt::RightButton) {
@@ -269,9 +267,7 @@ void fenetre_irrigation::souris_enfoncee(QMouseEvent* e) {
 
 void fenetre_irrigation::souris_deplacee(QMouseEvent* e) {
     if (outil_ == outil_irrigation::lot && (e->buttons() & Qt::LeftButton)) {
-        const point_pixel p = point_de(e);
-        if (!vue_->image().image().isNull())
-            if (const auto lu = peint_marque_lot(vue_->image(), p.x, p.y, taille_partagee().largeur)) marqueur_ = *lu;
+        peint_lot(point_de(e));
         return;
     }
     glissement_.deplace(*e, *vue_, taille_partagee().largeur);
@@ -290,20 +286,20 @@ void fenetre_irrigation::souris_lachee(QMouseEvent* e) {
     }
 }
 
+void fenetre_irrigation::peint_lot(point_pixel p) {
+    if (vue_->image().image().isNull()) return;
+    if (const auto lu = peint_marque_lot(vue_->image(), p.x, p.y, taille_partagee().largeur)) marqueur_ = *lu;
+    lot_utilise_ = true;
+}
+
 void fenetre_irrigation::clic_droit(point_pixel p) {
     document_ondavia& doc = liens_.document;
     const int W = taille_partagee().largeur;
     if (lot_utilise_) {
         // The analyses whose point lies under the painted marker.
         const QImage& image = vue_->image().image();
-        std::vector<int> lignes;
-        for (const point_xy& x : points_) {
-            const int px = vers_pixels(x.x, W), py = vers_pixels(x.y, W);
-            if (!image.rect().contains(px, py)) continue;
-            const QRgb lu = image.pixel(px, py);
-            if (rgb(qRed(lu), qGreen(lu), qBlue(lu)) == marqueur_ && std::find(lignes.begin(), lignes.end(), x.ligne) == lignes.end())
-                lignes.push_back(x.ligne);
-        }
+        const std::vector<int> lignes =
+            lignes_peintes(points_, W, [&image](int x, int y) { return couleur_du_pixel(image, x, y); }, marqueur_);
         if (choix_) choix_->ouvre_pour_selection(lignes, QStringLiteral("Riverside"));
         return;
     }

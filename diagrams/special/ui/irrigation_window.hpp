@@ -89,6 +89,8 @@ class fenetre_irrigation : public QWidget {
     void souris_enfoncee(QMouseEvent* e);
     void souris_deplacee(QMouseEvent* e);
     void souris_lachee(QMouseEvent* e);
+    // "Affectation par lot": the marker painted at p, its colour kept for the right click.
+    void peint_lot(point_pixel p);
     void clic_droit(point_pixel p);
     // The style table (the XY window's) copied to the Piper window's and its legend texts to
     // the main window's group legend table.

@@ -601,14 +601,8 @@ void fenetre_xy::clic_droit(point_pixel p) {
     if (lot_utilise_) {
         // The analyses whose point lies under the painted marker.
         const QImage& image = vue_->image().image();
-        std::vector<int> lignes;
-        for (const point_xy& x : points_) {
-            const int px = vers_pixels(x.x, W), py = vers_pixels(x.y, W);
-            if (!image.rect().contains(px, py)) continue;
-            const QRgb lu = image.pixel(px, py);
-            if (rgb(qRed(lu), qGreen(lu), qBlue(lu)) == marqueur_ && std::find(lignes.begin(), lignes.end(), x.ligne) == lignes.end())
-                lignes.push_back(x.ligne);
-        }
+        const std::vector<int> lignes =
+            lignes_peintes(points_, W, [&image](int x, int y) { return couleur_du_pixel(image, x, y); }, marqueur_);
         if (choix_) choix_->ouvre_pour_selection(lignes, QStringLiteral("XY"));
         return;
     }
