@@ -81,6 +81,10 @@ TEST(fenetre_irrigation, ouverte_depuis_la_barre_de_menus) {
     // The example's coastal waters lie beyond 3500 µS/cm: the notice shows in the status.
     EXPECT_FALSE(f.statut().text().isEmpty());
     EXPECT_TRUE(f.options().table_qualites().isVisibleTo(&f));
+    EXPECT_LE(f.minimumSizeHint().width(), 1280);
+    EXPECT_LE(f.minimumSizeHint().height(), 720);
+    f.resize(1280, 720);
+    capture(f, "irrigation_fr.png");
 
     // Diagram 0 takes SAR and hides the quality table; SAR on Wilcox becomes Na%.
     const int avant = f.nombre_de_dessins();
