@@ -1,17 +1,12 @@
 // A table of the XY window bound to a grid of text.
 #include "diagrams/xy/ui/xy_grid_table_qt.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "io/ui/localised_texts.hpp"
 
 #include <QHeaderView>
 
 namespace ondavia {
-
-namespace {
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-} // namespace
 
 tableau_grille_xy::tableau_grille_xy(grille_texte& grille, std::set<int> lecture_seule, std::vector<int> entetes,
                                      QWidget* parent)
@@ -37,7 +32,7 @@ void tableau_grille_xy::rafraichit() {
     QStringList entetes;
     for (int c = 0; c < grille_.nb_colonnes(); ++c) {
         const int n = c < static_cast<int>(entetes_.size()) ? entetes_[static_cast<std::size_t>(c)] : 0;
-        entetes << (n > 0 ? message_qt(n) : q(grille_.cellule(c, 0)));
+        entetes << (n > 0 ? message_qt(n) : texte_qt(grille_.cellule(c, 0)));
     }
     setHorizontalHeaderLabels(entetes);
     for (int l = 1; l < grille_.nb_lignes(); ++l)
@@ -47,7 +42,7 @@ void tableau_grille_xy::rafraichit() {
                 item = new QTableWidgetItem;
                 setItem(l - 1, c, item);
             }
-            item->setText(q(grille_.cellule(c, l)));
+            item->setText(texte_qt(grille_.cellule(c, l)));
             Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (!lecture_seule_.count(c)) f |= Qt::ItemIsEditable;
             item->setFlags(f);

@@ -1,5 +1,6 @@
 // The option panel of the XY window.
 #include "diagrams/xy/ui/xy_options_qt.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "diagrams/xy/ui/xy_grid_table_qt.hpp"
 #include "diagrams/xy/xy_axes.hpp"
@@ -29,13 +30,6 @@
 namespace ondavia {
 
 namespace {
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-std::string s(const QString& t) {
-    const QByteArray o = t.toUtf8();
-    return {o.constData(), static_cast<std::size_t>(o.size())};
-}
 
 QString style_couleur(couleur c) {
     return QStringLiteral("background-color: rgb(%1,%2,%3)").arg(rouge(c)).arg(vert(c)).arg(bleu(c));
@@ -138,7 +132,7 @@ QWidget* options_xy_qt::construit_axes() {
         auto* titre = nouveau_texte("titre_" + a);
         connect(titre, &QLineEdit::returnPressed, this, [this] { emit redessin_demande(); });
         auto* u = new QComboBox(this);
-        for (const auto& l : libelles_unites()) u->addItem(q(l));
+        for (const auto& l : libelles_unites()) u->addItem(texte_qt(l));
         element_liste(u, 3, 1683);
         connect(u, &QComboBox::activated, this, [this] { emit redessin_demande(); });
         (x ? unite_x_ : unite_y_) = u;
@@ -216,9 +210,9 @@ QWidget* options_xy_qt::construit_affichage() {
     QPushButton* fonte = nouveau_bouton("fonte", 1045);
     connect(fonte, &QPushButton::clicked, this, [this, fonte] {
         bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, QFont(q(police_)), this);
+        const QFont f = QFontDialog::getFont(&ok, QFont(texte_qt(police_)), this);
         if (!ok) return;
-        police_ = s(f.family());
+        police_ = texte_std(f.family());
         fonte->setText(f.family());
         emit redessin_demande();
     });
@@ -420,7 +414,7 @@ void options_xy_qt::remplit_colonnes(const table_analyses& table) {
     for (QComboBox* c : {choix_x_, choix_y_}) {
         const QSignalBlocker b(c);
         c->clear();
-        for (const auto& nom : liste) c->addItem(q(nom));
+        for (const auto& nom : liste) c->addItem(texte_qt(nom));
     }
     const QSignalBlocker bx(choix_x_), by(choix_y_);
     choix_x_->setCurrentIndex(xy_.choix_x);
@@ -437,7 +431,7 @@ QGroupBox& options_xy_qt::panneau(const std::string& nom) const { return cherche
 void options_xy_qt::lit(reglages_fenetre_xy& r) const {
     const auto coche = [this](const char* nom) { return cases_.at(nom)->isChecked(); };
     const auto n = [this](const char* nom) { return nombres_.at(nom)->value(); };
-    const auto t = [this](const char* nom) { return s(textes_.at(nom)->text()); };
+    const auto t = [this](const char* nom) { return texte_std(textes_.at(nom)->text()); };
     r.unite = static_cast<unite_xy>(std::max(0, unites_->checkedId()));
     r.log_x = coche("log_x");
     r.log_y = coche("log_y");
@@ -514,7 +508,7 @@ void options_xy_qt::ecrit(const reglages_fenetre_xy& r) {
     for (auto& [nom, c] : panneaux_) bloque.push_back(std::make_unique<QSignalBlocker>(c));
     const auto coche = [this](const char* nom, bool v) { cases_.at(nom)->setChecked(v); };
     const auto n = [this](const char* nom, int v) { nombres_.at(nom)->setValue(v); };
-    const auto t = [this](const char* nom, const std::string& v) { textes_.at(nom)->setText(q(v)); };
+    const auto t = [this](const char* nom, const std::string& v) { textes_.at(nom)->setText(texte_qt(v)); };
     unites_->button(static_cast<int>(r.unite))->setChecked(true);
     coche("log_x", r.log_x);
     coche("log_y", r.log_y);
@@ -550,7 +544,7 @@ void options_xy_qt::ecrit(const reglages_fenetre_xy& r) {
     n("epaisseur", r.epaisseur);
     mode_->setCurrentIndex(r.transparent ? 3 : static_cast<int>(r.mode));
     police_ = r.police;
-    boutons_.at("fonte")->setText(q(r.police));
+    boutons_.at("fonte")->setText(texte_qt(r.police));
     panneaux_.at("droites")->setChecked(r.panneau_droites);
     coche("segment", r.segment_actif);
     t("segment_texte", r.segment.texte);
@@ -594,7 +588,7 @@ void options_xy_qt::ecrit(const reglages_fenetre_xy& r) {
     coche("freq_tous", f.groupes.tous);
     coche("freq_groupe", f.groupes.groupe);
     t("freq_groupe", f.groupes.texte_groupe);
-    etiquettes_.at("freq_resultat")->setText(q(f.resultat));
+    etiquettes_.at("freq_resultat")->setText(texte_qt(f.resultat));
 }
 
 void options_xy_qt::rafraichit_tables() {

@@ -1,5 +1,6 @@
 // The XY window.
 #include "diagrams/xy/ui/xy_window.hpp"
+#include "io/ui/qt_text.hpp"
 
 #include "core/cell_numbers.hpp"
 #include "core/cell_text.hpp"
@@ -45,8 +46,6 @@
 namespace ondavia {
 
 namespace {
-
-QString q(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 point_pixel point_de(const QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
@@ -270,14 +269,14 @@ void fenetre_xy::redessine() {
     points_ = std::move(avis.points);
     derniers_avis_ = avis.messages;
     QStringList lignes;
-    for (const auto& l : avis.statut) lignes << q(l);
+    for (const auto& l : avis.statut) lignes << texte_qt(l);
     statut_->setText(lignes.join(QLatin1Char('\n')));
     options_->rafraichit_tables();
     const auto ax = lit_axe(doc.xy.axes, ligne_axe_x, reglages_.log_x);
     const auto ay = lit_axe(doc.xy.axes, ligne_axe_y, reglages_.log_y);
     const auto equation = equation_segment(reglages_.segment, ax, ay);
-    options_->etiquette("equation").setText(equation ? q(*equation) : QString());
-    options_->etiquette("angle_reference").setText(q(doc.xy.droites.cellule(dro_angle, droite_reference)));
+    options_->etiquette("equation").setText(equation ? texte_qt(*equation) : QString());
+    options_->etiquette("angle_reference").setText(texte_qt(doc.xy.droites.cellule(dro_angle, droite_reference)));
     en_dessin_ = false;
     montre_avis_nouveaux(derniers_avis_, avis_montres_);
 }
@@ -417,10 +416,10 @@ void fenetre_xy::regression() {
     document_ondavia& doc = liens_.document;
     const textes_regression t = valide_regression(doc.table, liens_.especes, doc.xy, reglages_);
     reglages_.regression.panneau = true;
-    options_->etiquette("reg_n").setText(q(t.effectif));
-    options_->etiquette("reg_noms").setText(q(t.noms));
-    options_->etiquette("reg_modele").setText(q(t.modele));
-    options_->etiquette("reg_r2").setText(q(t.r2));
+    options_->etiquette("reg_n").setText(texte_qt(t.effectif));
+    options_->etiquette("reg_noms").setText(texte_qt(t.noms));
+    options_->etiquette("reg_modele").setText(texte_qt(t.modele));
+    options_->etiquette("reg_r2").setText(texte_qt(t.r2));
     // The line's text is placed with Ctrl + click: line 5 becomes the current line.
     options_->case_("position_textes").setChecked(true);
     options_->table_droites().setCurrentCell(droite_regression - 1, dro_texte);
@@ -547,7 +546,7 @@ void fenetre_xy::souris_enfoncee(QMouseEvent* e) {
         return c < 0 ? std::string() : coupe_espaces(table.cellule(c, etiquette_->ligne));
     };
     QLabel& panneau = vue_->panneau_etiquette();
-    panneau.setText(q(cellule("n") + " " + cellule("Nom")));
+    panneau.setText(texte_qt(cellule("n") + " " + cellule("Nom")));
     panneau.adjustSize();
     panneau.move(vue_->viewport()->mapFromGlobal(e->globalPosition().toPoint()) + QPoint(0, 20));
     panneau.show();
@@ -614,7 +613,7 @@ void fenetre_xy::clic_droit(point_pixel p) {
         const int c = doc.table.cherche_colonne(nom);
         return c < 0 ? std::string() : coupe_espaces(doc.table.cellule(c, ligne));
     };
-    vue_->montre_panneau_analyse(q(cellule("n") + " : " + cellule("Nom") + " " + cellule("Balance")));
+    vue_->montre_panneau_analyse(texte_qt(cellule("n") + " : " + cellule("Nom") + " " + cellule("Balance")));
     if (choix_) choix_->ouvre_pour_analyse(ligne, QChar(), QStringLiteral("XY"));
 }
 
