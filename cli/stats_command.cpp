@@ -9,6 +9,7 @@
 #include "draw/recording_canvas.hpp"
 #include "groups/group_colours.hpp"
 #include "groups/group_tables.hpp"
+#include "io/message_catalogue.hpp"
 #include "stats/cluster_assignment.hpp"
 #include "stats/clustering.hpp"
 #include "stats/correlation_matrix.hpp"
@@ -88,8 +89,9 @@ int lance_statistiques(const document_ondavia& doc, const options_cli& o, std::o
         if (r.coef_minimum >= 2) masque_coefficients(m, r.coef_minimum, r.triangulaire);
         erreurs << "ondavia-cli : " << texte_compteurs(m) << "\n";
         if (m.n_marquees == 0)
-            erreurs << "ondavia-cli : " << o.entree
-                    << " : aucune analyse n'est cochée dans la colonne Stat\n";
+            erreurs << "ondavia-cli : "
+                    << texte_message_ou(1728, "%1 : aucune analyse n'est cochée dans la colonne Stat", {o.entree})
+                    << "\n";
         return ecrit(*o.sortie, lignes_export_correlation(m, {}), erreurs);
     }
     const reglages_extraction r = reglages_depuis(o);

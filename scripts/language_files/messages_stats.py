@@ -30,6 +30,7 @@ M = [
 (1725, "correlation window: the pair clicked, 1725 + row name", "Y=", "Y=", "Y=", "Y="),
 (1726, "correlation window: no TDS column", "Le tableau n'a pas de colonne TDS : la matrice commence à TDS.", "The table has no TDS column: the matrix starts at TDS.", "Die Tabelle hat keine Spalte TDS: die Matrix beginnt bei TDS.", "La tabla no tiene columna TDS: la matriz empieza en TDS."),
 (1727, "correlation window: the XY diagram is not available", "Le diagramme XY n'est pas encore disponible dans cette version.", "The XY diagram is not available in this version yet.", "Das XY-Diagramm ist in dieser Version noch nicht verfügbar.", "El diagrama XY aún no está disponible en esta versión."),
+(1728, "ondavia-cli stats: no analysis marked in Stat", "%1 : aucune analyse n'est cochée dans la colonne Stat", "%1: no analysis is marked in the Stat column", "%1: keine Analyse ist in der Spalte Stat markiert", "%1: ningún análisis está marcado en la columna Stat"),
 # Extraction panel.
 (1730, "extraction panel: title", "Extraire", "Extract", "Extrahieren", "Extraer"),
 (1731, "extraction panel: the tick row", "Colonnes à traiter à partir de [TDS]    (x)", "Columns to process from [TDS] on    (x)", "Zu bearbeitende Spalten ab [TDS]    (x)", "Columnas a tratar desde [TDS]    (x)"),

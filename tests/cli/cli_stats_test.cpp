@@ -116,6 +116,16 @@ TEST(cli_stats, tableaux_de_statistiques_et_extraction) {
     EXPECT_EQ(lignes[2], "  8.00 \t400.00");
 }
 
+// A table without any analysis marked in Stat is said in the language asked for.
+TEST(cli_stats, aucune_analyse_cochee_dans_la_langue_demandee) {
+    test::dossier_temporaire d;
+    const auto r = lance({"stats", texte_chemin(source / "data" / "examples" / "exemple.ond"), "--correlation",
+                          "-o", texte_chemin(d / "c.txt"), "--lang", "en"});
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("no analysis is marked in the Stat column"), std::string::npos) << r.erreurs;
+    EXPECT_EQ(r.erreurs.find("coch"), std::string::npos) << r.erreurs;
+}
+
 TEST(cli_stats, erreurs_d_usage_et_fichiers_illisibles) {
     dossier_stats s;
     const fs::path sortie = s.d / "extrait.txt";
